@@ -1,0 +1,49 @@
+#pragma once
+
+#include <fmt/format.h>
+
+#include <exception>
+#include <functional>
+#include <string_view>
+
+/// The game's log: one line an entry on standard error. Any thread may write to it.
+namespace Platform::Log {
+
+enum class Level { Info, Warning, Error, Exception };
+
+void Write(Level level, std::string_view text);
+
+/// Also hands every later entry to `listener`, on the thread that wrote it. It replaces the previous listener.
+void SetListener(std::function<void(Level, std::string_view)> listener);
+
+template <class... Args>
+void Info(fmt::format_string<Args...> pattern, Args&&... args) {
+    Write(Level::Info, fmt::format(pattern, std::forward<Args>(args)...));
+}
+
+template <class... Args>
+void Warning(fmt::format_string<Args...> pattern, Args&&... args) {
+    Write(Level::Warning, fmt::format(pattern, std::forward<Args>(args)...));
+}
+
+template <class... Args>
+void Error(fmt::format_string<Args...> pattern, Args&&... args) {
+    Write(Level::Error, fmt::format(pattern, std::forward<Args>(args)...));
+}
+
+/// For an exception that nobody expected. Tests and the driver count it as a failure.
+void Exception(const std::exception& exception);
+
+/// Runs `action` and logs what it throws, so that the caller goes on. Returns whether it ran to its end.
+template <class Action>
+bool Guarded(Action&& action) {
+    try {
+        action();
+        return true;
+    } catch (const std::exception& exception) {
+        Exception(exception);
+        return false;
+    }
+}
+
+}  // namespace Platform::Log
