@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/scene/Component.h"
+
+namespace Engine {
+
+/// Where an object is: position, rotation and scale relative to its parent, and their world values. Every object
+/// has exactly one, as its first component; UI objects have the `RectTransform` kind.
+class Transform : public Component {
+public:
+    Vector3 LocalPosition() const { return localPosition; }
+    void SetLocalPosition(Vector3 position);
+    Quaternion LocalRotation() const { return localRotation; }
+    void SetLocalRotation(Quaternion rotation);
+    /// Each angle in [0, 360).
+    Vector3 LocalEulerAngles() const { return ToEuler(localRotation); }
+    void SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(FromEuler(degrees)); }
+    Vector3 LocalScale() const { return localScale; }
+    void SetLocalScale(Vector3 scale);
+
+    Vector3 Position() const;
+    void SetPosition(Vector3 position);
+    Quaternion Rotation() const;
+    void SetRotation(Quaternion rotation);
+    Vector3 EulerAngles() const { return ToEuler(Rotation()); }
+    void SetEulerAngles(Vector3 degrees) { SetRotation(FromEuler(degrees)); }
+    /// The world scale, exact only while no ancestor is both rotated and unevenly scaled.
+    Vector3 LossyScale() const;
+
+    Vector3 Right() const { return Rotation() * RIGHT; }
+    Vector3 Up() const { return Rotation() * UP; }
+    Vector3 Forward() const { return Rotation() * FORWARD; }
+
+    Matrix LocalToWorld() const;
+    Matrix WorldToLocal() const;
+    Vector3 TransformPoint(Vector3 point) const;
+    Vector3 InverseTransformPoint(Vector3 point) const;
+    Vector3 TransformDirection(Vector3 direction) const;
+    Vector3 InverseTransformDirection(Vector3 direction) const;
+
+    Transform* Parent() const;
+    void SetParent(Transform* parent, bool keepWorldPose = true);
+
+    /// The matrix from this object's space to its parent's.
+    virtual Matrix LocalMatrix() const;
+
+private:
+    Vector3 localPosition{0, 0, 0};
+    Quaternion localRotation{1, 0, 0, 0};
+    Vector3 localScale{1, 1, 1};
+};
+
+}  // namespace Engine
