@@ -123,11 +123,7 @@ private:
         if (!component || component->Destroyed()) {
             return nullptr;
         }
-        if constexpr (std::is_base_of_v<Component, T>) {
-            return dynamic_cast<T*>(component);
-        } else {
-            return dynamic_cast<T*>(component);
-        }
+        return dynamic_cast<T*>(component);
     }
 
     template <class T>

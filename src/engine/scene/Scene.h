@@ -87,6 +87,14 @@ private:
     friend class Component;
 
     static Object& Place(std::unique_ptr<Object> object, Object* parent, bool active);
+    static void AddRoot(std::unique_ptr<Object> root, size_t index);
+    static std::unique_ptr<Object> TakeRoot(const Object& root);
+    static int RootIndex(const Object& root);
+    static void MoveRoot(const Object& root, int index);
+    static void RunDestroyHooks(Object& object);
+    static void Tidy();
+    /// Components in update order, as references, so that a hook may destroy any of them.
+    static std::vector<Ref<Component>> RunningNow();
     static void StartRunning(Component& component);
     static void StopRunning(Component& component);
     static void Bury(std::unique_ptr<Object> object);

@@ -1,0 +1,174 @@
+#include "engine/scene/Loop.h"
+#include "engine/scene/Scene.h"
+
+#include <gtest/gtest.h>
+
+namespace Engine {
+namespace {
+
+std::vector<std::string> journal;
+
+/// Writes each hook it receives, tagged with its object's name.
+class Probe : public Component {
+public:
+    std::function<void(Probe&)> onCreate;
+    std::function<void(Probe&)> onUpdate;
+
+protected:
+    void OnCreate() override {
+        Note("create");
+        if (onCreate) {
+            onCreate(*this);
+        }
+    }
+    void OnEnable() override { Note("enable"); }
+    void OnStart() override { Note("start"); }
+    void OnUpdate() override {
+        Note("update");
+        if (onUpdate) {
+            onUpdate(*this);
+        }
+    }
+    void OnDisable() override { Note("disable"); }
+    void OnDestroy() override { Note("destroy"); }
+
+private:
+    void Note(const char* hook) { journal.push_back(Name() + "." + hook); }
+};
+
+class SceneTest : public testing::Test {
+protected:
+    void SetUp() override { journal.clear(); }
+    void TearDown() override { Scene::Clear(); }
+    static void Frame() { Loop::Step(1.0f / 60); }
+};
+
+using Journal = std::vector<std::string>;
+
+TEST_F(SceneTest, CreateAndEnableRunInsideAddAndStartBeforeTheFirstUpdate) {
+    Object& object = Scene::Create("a");
+    object.AddComponent<Probe>();
+    EXPECT_EQ(journal, (Journal{"a.create", "a.enable"}));
+    Frame();
+    Frame();
+    EXPECT_EQ(journal, (Journal{"a.create", "a.enable", "a.start", "a.update", "a.update"}));
+}
+
+TEST_F(SceneTest, AnObjectNeverActiveGetsNeitherCreateNorDestroy) {
+    Object& object = Scene::Create("a", nullptr, false);
+    object.AddComponent<Probe>();
+    Scene::DestroyImmediate(object);
+    EXPECT_TRUE(journal.empty());
+}
+
+TEST_F(SceneTest, ActivatingAParentCreatesChildrenDepthFirstAndDestroyDisablesFirst) {
+    Object& parent = Scene::Create("p", nullptr, false);
+    parent.AddComponent<Probe>();
+    Object& child = Scene::Create("c", &parent);
+    child.AddComponent<Probe>();
+    parent.SetActive(true);
+    EXPECT_EQ(journal, (Journal{"p.create", "p.enable", "c.create", "c.enable"}));
+    journal.clear();
+    Ref<Object> childRef = child;
+    Scene::DestroyImmediate(parent);
+    EXPECT_EQ(journal, (Journal{"p.disable", "c.disable", "p.destroy", "c.destroy"}));
+    EXPECT_FALSE(childRef);
+    EXPECT_THROW(childRef->Name(), DeadReference);
+}
+
+TEST_F(SceneTest, AHookMayDestroyItsOwnObject) {
+    Object& object = Scene::Create("a");
+    object.AddComponent<Probe>().onUpdate = [](Probe& self) { Scene::DestroyImmediate(self.Object()); };
+    Ref<Object> ref = object;
+    Frame();
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(journal.back(), "a.destroy");
+    Frame();
+}
+
+TEST_F(SceneTest, AHookMayDeactivateItsObjectDuringCreate) {
+    Object& object = Scene::Create("a", nullptr, false);
+    object.AddComponent<Probe>().onCreate = [](Probe& self) { self.Object().SetActive(false); };
+    object.SetActive(true);
+    EXPECT_EQ(journal, (Journal{"a.create"}));
+    EXPECT_FALSE(object.ActiveInHierarchy());
+}
+
+TEST_F(SceneTest, EndOfFrameAndTimedDestroyWait) {
+    Object& now = Scene::Create("now");
+    Object& later = Scene::Create("later");
+    Ref<Object> nowRef = now;
+    Ref<Object> laterRef = later;
+    Scene::Destroy(now);
+    Scene::Destroy(later, 0.1f);
+    EXPECT_TRUE(nowRef);
+    Frame();
+    EXPECT_FALSE(nowRef);
+    EXPECT_TRUE(laterRef);
+    for (int i = 0; i < 7; ++i) {
+        Frame();
+    }
+    EXPECT_FALSE(laterRef);
+}
+
+TEST_F(SceneTest, DisablingAComponentStopsItsUpdatesOnly) {
+    Object& object = Scene::Create("a");
+    Probe& probe = object.AddComponent<Probe>();
+    Frame();
+    probe.SetEnabled(false);
+    Frame();
+    probe.SetEnabled(true);
+    EXPECT_EQ(journal, (Journal{"a.create", "a.enable", "a.start", "a.update", "a.disable", "a.enable"}));
+}
+
+TEST_F(SceneTest, ReparentingKeepsTheWorldPoseWhenAsked) {
+    Object& mover = Scene::Create("mover");
+    mover.Transform().SetPosition({1, 2, 3});
+    Object& parent = Scene::Create("parent");
+    parent.Transform().SetPosition({10, 0, 0});
+    parent.Transform().SetLocalEulerAngles({0, 90, 0});
+    parent.Transform().SetLocalScale({2, 2, 2});
+
+    mover.SetParent(&parent, true);
+    const Vector3 kept = mover.Transform().Position();
+    EXPECT_NEAR(kept.x, 1, 1e-4);
+    EXPECT_NEAR(kept.y, 2, 1e-4);
+    EXPECT_NEAR(kept.z, 3, 1e-4);
+    EXPECT_NEAR(mover.Transform().LossyScale().x, 1, 1e-4);
+
+    const Vector3 local = mover.Transform().LocalPosition();
+    mover.SetParent(nullptr, false);
+    EXPECT_NEAR(glm::distance(mover.Transform().Position(), local), 0, 1e-4);
+}
+
+TEST_F(SceneTest, SiblingOrderAndLookups) {
+    Object& root = Scene::Create("root");
+    Object& a = Scene::Create("a", &root);
+    Object& b = Scene::Create("b", &root);
+    Scene::Create("deep", &b, false).AddComponent<Probe>();
+    b.SetSiblingIndex(0);
+    EXPECT_EQ(&root.Child(0), &b);
+    EXPECT_EQ(a.SiblingIndex(), 1);
+    EXPECT_EQ(root.Find("b/deep")->Name(), "deep");
+    EXPECT_EQ(root.GetComponentInChildren<Probe>(), nullptr);
+    EXPECT_NE(root.GetComponentInChildren<Probe>(true), nullptr);
+    EXPECT_EQ(Scene::FindObject("deep"), root.Find("b/deep"));
+}
+
+TEST_F(SceneTest, LoadingDestroysTheOldSceneBeforeBuildingTheNewOneAndKeepsMarkedRoots) {
+    Object& kept = Scene::Create("kept");
+    Scene::KeepAcrossLoads(kept);
+    Ref<Object> old = Scene::Create("old");
+    Scene::SetLoader([&](const std::string& name) {
+        EXPECT_FALSE(old);
+        Scene::Create(name);
+    });
+    Scene::Load("next");
+    Frame();
+    EXPECT_EQ(Scene::Name(), "next");
+    EXPECT_NE(Scene::FindObject("kept"), nullptr);
+    EXPECT_NE(Scene::FindObject("next"), nullptr);
+}
+
+}  // namespace
+}  // namespace Engine
