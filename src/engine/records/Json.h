@@ -3,6 +3,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/records/Types.h"
+#include "engine/scene/Object.h"
 
 #include <boost/describe.hpp>
 #include <boost/json.hpp>
@@ -49,7 +50,8 @@ struct Reader {
     bool caseInsensitive = false;
     /// When set, a field that the class does not have is an error; otherwise it is ignored.
     bool rejectUnknown = false;
-    /// Finds the object that a reference names (templates set it).
+    /// Finds the object that a reference names (templates set it); a component reference takes the first
+    /// component of its kind on that object.
     std::function<Tracked*(std::string_view name)> resolve;
     /// Names the source in error messages, as in "assets/ui/popup.json".
     std::string source;
@@ -227,7 +229,8 @@ bool HasField(std::string_view name, bool caseInsensitive) {
         }
     });
     using Members = boost::describe::describe_members<T, boost::describe::mod_any_access>;
-    boost::mp11::mp_for_each<Members>([&](auto member) { found = found || SameName(member.name, name, caseInsensitive); });
+    boost::mp11::mp_for_each<Members>(
+        [&](auto member) { found = found || SameName(member.name, name, caseInsensitive); });
     return found;
 }
 
@@ -247,15 +250,15 @@ std::vector<std::string> FieldNames() {
     return names;
 }
 
-/// Calls a described method that takes nothing, by name; false when there is none.
+/// Calls (or, with `call` false, only finds) a described method that takes nothing; false when there is none.
 template <class T>
-bool Invoke(T& object, std::string_view name) {
+bool Invoke(T& object, std::string_view name, bool call) {
     bool called = false;
     using Bases = boost::describe::describe_bases<T, boost::describe::mod_any_access>;
     boost::mp11::mp_for_each<Bases>([&](auto base) {
         using Base = typename decltype(base)::type;
         if constexpr (boost::describe::has_describe_members<Base>::value) {
-            called = called || Invoke<Base>(object, name);
+            called = called || Invoke<Base>(object, name, call);
         }
     });
     using Methods =
@@ -263,7 +266,9 @@ bool Invoke(T& object, std::string_view name) {
     boost::mp11::mp_for_each<Methods>([&](auto method) {
         if constexpr (std::is_invocable_v<decltype(method.pointer), T&>) {
             if (!called && method.name == name) {
-                (object.*method.pointer)();
+                if (call) {
+                    (object.*method.pointer)();
+                }
                 called = true;
             }
         }
@@ -341,7 +346,8 @@ value Write(const T& object, Writer& writer) {
             if (typeid(*object) != typeid(Pointee)) {
                 const Types::Entry* entry = Types::Find(typeid(*object));
                 if (!entry || !entry->write) {
-                    throw Error(fmt::format("a record of an unregistered kind ({}) was written", typeid(*object).name()));
+                    throw Error(
+                        fmt::format("a record of an unregistered kind ({}) was written", typeid(*object).name()));
                 }
                 value fields = entry->write(dynamic_cast<const void*>(object.get()), writer);
                 boost::json::object tagged;
@@ -551,12 +557,16 @@ void JsonRead(const Json::value& json, Ref<T>& reference, Json::Reader& reader) 
         reader.Fail(fmt::format("nothing is named \"{}\"", std::string_view(json.get_string())));
     }
     T* target = dynamic_cast<T*>(found);
+    if constexpr (!std::is_same_v<T, Object>) {
+        if (auto* object = dynamic_cast<Object*>(found); object && !target) {
+            target = object->GetComponent<T>();
+        }
+    }
     if (!target) {
         reader.Fail(fmt::format("\"{}\" is not of the kind this field needs", std::string_view(json.get_string())));
     }
     reference = Ref<T>(target);
 }
-
 
 template <class T>
 void Types::Record(std::string name) {

@@ -29,11 +29,15 @@ public:
         std::string name;
         std::type_index type = typeid(void);
         int executionOrder = 0;
-        std::function<std::shared_ptr<Record>()> makeRecord;   // records
+        std::function<std::shared_ptr<Record>()> makeRecord;  // records
         std::function<Component&(Object&)> addComponent;      // components
         std::function<void(void*, const boost::json::value&, Json::Reader&)> read;
         std::function<boost::json::value(const void*, Json::Writer&)> write;
-        std::function<bool(void*, std::string_view)> invoke;  // calls a described method without arguments
+        /// Calls the described method of that name that takes nothing; with `call` false it only looks. False when
+        /// there is none.
+        std::function<bool(void*, std::string_view method, bool call)> invoke;
+        /// Makes an object whose transform is of this kind (transform kinds only).
+        std::function<Object&(std::string name, Object* parent, bool active)> createObject;
         std::vector<std::string> fields;
     };
 

@@ -6,8 +6,8 @@
 
 namespace Engine {
 
-Engine::Transform& Component::Transform() const {
-    return object->Transform();
+Engine::Transform& Component::GetTransform() const {
+    return object->GetTransform();
 }
 
 const std::string& Component::Name() const {

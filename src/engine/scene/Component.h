@@ -23,8 +23,8 @@ class Component : public Tracked {
 public:
     ~Component() override = default;
 
-    Engine::Object& Object() const { return *object; }
-    Engine::Transform& Transform() const;
+    Engine::Object& GetObject() const { return *object; }
+    Engine::Transform& GetTransform() const;
     /// The object's name.
     const std::string& Name() const;
 

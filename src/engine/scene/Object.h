@@ -32,7 +32,7 @@ public:
     /// Grows each time the object leaves the active hierarchy; routines started before then have ended.
     uint64_t Deactivations() const { return deactivations; }
 
-    Engine::Transform& Transform() const { return *transform; }
+    Engine::Transform& GetTransform() const { return *transform; }
 
     Object* Parent() const { return parent; }
     /// Moves this object under `parent` (null: the root of the active scene) as its last child. With

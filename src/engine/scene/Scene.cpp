@@ -191,7 +191,7 @@ void Scene::DestroyImmediate(Component& component) {
     if (component.Destroyed()) {
         return;
     }
-    if (&component == &component.Object().Transform()) {
+    if (&component == &component.GetObject().GetTransform()) {
         throw std::logic_error("a transform is destroyed only with its object");
     }
     if (component.running) {
@@ -204,7 +204,7 @@ void Scene::DestroyImmediate(Component& component) {
         Hook(component, &Component::OnDestroy);
     }
     component.Expire();
-    auto& components = component.Object().components;
+    auto& components = component.GetObject().components;
     const auto at =
         std::find_if(components.begin(), components.end(), [&](const auto& c) { return c.get() == &component; });
     if (at != components.end()) {

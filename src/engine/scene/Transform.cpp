@@ -19,8 +19,7 @@ void Transform::SetLocalScale(Vector3 scale) {
 }
 
 Matrix Transform::LocalMatrix() const {
-    return glm::translate(Matrix(1), localPosition) * glm::mat4_cast(localRotation) *
-           glm::scale(Matrix(1), localScale);
+    return glm::translate(Matrix(1), localPosition) * glm::mat4_cast(localRotation) * glm::scale(Matrix(1), localScale);
 }
 
 Matrix Transform::LocalToWorld() const {
@@ -76,12 +75,12 @@ Vector3 Transform::InverseTransformDirection(Vector3 direction) const {
 }
 
 Transform* Transform::Parent() const {
-    Engine::Object* parent = Object().Parent();
-    return parent ? &parent->Transform() : nullptr;
+    Engine::Object* parent = GetObject().Parent();
+    return parent ? &parent->GetTransform() : nullptr;
 }
 
 void Transform::SetParent(Transform* parent, bool keepWorldPose) {
-    Object().SetParent(parent ? &parent->Object() : nullptr, keepWorldPose);
+    GetObject().SetParent(parent ? &parent->GetObject() : nullptr, keepWorldPose);
 }
 
 }  // namespace Engine

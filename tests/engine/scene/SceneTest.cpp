@@ -1,5 +1,6 @@
-#include "engine/scene/Loop.h"
 #include "engine/scene/Scene.h"
+
+#include "engine/scene/Loop.h"
 
 #include <gtest/gtest.h>
 
@@ -78,7 +79,7 @@ TEST_F(SceneTest, ActivatingAParentCreatesChildrenDepthFirstAndDestroyDisablesFi
 
 TEST_F(SceneTest, AHookMayDestroyItsOwnObject) {
     Object& object = Scene::Create("a");
-    object.AddComponent<Probe>().onUpdate = [](Probe& self) { Scene::DestroyImmediate(self.Object()); };
+    object.AddComponent<Probe>().onUpdate = [](Probe& self) { Scene::DestroyImmediate(self.GetObject()); };
     Ref<Object> ref = object;
     Frame();
     EXPECT_FALSE(ref);
@@ -88,7 +89,7 @@ TEST_F(SceneTest, AHookMayDestroyItsOwnObject) {
 
 TEST_F(SceneTest, AHookMayDeactivateItsObjectDuringCreate) {
     Object& object = Scene::Create("a", nullptr, false);
-    object.AddComponent<Probe>().onCreate = [](Probe& self) { self.Object().SetActive(false); };
+    object.AddComponent<Probe>().onCreate = [](Probe& self) { self.GetObject().SetActive(false); };
     object.SetActive(true);
     EXPECT_EQ(journal, (Journal{"a.create"}));
     EXPECT_FALSE(object.ActiveInHierarchy());
@@ -123,22 +124,22 @@ TEST_F(SceneTest, DisablingAComponentStopsItsUpdatesOnly) {
 
 TEST_F(SceneTest, ReparentingKeepsTheWorldPoseWhenAsked) {
     Object& mover = Scene::Create("mover");
-    mover.Transform().SetPosition({1, 2, 3});
+    mover.GetTransform().SetPosition({1, 2, 3});
     Object& parent = Scene::Create("parent");
-    parent.Transform().SetPosition({10, 0, 0});
-    parent.Transform().SetLocalEulerAngles({0, 90, 0});
-    parent.Transform().SetLocalScale({2, 2, 2});
+    parent.GetTransform().SetPosition({10, 0, 0});
+    parent.GetTransform().SetLocalEulerAngles({0, 90, 0});
+    parent.GetTransform().SetLocalScale({2, 2, 2});
 
     mover.SetParent(&parent, true);
-    const Vector3 kept = mover.Transform().Position();
+    const Vector3 kept = mover.GetTransform().Position();
     EXPECT_NEAR(kept.x, 1, 1e-4);
     EXPECT_NEAR(kept.y, 2, 1e-4);
     EXPECT_NEAR(kept.z, 3, 1e-4);
-    EXPECT_NEAR(mover.Transform().LossyScale().x, 1, 1e-4);
+    EXPECT_NEAR(mover.GetTransform().LossyScale().x, 1, 1e-4);
 
-    const Vector3 local = mover.Transform().LocalPosition();
+    const Vector3 local = mover.GetTransform().LocalPosition();
     mover.SetParent(nullptr, false);
-    EXPECT_NEAR(glm::distance(mover.Transform().Position(), local), 0, 1e-4);
+    EXPECT_NEAR(glm::distance(mover.GetTransform().Position(), local), 0, 1e-4);
 }
 
 TEST_F(SceneTest, SiblingOrderAndLookups) {
