@@ -35,14 +35,15 @@ struct Camera {
     Vector3 Position() const;
 };
 
-/// One directional light over an ambient term and a sky-to-ground tint by which way a surface faces.
+/// One directional light over an ambient term and a sky-to-ground tint by which way a surface faces. The defaults add
+/// up to about one on a face turned to the sky, so a piece's top shows its own colour and its sides a darker one.
 struct Lighting {
     /// The way the light travels.
     Vector3 direction = Normalized({0.3f, -1, 0.45f});
-    Color color = Color::Hex(0xFFF6E8);
-    Color ambient = Color::Hex(0x2A2E48);
-    Color sky = Color::Hex(0x6E7AB0);
-    Color ground = Color::Hex(0x2A2440);
+    Color color = Color::Hex(0x9C9890);
+    Color ambient = Color::Hex(0x404040);
+    Color sky = Color::Hex(0x2C3040);
+    Color ground = Color::Hex(0x080610);
 };
 
 /// A corner of a 2D triangle. Positions are canvas pixels, from the top left, y down; colours are straight.
