@@ -117,7 +117,7 @@ void main() {
     if (uEffect == 4) {
         vec2 coverage = texture(uTexture, vUv).rg;
         vec4 face = color * coverage.r;
-        vec4 outline = vec4(uOutline.rgb * uOutline.a, uOutline.a) * vColor.a * max(coverage.g, coverage.r);
+        vec4 outline = vec4(uOutline.rgb * uOutline.a, uOutline.a) * vColor.a * coverage.g;
         fragColor = face + outline * (1.0 - face.a);
         return;
     }
