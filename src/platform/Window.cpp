@@ -3,9 +3,12 @@
 #include "platform/Log.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include <cstdlib>
 #include <map>
+#include <set>
 #include <stdexcept>
 
 namespace Platform {
@@ -44,6 +47,29 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
         return Key::Delete;
     default:
         return std::nullopt;
+    }
+}
+
+std::set<std::string> LoadedLibraries() {
+    std::set<std::string> names;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* found) {
+            if (info->dlpi_name != nullptr && *info->dlpi_name != '\0') {
+                static_cast<std::set<std::string>*>(found)->insert(info->dlpi_name);
+            }
+            return 0;
+        },
+        &names);
+    return names;
+}
+
+// The GL drivers that SDL loaded stay until the process ends. They keep allocations in their globals, and unloading
+// them when the window closes gains nothing but turns those into leaks that the sanitizers report.
+void KeepLoaded(const std::set<std::string>& before) {
+    for (const std::string& name : LoadedLibraries()) {
+        if (!before.contains(name)) {
+            dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+        }
     }
 }
 
@@ -184,6 +210,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     const char* driver = SDL_GetHint(SDL_HINT_VIDEODRIVER);
     const bool offscreen = driver != nullptr && driver == OFFSCREEN_DRIVER;
+    const std::set<std::string> librariesBefore = LoadedLibraries();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         if (!offscreen && !HasDisplay()) {
             throw std::runtime_error(
@@ -212,6 +239,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
     if (handles->context == nullptr) {
         throw std::runtime_error(fmt::format("No OpenGL ES 3.0 context: {}", SDL_GetError()));
     }
+    KeepLoaded(librariesBefore);
     if (SDL_GL_SetSwapInterval(options.vsync ? 1 : 0) != 0 && options.vsync) {
         Log::Warning("No vsync: {}", SDL_GetError());
     }
