@@ -63,13 +63,14 @@ TEST(Workers, ThePoolRunsJobsSideBySideAndOutlivesFailures) {
         Workers::Run([] { throw std::runtime_error("a job failed"); });
     }
     // Each job waits for all the others, so this only ends if every thread of the pool still runs.
-    std::latch together(Workers::THREAD_COUNT + 1);
+    // Shared, since the pool's threads may still be leaving it when the test ends.
+    auto together = std::make_shared<std::latch>(Workers::THREAD_COUNT + 1);
     for (size_t i = 0; i < Workers::THREAD_COUNT; ++i) {
-        Workers::Run([&together] { together.arrive_and_wait(); });
+        Workers::Run([together] { together->arrive_and_wait(); });
     }
     std::promise<void> done;
     std::thread waiter([&] {
-        together.arrive_and_wait();
+        together->arrive_and_wait();
         done.set_value();
     });
     EXPECT_EQ(done.get_future().wait_for(10s), std::future_status::ready);
