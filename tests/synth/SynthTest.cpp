@@ -3,6 +3,7 @@
 #include "WavFile.h"
 
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -159,7 +160,10 @@ TEST(WavFile, RefusesToClip) {
 // What the build does for every recipe: the synth tool turns it into a file that any WAV reader takes.
 class SynthTool : public testing::Test {
 protected:
-    std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "synth";
+    // CTest runs the tests side by side, so each has a folder of its own.
+    std::filesystem::path folder =
+        std::filesystem::path(testing::TempDir()) /
+        fmt::format("synth-{}-{}", testing::UnitTest::GetInstance()->current_test_info()->name(), getpid());
 
     void SetUp() override { std::filesystem::create_directories(folder); }
     void TearDown() override { std::filesystem::remove_all(folder); }
