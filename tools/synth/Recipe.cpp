@@ -181,32 +181,32 @@ struct Timing {
     std::optional<double> duration;
 };
 
-Envelope ReadEnvelope(Fields& layer) {
-    Envelope envelope;
-    const boost::json::value* value = layer.Find("envelope");
-    if (!value) {
-        return envelope;
+/// The object `key` of `parent` read into a `T` by `read`, or the default `T` when there is none.
+template <class T, class Read>
+T ReadObject(Fields& parent, std::string_view key, Read&& read) {
+    T target;
+    if (const boost::json::value* value = parent.Find(key)) {
+        Fields fields(*value, parent.Path(key));
+        read(fields, target);
+        fields.Finish();
     }
-    Fields fields(*value, layer.Path("envelope"));
-    envelope.attack = fields.Number("attack", 0.0, MAX_DURATION, envelope.attack);
-    envelope.decay = fields.Number("decay", 0.0, MAX_DURATION, envelope.decay);
-    envelope.sustain = fields.Number("sustain", 0.0, 1.0, envelope.sustain);
-    envelope.release = fields.Number("release", 0.0, MAX_DURATION, envelope.release);
-    fields.Finish();
-    return envelope;
+    return target;
+}
+
+Envelope ReadEnvelope(Fields& layer) {
+    return ReadObject<Envelope>(layer, "envelope", [](Fields& fields, Envelope& envelope) {
+        envelope.attack = fields.Number("attack", 0.0, MAX_DURATION, envelope.attack);
+        envelope.decay = fields.Number("decay", 0.0, MAX_DURATION, envelope.decay);
+        envelope.sustain = fields.Number("sustain", 0.0, 1.0, envelope.sustain);
+        envelope.release = fields.Number("release", 0.0, MAX_DURATION, envelope.release);
+    });
 }
 
 Vibrato ReadVibrato(Fields& layer) {
-    Vibrato vibrato;
-    const boost::json::value* value = layer.Find("vibrato");
-    if (!value) {
-        return vibrato;
-    }
-    Fields fields(*value, layer.Path("vibrato"));
-    vibrato.rate = fields.Number("rate", 0.0, 100.0, vibrato.rate);
-    vibrato.depth = fields.Number("depth", 0.0, 12.0, vibrato.depth);
-    fields.Finish();
-    return vibrato;
+    return ReadObject<Vibrato>(layer, "vibrato", [](Fields& fields, Vibrato& vibrato) {
+        vibrato.rate = fields.Number("rate", 0.0, 100.0, vibrato.rate);
+        vibrato.depth = fields.Number("depth", 0.0, 12.0, vibrato.depth);
+    });
 }
 
 double ReadFrequency(Fields& fields, std::string_view key, double nyquist) {
