@@ -1,12 +1,16 @@
+#include "engine/core/Random.h"
 #include "engine/render/HeadlessTest.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/scene/Scene.h"
 #include "engine/world/Camera.h"
 #include "engine/world/Light.h"
+#include "engine/world/LineRenderer.h"
 #include "engine/world/MaterialLibrary.h"
 #include "engine/world/MeshRenderer.h"
 #include "engine/world/ParticleSystem.h"
 #include "engine/world/World.h"
+
+#include <glm/gtc/matrix_transform.hpp>
 
 #include <array>
 
@@ -157,6 +161,80 @@ TEST_F(WorldDrawTest, ParticlesDrawAsOneInstancedCallPerTexture) {
         }
     }
     EXPECT_GT(brightest, 0.9f);
+}
+
+// Confetti over a popup and a line through the world, for a person to look at; written beside the test.
+TEST_F(WorldDrawTest, DrawsConfettiOnTheCanvasAndLinesOverTheScene) {
+    Random::Seed(3);
+    Object& view = Scene::Create("Camera");
+    view.GetTransform().SetPosition({0, 0, -10});
+    view.AddComponent<Camera>().clearColor = Color::Hex(0x27306B);
+    LineRenderer& line = Scene::Create("Line").AddComponent<LineRenderer>();
+    line.points = {{-4, -3, 0}, {0, -2, 0}, {4, -3, 0}};
+    line.width = 0.3f;
+    line.widthCurve.keys = {{0, 0.2f}, {0.5f, 1}, {1, 0.2f}};
+    line.colorGradient.keys = {{0, Color::Hex(0xFFC93C)}, {1, Color::Hex(0xF5515F)}};
+
+    Object& popup = Scene::Create("Popup");
+    popup.GetTransform().SetPosition({0, 300, 0});
+    UIParticleSystem& confetti = popup.AddComponent<UIParticleSystem>();
+    confetti.rate = 0;
+    confetti.looping = false;
+    confetti.bursts = {{0, 160}};
+    confetti.shape = EmitterShape::Cone;
+    confetti.radius = 120;
+    confetti.coneAngle = 40;
+    confetti.startSpeed = {600, 1300};
+    confetti.startSize = {12, 20};
+    confetti.startRotation = {0, 360};
+    confetti.spin = {-360, 360};
+    confetti.flipSpeed = {0.8f, 2.5f};
+    confetti.gravity = {0, -1400, 0};
+    confetti.drag = 1.6f;
+    confetti.lifetime = {2, 3};
+    confetti.texture = TextureShape::Confetti;
+    confetti.palette = {Color::Hex(0xFFC93C), Color::Hex(0xF5515F), Color::Hex(0xA566F0), Color::Hex(0x3E8BFF),
+                        Color::Hex(0x35D6E0), Color::Hex(0x5CD150), Color::Hex(0xFF8F33)};
+    for (int frame = 0; frame < 40; ++frame) {
+        confetti.Simulate(1.0f / 60);
+    }
+    ASSERT_EQ(UIParticleSystem::All().size(), 1u);
+
+    Render::RenderTarget target(WINDOW, 4);
+    Render::Renderer renderer;
+    target.Bind();
+    DrawWorld(renderer, WINDOW);
+    // The canvas is 1080 wide over this window, y down, with the UI's origin at its centre.
+    const Vector2 canvas{1080, 1080};
+    renderer.BeginCanvas(canvas);
+    const Matrix toCanvas = glm::translate(Matrix(1), Vector3(canvas * 0.5f, 0)) * glm::scale(Matrix(1), {1, -1, 1});
+    for (const UIParticleSystem* particles : UIParticleSystem::All()) {
+        particles->DrawCanvas(renderer, toCanvas);
+    }
+    renderer.End();
+    const Render::Image image = target.ReadPixels();
+    image.SavePng(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "world-confetti.png");
+
+    // The line is as wide in its middle as it was asked to be: 0.3 units at the camera's scale.
+    const Vector3 middle = view.GetComponent<Camera>()->WorldToScreenPoint({0, -2, 0});
+    const float perUnit = view.GetComponent<Camera>()->PixelsPerUnit(10);
+    int covered = 0;
+    for (int y = 0; y < WINDOW.y; ++y) {
+        covered += image.Pixel(static_cast<int>(middle.x), y).r > 0.6f ? 1 : 0;
+    }
+    EXPECT_NEAR(covered, 0.3f * perUnit, 2.5f);
+    // Confetti pieces of several colours were drawn above the popup.
+    int warm = 0;
+    int cool = 0;
+    for (int y = 0; y < WINDOW.y / 2; ++y) {
+        for (int x = 0; x < WINDOW.x; ++x) {
+            const Color pixel = image.Pixel(x, y);
+            warm += pixel.r > 0.8f && pixel.b < 0.5f ? 1 : 0;
+            cool += pixel.g > 0.7f && pixel.b > 0.7f && pixel.r < 0.4f ? 1 : 0;
+        }
+    }
+    EXPECT_GT(warm, 200);
+    EXPECT_GT(cool, 50);
 }
 
 }  // namespace
