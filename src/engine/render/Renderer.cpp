@@ -1,0 +1,629 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/render/GlMesh.h"
+#include "platform/Log.h"
+
+#include <GLES3/gl3.h>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include <stdexcept>
+#include <string>
+
+namespace Engine::Render {
+
+namespace {
+
+/// How far a shadow moves away from the light, as a share of its radius.
+constexpr float SHADOW_SHIFT = 0.18f;
+/// Lifts shadows off the plane they lie on, as a share of their radius, so the plane cannot hide them.
+constexpr float SHADOW_LIFT = 0.01f;
+constexpr int SHADOW_TEXTURE_SIZE = 64;
+/// Floats an instance: the world matrix's 16, then the tint's 4.
+constexpr int INSTANCE_FLOATS = 20;
+
+constexpr const char* MESH_VERTEX = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+layout(location = 4) in mat4 aWorld;
+layout(location = 8) in vec4 aTint;
+uniform mat4 uViewProjection;
+out vec3 vNormal;
+out vec3 vWorld;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vec4 world = aWorld * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    vNormal = mat3(aWorld) * aNormal;
+    vUv = aUv;
+    vColor = aColor * aTint;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+// Colours are sRGB throughout: the look is flat cartoon colour, not physical light.
+constexpr const char* MESH_FRAGMENT = R"(#version 300 es
+precision highp float;
+in vec3 vNormal;
+in vec3 vWorld;
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+uniform vec4 uBase;
+uniform bool uLit;
+uniform float uEmission;
+uniform float uRim;
+uniform float uHighlight;
+uniform vec3 uToLight;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform vec3 uSky;
+uniform vec3 uGround;
+uniform vec3 uEye;
+out vec4 fragColor;
+void main() {
+    vec4 color = uBase * vColor;
+    vec4 albedo = texture(uTexture, vUv) * vec4(color.rgb * color.a, color.a);
+    if (!uLit) {
+        fragColor = albedo;
+        return;
+    }
+    vec3 n = normalize(vNormal);
+    vec3 v = normalize(uEye - vWorld);
+    // Wrapped diffuse keeps the terminator soft; the hemisphere tint colours what the light misses.
+    float diffuse = max((dot(n, uToLight) + 0.35) / 1.35, 0.0);
+    vec3 light = uAmbient + mix(uGround, uSky, n.y * 0.5 + 0.5) + uLightColor * diffuse;
+    vec3 rgb = albedo.rgb * mix(light, vec3(1.0), uEmission);
+    float highlight = pow(max(dot(n, normalize(uToLight + v)), 0.0), 12.0) * uHighlight;
+    float rim = pow(1.0 - max(dot(n, v), 0.0), 3.0) * uRim;
+    rgb += (uLightColor * highlight + vec3(rim)) * albedo.a;
+    fragColor = vec4(min(rgb, vec3(albedo.a)), albedo.a);
+}
+)";
+
+constexpr const char* CANVAS_VERTEX = R"(#version 300 es
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uCanvas;
+out vec2 vUv;
+out vec4 vColor;
+out vec2 vCanvas;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    vCanvas = aPosition;
+    gl_Position = uCanvas * vec4(aPosition, 0.0, 1.0);
+}
+)";
+
+constexpr const char* CANVAS_FRAGMENT = R"(#version 300 es
+precision mediump float;
+in vec2 vUv;
+in vec4 vColor;
+in vec2 vCanvas;
+uniform sampler2D uTexture;
+uniform int uEffect;
+uniform vec4 uTint;
+uniform vec4 uOutline;
+uniform float uShine;
+uniform vec4 uBounds;
+out vec4 fragColor;
+void main() {
+    vec4 color = vec4(vColor.rgb * vColor.a, vColor.a);
+    if (uEffect == 4) {
+        vec2 coverage = texture(uTexture, vUv).rg;
+        vec4 face = color * coverage.r;
+        vec4 outline = vec4(uOutline.rgb * uOutline.a, uOutline.a) * vColor.a * coverage.g;
+        fragColor = face + outline * (1.0 - face.a);
+        return;
+    }
+    vec4 texel = texture(uTexture, vUv) * color;
+    if (uEffect == 1) {
+        texel.rgb = vec3(dot(texel.rgb, vec3(0.299, 0.587, 0.114)));
+    } else if (uEffect == 2) {
+        texel.rgb = mix(texel.rgb, uTint.rgb * texel.a, uTint.a);
+    } else if (uEffect == 3) {
+        vec2 across = (vCanvas - uBounds.xy) / max(uBounds.zw, vec2(1.0));
+        float centre = mix(-0.35, 1.35, uShine);
+        float band = 1.0 - smoothstep(0.0, 0.14, abs(across.x + across.y * 0.35 - 0.175 - centre));
+        texel.rgb = min(texel.rgb + vec3(0.55 * band) * texel.a, vec3(texel.a));
+    }
+    fragColor = texel;
+}
+)";
+
+GLuint Compile(GLenum kind, const char* source) {
+    GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint compiled = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    if (!compiled) {
+        std::string log(1024, '\0');
+        glGetShaderInfoLog(shader, static_cast<GLsizei>(log.size()), nullptr, log.data());
+        glDeleteShader(shader);
+        throw std::runtime_error("a shader does not compile: " + log);
+    }
+    return shader;
+}
+
+GLuint Link(const char* vertexSource, const char* fragmentSource) {
+    GLuint vertex = Compile(GL_VERTEX_SHADER, vertexSource);
+    GLuint fragment = Compile(GL_FRAGMENT_SHADER, fragmentSource);
+    GLuint program = glCreateProgram();
+    glAttachShader(program, vertex);
+    glAttachShader(program, fragment);
+    glLinkProgram(program);
+    glDeleteShader(vertex);
+    glDeleteShader(fragment);
+    GLint linked = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (!linked) {
+        std::string log(1024, '\0');
+        glGetProgramInfoLog(program, static_cast<GLsizei>(log.size()), nullptr, log.data());
+        glDeleteProgram(program);
+        throw std::runtime_error("a shader program does not link: " + log);
+    }
+    return program;
+}
+
+/// A linked program and where its uniforms are.
+struct Program {
+    GLuint name = 0;
+    std::unordered_map<std::string, GLint> uniforms;
+
+    Program(const char* vertex, const char* fragment) : name(Link(vertex, fragment)) {}
+    Program(const Program&) = delete;
+    ~Program() { glDeleteProgram(name); }
+
+    GLint operator[](const std::string& uniform) {
+        auto found = uniforms.find(uniform);
+        if (found == uniforms.end()) {
+            found = uniforms.emplace(uniform, glGetUniformLocation(name, uniform.c_str())).first;
+        }
+        return found->second;
+    }
+};
+
+void SetColor3(GLint location, Color color) {
+    glUniform3f(location, color.r, color.g, color.b);
+}
+
+/// Holds its mesh and material, so a caller's copies may go before the pass is drawn.
+struct Instance {
+    Mesh mesh;
+    Material material;
+    Matrix world;
+    Color tint;
+    float depth;
+};
+
+struct CanvasVertex {
+    Vector2 position;
+    Vector2 uv;
+    uint8_t color[4];
+};
+
+struct CanvasBatch {
+    Brush brush;
+    size_t firstIndex = 0;
+    size_t indexCount = 0;
+    Rect bounds{Vector2{std::numeric_limits<float>::max()}, Vector2{std::numeric_limits<float>::lowest()}};
+};
+
+/// A blurred disc, dark in the middle and fading to nothing at the rim.
+Texture ShadowTexture() {
+    Image image({SHADOW_TEXTURE_SIZE, SHADOW_TEXTURE_SIZE});
+    float half = SHADOW_TEXTURE_SIZE * 0.5f;
+    for (int y = 0; y < SHADOW_TEXTURE_SIZE; ++y) {
+        for (int x = 0; x < SHADOW_TEXTURE_SIZE; ++x) {
+            float distance = glm::length(Vector2{x + 0.5f - half, y + 0.5f - half}) / half;
+            float alpha = Clamp01(1 - distance);
+            image.SetPixel(x, y, {0, 0, 0, alpha * alpha * (3 - 2 * alpha)});
+        }
+    }
+    return Texture(image);
+}
+
+MeshData ShadowQuad() {
+    MeshData quad;
+    quad.positions = {{-1, 0, -1}, {-1, 0, 1}, {1, 0, 1}, {1, 0, -1}};
+    quad.normals.assign(4, UP);
+    quad.uvs = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
+    quad.indices = {0, 1, 2, 0, 2, 3};
+    return quad;
+}
+
+}  // namespace
+
+Camera Camera::Perspective(Vector3 eye, Vector3 target, float fovDegrees, float aspect, float near, float far) {
+    return {glm::lookAt(eye, target, UP), glm::perspective(glm::radians(fovDegrees), aspect, near, far)};
+}
+
+Camera Camera::Orthographic(Vector3 eye, Vector3 target, float height, float aspect, float near, float far) {
+    float halfHeight = height * 0.5f;
+    float halfWidth = halfHeight * aspect;
+    return {glm::lookAt(eye, target, UP), glm::ortho(-halfWidth, halfWidth, -halfHeight, halfHeight, near, far)};
+}
+
+Vector3 Camera::Position() const {
+    return Vector3(glm::inverse(view)[3]);
+}
+
+struct Renderer::State {
+    enum class Pass { None, Scene, Canvas };
+
+    Program meshProgram{MESH_VERTEX, MESH_FRAGMENT};
+    Program canvasProgram{CANVAS_VERTEX, CANVAS_FRAGMENT};
+    GLuint instanceBuffer = 0;
+    GLuint canvasArray = 0;
+    GLuint canvasVertices = 0;
+    GLuint canvasIndices = 0;
+    Texture white{Vector2Int{1, 1}, std::array<uint8_t, 4>{255, 255, 255, 255}, {.mipmaps = false}};
+    Mesh shadowMesh{ShadowQuad()};
+    Material shadowMaterial{{.texture = ShadowTexture(), .lit = false, .transparent = true}};
+
+    Pass pass = Pass::None;
+    Vector2Int targetSize{0, 0};
+    FrameStats stats;
+
+    Camera camera;
+    Lighting lighting;
+    std::vector<Instance> opaque;
+    std::vector<Instance> shadows;
+    std::vector<Instance> transparent;
+    std::vector<float> instanceData;
+
+    Vector2 canvasSize{1, 1};
+    std::vector<CanvasVertex> canvasVertexData;
+    std::vector<uint32_t> canvasIndexData;
+    std::vector<CanvasBatch> batches;
+
+    State() {
+        glGenBuffers(1, &instanceBuffer);
+        glGenVertexArrays(1, &canvasArray);
+        glGenBuffers(1, &canvasVertices);
+        glGenBuffers(1, &canvasIndices);
+        glBindVertexArray(canvasArray);
+        glBindBuffer(GL_ARRAY_BUFFER, canvasVertices);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, canvasIndices);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(CanvasVertex),
+                              reinterpret_cast<void*>(offsetof(CanvasVertex, position)));
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(CanvasVertex),
+                              reinterpret_cast<void*>(offsetof(CanvasVertex, uv)));
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(CanvasVertex),
+                              reinterpret_cast<void*>(offsetof(CanvasVertex, color)));
+        glBindVertexArray(0);
+    }
+    State(const State&) = delete;
+    ~State() {
+        glDeleteBuffers(1, &instanceBuffer);
+        glDeleteVertexArrays(1, &canvasArray);
+        glDeleteBuffers(1, &canvasVertices);
+        glDeleteBuffers(1, &canvasIndices);
+    }
+
+    void Flush() {
+        if (pass == Pass::Scene) {
+            FlushScene();
+        } else if (pass == Pass::Canvas) {
+            FlushCanvas();
+        }
+        pass = Pass::None;
+    }
+
+    void FlushScene() {
+        // Opaque: one run per (mesh, material), nearest first, and the runs by their nearest instance.
+        std::stable_sort(opaque.begin(), opaque.end(), [](const Instance& a, const Instance& b) {
+            if (a.mesh.Id() != b.mesh.Id()) {
+                return a.mesh.Id() < b.mesh.Id();
+            }
+            if (a.material.Id() != b.material.Id()) {
+                return a.material.Id() < b.material.Id();
+            }
+            return a.depth < b.depth;
+        });
+        std::vector<Instance> ordered;
+        ordered.reserve(opaque.size() + shadows.size() + transparent.size());
+        std::vector<std::pair<size_t, size_t>> groups = Runs(opaque);
+        std::stable_sort(groups.begin(), groups.end(),
+                         [&](auto a, auto b) { return opaque[a.first].depth < opaque[b.first].depth; });
+        for (auto [first, count] : groups) {
+            ordered.insert(ordered.end(), opaque.begin() + first, opaque.begin() + first + count);
+        }
+        size_t opaqueCount = ordered.size();
+        ordered.insert(ordered.end(), shadows.begin(), shadows.end());
+        size_t shadowEnd = ordered.size();
+        std::stable_sort(transparent.begin(), transparent.end(),
+                         [](const Instance& a, const Instance& b) { return a.depth > b.depth; });
+        ordered.insert(ordered.end(), transparent.begin(), transparent.end());
+
+        instanceData.clear();
+        for (const Instance& instance : ordered) {
+            const float* matrix = glm::value_ptr(instance.world);
+            instanceData.insert(instanceData.end(), matrix, matrix + 16);
+            instanceData.insert(instanceData.end(),
+                                {instance.tint.r, instance.tint.g, instance.tint.b, instance.tint.a});
+        }
+        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceData.size() * sizeof(float)), instanceData.data(),
+                     GL_STREAM_DRAW);
+
+        UseMeshProgram();
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_BACK);
+        glFrontFace(GL_CW);
+        for (auto [first, count] : Runs(ordered)) {
+            bool isShadow = first >= opaqueCount && first < shadowEnd;
+            DrawRun(ordered, first, count, isShadow);
+        }
+        glDisable(GL_POLYGON_OFFSET_FILL);
+        glDisable(GL_CULL_FACE);
+        glDisable(GL_DEPTH_TEST);
+        glDepthMask(GL_TRUE);
+        opaque.clear();
+        shadows.clear();
+        transparent.clear();
+    }
+
+    /// Runs of instances in a row that share mesh and material: where each starts, and how long it is.
+    static std::vector<std::pair<size_t, size_t>> Runs(const std::vector<Instance>& instances) {
+        std::vector<std::pair<size_t, size_t>> runs;
+        for (size_t index = 0; index < instances.size(); ++index) {
+            const Instance& instance = instances[index];
+            if (!runs.empty()) {
+                const Instance& start = instances[runs.back().first];
+                if (start.mesh.Id() == instance.mesh.Id() && start.material.Id() == instance.material.Id()) {
+                    ++runs.back().second;
+                    continue;
+                }
+            }
+            runs.emplace_back(index, 1);
+        }
+        return runs;
+    }
+
+    void UseMeshProgram() {
+        Program& program = meshProgram;
+        glUseProgram(program.name);
+        Matrix viewProjection = camera.projection * camera.view;
+        glUniformMatrix4fv(program["uViewProjection"], 1, GL_FALSE, glm::value_ptr(viewProjection));
+        Vector3 toLight = -Normalized(lighting.direction);
+        glUniform3f(program["uToLight"], toLight.x, toLight.y, toLight.z);
+        SetColor3(program["uLightColor"], lighting.color);
+        SetColor3(program["uAmbient"], lighting.ambient);
+        SetColor3(program["uSky"], lighting.sky);
+        SetColor3(program["uGround"], lighting.ground);
+        Vector3 eye = camera.Position();
+        glUniform3f(program["uEye"], eye.x, eye.y, eye.z);
+        glUniform1i(program["uTexture"], 0);
+    }
+
+    void DrawRun(const std::vector<Instance>& instances, size_t first, size_t count, bool isShadow) {
+        const Instance& instance = instances[first];
+        const Mesh::Gpu& buffers = instance.mesh.Buffers();
+        const MaterialProperties& material = instance.material.Properties();
+        Program& program = meshProgram;
+        Color base = material.baseColor;
+        glUniform4f(program["uBase"], base.r, base.g, base.b, base.a);
+        glUniform1i(program["uLit"], material.lit);
+        glUniform1f(program["uEmission"], material.emission);
+        glUniform1f(program["uRim"], material.rim);
+        glUniform1f(program["uHighlight"], material.highlight);
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, (material.texture.Valid() ? material.texture : white).Name());
+        if (material.transparent) {
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            glDepthMask(GL_FALSE);
+        } else {
+            glDisable(GL_BLEND);
+            glDepthMask(GL_TRUE);
+        }
+        if (isShadow) {
+            glEnable(GL_POLYGON_OFFSET_FILL);
+            glPolygonOffset(-1, -1);
+        } else {
+            glDisable(GL_POLYGON_OFFSET_FILL);
+        }
+
+        glBindVertexArray(buffers.vertexArray);
+        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+        size_t stride = INSTANCE_FLOATS * sizeof(float);
+        size_t offset = first * stride;
+        for (GLuint column = 0; column < 5; ++column) {
+            GLuint location = MESH_WORLD + column;
+            glEnableVertexAttribArray(location);
+            glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(stride),
+                                  reinterpret_cast<void*>(offset + column * 4 * sizeof(float)));
+            glVertexAttribDivisor(location, 1);
+        }
+        glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(buffers.indexCount),
+                                buffers.shortIndices ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT, nullptr,
+                                static_cast<GLsizei>(count));
+        glBindVertexArray(0);
+        ++stats.drawCalls;
+        stats.instances += static_cast<int>(count);
+        stats.triangles += buffers.indexCount / 3 * count;
+    }
+
+    void Add(const Brush& brush, std::span<const Vertex2D> vertices, auto&& indices, size_t indexCount) {
+        if (pass != Pass::Canvas) {
+            throw std::logic_error("2D drawing needs BeginCanvas first");
+        }
+        bool merges = !batches.empty() && batches.back().brush == brush && brush.effect != Effect::Shine;
+        if (!merges) {
+            batches.push_back({brush, canvasIndexData.size()});
+        }
+        CanvasBatch& batch = batches.back();
+        auto base = static_cast<uint32_t>(canvasVertexData.size());
+        for (const Vertex2D& vertex : vertices) {
+            CanvasVertex& stored = canvasVertexData.emplace_back();
+            stored.position = vertex.position;
+            stored.uv = vertex.uv;
+            Color color = vertex.color;
+            for (int channel = 0; channel < 4; ++channel) {
+                float value = channel == 0 ? color.r : channel == 1 ? color.g : channel == 2 ? color.b : color.a;
+                stored.color[channel] = static_cast<uint8_t>(std::lround(Clamp01(value) * 255));
+            }
+            batch.bounds.min = glm::min(batch.bounds.min, vertex.position);
+            batch.bounds.max = glm::max(batch.bounds.max, vertex.position);
+        }
+        for (size_t index = 0; index < indexCount; ++index) {
+            uint32_t local = indices(index);
+            if (local >= vertices.size()) {
+                throw std::out_of_range("a 2D index points past its vertices");
+            }
+            canvasIndexData.push_back(base + local);
+        }
+        batch.indexCount += indexCount;
+    }
+
+    void FlushCanvas() {
+        if (batches.empty()) {
+            return;
+        }
+        glBindVertexArray(canvasArray);
+        glBindBuffer(GL_ARRAY_BUFFER, canvasVertices);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(canvasVertexData.size() * sizeof(CanvasVertex)),
+                     canvasVertexData.data(), GL_STREAM_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(canvasIndexData.size() * sizeof(uint32_t)),
+                     canvasIndexData.data(), GL_STREAM_DRAW);
+        Program& program = canvasProgram;
+        glUseProgram(program.name);
+        // Canvas pixels from the top left map onto the whole target.
+        Matrix projection = glm::orthoLH_NO(0.0f, canvasSize.x, canvasSize.y, 0.0f, -1.0f, 1.0f);
+        glUniformMatrix4fv(program["uCanvas"], 1, GL_FALSE, glm::value_ptr(projection));
+        glUniform1i(program["uTexture"], 0);
+        glActiveTexture(GL_TEXTURE0);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        Vector2 scale = Vector2(targetSize) / canvasSize;
+        for (const CanvasBatch& batch : batches) {
+            const Brush& brush = batch.brush;
+            if (brush.clip) {
+                Rect clip = *brush.clip;
+                auto left = static_cast<GLint>(std::lround(clip.min.x * scale.x));
+                auto right = static_cast<GLint>(std::lround(clip.max.x * scale.x));
+                auto top = static_cast<GLint>(std::lround(clip.min.y * scale.y));
+                auto bottom = static_cast<GLint>(std::lround(clip.max.y * scale.y));
+                glEnable(GL_SCISSOR_TEST);
+                glScissor(left, targetSize.y - bottom, std::max(right - left, 0), std::max(bottom - top, 0));
+            } else {
+                glDisable(GL_SCISSOR_TEST);
+            }
+            glBindTexture(GL_TEXTURE_2D, (brush.texture.Valid() ? brush.texture : white).Name());
+            glUniform1i(program["uEffect"], static_cast<int>(brush.effect));
+            glUniform4f(program["uTint"], brush.tint.r, brush.tint.g, brush.tint.b, brush.tint.a);
+            glUniform4f(program["uOutline"], brush.outline.r, brush.outline.g, brush.outline.b, brush.outline.a);
+            glUniform1f(program["uShine"], brush.shine);
+            Vector2 size = batch.bounds.Size();
+            glUniform4f(program["uBounds"], batch.bounds.min.x, batch.bounds.min.y, size.x, size.y);
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
+                           reinterpret_cast<void*>(batch.firstIndex * sizeof(uint32_t)));
+            ++stats.drawCalls;
+            stats.triangles += batch.indexCount / 3;
+        }
+        glDisable(GL_SCISSOR_TEST);
+        glDisable(GL_BLEND);
+        glBindVertexArray(0);
+        canvasVertexData.clear();
+        canvasIndexData.clear();
+        batches.clear();
+    }
+};
+
+Renderer::Renderer() : state(std::make_unique<State>()) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::Begin(Vector2Int size, Color clear) {
+    if (size.x <= 0 || size.y <= 0) {
+        throw std::invalid_argument("a frame needs a target with an area");
+    }
+    state->pass = State::Pass::None;
+    state->targetSize = size;
+    state->stats = {};
+    glViewport(0, 0, size.x, size.y);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClearColor(clear.r * clear.a, clear.g * clear.a, clear.b * clear.a, clear.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+void Renderer::BeginScene(const Camera& camera, const Lighting& lighting) {
+    state->Flush();
+    state->pass = State::Pass::Scene;
+    state->camera = camera;
+    state->lighting = lighting;
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+}
+
+void Renderer::DrawMesh(const Mesh& mesh, const Material& material, const Matrix& world, Color tint) {
+    if (state->pass != State::Pass::Scene) {
+        throw std::logic_error("meshes need BeginScene first");
+    }
+    if (!mesh.Valid() || !material.Valid()) {
+        throw std::invalid_argument("DrawMesh needs a mesh and a material");
+    }
+    float depth = (state->camera.view * world[3]).z;
+    auto& list = material.Properties().transparent ? state->transparent : state->opaque;
+    list.push_back({mesh, material, world, tint, depth});
+}
+
+void Renderer::DrawShadow(Vector3 ground, float radius, float opacity) {
+    if (state->pass != State::Pass::Scene) {
+        throw std::logic_error("shadows need BeginScene first");
+    }
+    Vector3 away = state->lighting.direction;
+    Vector2 shift = glm::length(Vector2{away.x, away.z}) > 0 ? glm::normalize(Vector2{away.x, away.z}) : Vector2{};
+    Vector3 centre = ground + Vector3{shift.x, 0, shift.y} * (radius * SHADOW_SHIFT) + UP * (radius * SHADOW_LIFT);
+    Matrix world = glm::scale(glm::translate(Matrix{1}, centre), Vector3{radius, 1, radius});
+    state->shadows.push_back({state->shadowMesh, state->shadowMaterial, world, WHITE.WithAlpha(opacity), 0});
+}
+
+void Renderer::BeginCanvas(Vector2 size) {
+    if (size.x <= 0 || size.y <= 0) {
+        throw std::invalid_argument("a canvas needs an area");
+    }
+    state->Flush();
+    state->pass = State::Pass::Canvas;
+    state->canvasSize = size;
+}
+
+void Renderer::DrawQuads(const Brush& brush, std::span<const Vertex2D> vertices) {
+    constexpr std::array<uint32_t, 6> QUAD{0, 1, 2, 0, 2, 3};
+    size_t quads = vertices.size() / 4;
+    state->Add(
+        brush, vertices.first(quads * 4), [&](size_t index) { return index / 6 * 4 + QUAD[index % 6]; }, quads * 6);
+}
+
+void Renderer::DrawTriangles(const Brush& brush, std::span<const Vertex2D> vertices,
+                             std::span<const uint32_t> indices) {
+    state->Add(
+        brush, vertices, [&](size_t index) { return indices[index]; }, indices.size() / 3 * 3);
+}
+
+void Renderer::DrawStrip(const Brush& brush, std::span<const Vertex2D> vertices) {
+    size_t triangles = vertices.size() >= 3 ? vertices.size() - 2 : 0;
+    // Every other triangle of a strip turns the other way; 2D draws are not culled, so the order only keeps them whole.
+    state->Add(
+        brush, vertices, [](size_t index) { return static_cast<uint32_t>(index / 3 + index % 3); }, triangles * 3);
+}
+
+void Renderer::End() {
+    state->Flush();
+    lastFrame = state->stats;
+}
+
+}  // namespace Engine::Render

@@ -1,0 +1,206 @@
+#include "engine/render/Texture.h"
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+#include <SDL_image.h>
+#include <fmt/format.h>
+
+#include <stdexcept>
+
+namespace Engine::Render {
+
+namespace {
+
+uint8_t ToByte(float value) {
+    return static_cast<uint8_t>(std::lround(Clamp01(value) * 255));
+}
+
+std::vector<uint8_t> Premultiplied(std::span<const uint8_t> pixels) {
+    std::vector<uint8_t> result(pixels.begin(), pixels.end());
+    for (size_t index = 0; index + 3 < result.size(); index += 4) {
+        unsigned alpha = result[index + 3];
+        for (size_t channel = 0; channel < 3; ++channel) {
+            result[index + channel] = static_cast<uint8_t>((result[index + channel] * alpha + 127) / 255);
+        }
+    }
+    return result;
+}
+
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+/// A surface that borrows the image's pixels.
+Surface Wrap(const Image& image) {
+    Vector2Int size = image.Size();
+    auto* data = const_cast<uint8_t*>(image.Bytes().data());
+    return Surface(SDL_CreateRGBSurfaceWithFormatFrom(data, size.x, size.y, 32, size.x * 4, SDL_PIXELFORMAT_RGBA32));
+}
+
+GLenum PixelFormat(TextureFormat format) {
+    return format == TextureFormat::Rgba ? GL_RGBA : GL_RG;
+}
+
+GLenum InternalFormat(TextureFormat format) {
+    return format == TextureFormat::Rgba ? GL_RGBA8 : GL_RG8;
+}
+
+}  // namespace
+
+Image::Image(Vector2Int size, Color fill) : size(size), pixels(static_cast<size_t>(size.x) * size.y * 4) {
+    if (size.x < 0 || size.y < 0) {
+        throw std::invalid_argument("an image cannot have a negative size");
+    }
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            SetPixel(x, y, fill);
+        }
+    }
+}
+
+Image Image::Load(const std::filesystem::path& path) {
+    Surface loaded(IMG_Load(path.c_str()));
+    if (!loaded) {
+        throw std::runtime_error(fmt::format("cannot read the image {}: {}", path.string(), IMG_GetError()));
+    }
+    Surface converted(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!converted) {
+        throw std::runtime_error(fmt::format("cannot convert the image {}: {}", path.string(), SDL_GetError()));
+    }
+    Image image({converted->w, converted->h});
+    for (int y = 0; y < converted->h; ++y) {
+        const auto* row = static_cast<const uint8_t*>(converted->pixels) + static_cast<ptrdiff_t>(y) * converted->pitch;
+        std::copy_n(row, converted->w * 4, image.pixels.begin() + static_cast<ptrdiff_t>(y) * converted->w * 4);
+    }
+    return image;
+}
+
+Color Image::Pixel(int x, int y) const {
+    const uint8_t* pixel = &pixels.at((static_cast<size_t>(y) * size.x + x) * 4);
+    return {pixel[0] / 255.0f, pixel[1] / 255.0f, pixel[2] / 255.0f, pixel[3] / 255.0f};
+}
+
+void Image::SetPixel(int x, int y, Color color) {
+    uint8_t* pixel = &pixels.at((static_cast<size_t>(y) * size.x + x) * 4);
+    pixel[0] = ToByte(color.r);
+    pixel[1] = ToByte(color.g);
+    pixel[2] = ToByte(color.b);
+    pixel[3] = ToByte(color.a);
+}
+
+void Image::SavePng(const std::filesystem::path& path) const {
+    Surface surface = Wrap(*this);
+    if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0) {
+        throw std::runtime_error(fmt::format("cannot write the image {}: {}", path.string(), IMG_GetError()));
+    }
+}
+
+void Image::SaveJpeg(const std::filesystem::path& path, int quality) const {
+    Image opaque = *this;
+    std::span<uint8_t> bytes = opaque.Bytes();
+    std::vector<uint8_t> flattened = Premultiplied(bytes);
+    std::copy(flattened.begin(), flattened.end(), bytes.begin());
+    Surface surface = Wrap(opaque);
+    if (!surface || IMG_SaveJPG(surface.get(), path.c_str(), std::clamp(quality, 0, 100)) != 0) {
+        throw std::runtime_error(fmt::format("cannot write the image {}: {}", path.string(), IMG_GetError()));
+    }
+}
+
+int BytesPerPixel(TextureFormat format) {
+    return format == TextureFormat::Rgba ? 4 : 2;
+}
+
+struct Texture::Gpu {
+    GLuint name = 0;
+    Vector2Int size;
+    TextureOptions options;
+
+    Gpu() = default;
+    Gpu(const Gpu&) = delete;
+    Gpu& operator=(const Gpu&) = delete;
+    ~Gpu() { glDeleteTextures(1, &name); }
+};
+
+Texture::Texture(Vector2Int size, std::span<const uint8_t> pixels, TextureOptions options) {
+    auto expected = static_cast<size_t>(size.x) * size.y * BytesPerPixel(options.format);
+    if (size.x <= 0 || size.y <= 0 || (!pixels.empty() && pixels.size() != expected)) {
+        throw std::invalid_argument(fmt::format("texture pixels do not fill {}x{}", size.x, size.y));
+    }
+    std::vector<uint8_t> stored;
+    if (options.format == TextureFormat::Rgba && !pixels.empty()) {
+        stored = Premultiplied(pixels);
+    } else {
+        stored.assign(pixels.begin(), pixels.end());
+    }
+    if (stored.empty()) {
+        stored.resize(expected);
+    }
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(InternalFormat(options.format)), size.x, size.y, 0,
+                 PixelFormat(options.format), GL_UNSIGNED_BYTE, stored.data());
+    *this = Adopt(name, size, options);
+}
+
+Texture::Texture(const Image& image, TextureOptions options)
+    : Texture(image.Size(), image.Bytes(), {TextureFormat::Rgba, options.mipmaps, options.repeat}) {}
+
+Texture Texture::Load(const std::filesystem::path& path, TextureOptions options) {
+    return Texture(Image::Load(path), options);
+}
+
+Texture Texture::Adopt(uint32_t name, Vector2Int size, TextureOptions options) {
+    Texture texture;
+    texture.gpu = std::make_shared<Gpu>();
+    texture.gpu->name = name;
+    texture.gpu->size = size;
+    texture.gpu->options = options;
+    glBindTexture(GL_TEXTURE_2D, name);
+    GLint wrap = options.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, options.mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    if (options.mipmaps) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
+    return texture;
+}
+
+void Texture::Update(Vector2Int origin, Vector2Int size, std::span<const uint8_t> pixels) {
+    const TextureOptions& options = gpu->options;
+    auto expected = static_cast<size_t>(size.x) * size.y * BytesPerPixel(options.format);
+    Vector2Int end = origin + size;
+    if (origin.x < 0 || origin.y < 0 || end.x > gpu->size.x || end.y > gpu->size.y || pixels.size() != expected) {
+        throw std::invalid_argument("a texture update must lie inside the texture and fill its rectangle");
+    }
+    std::vector<uint8_t> premultiplied;
+    if (options.format == TextureFormat::Rgba) {
+        premultiplied = Premultiplied(pixels);
+        pixels = premultiplied;
+    }
+    glBindTexture(GL_TEXTURE_2D, gpu->name);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, origin.x, origin.y, size.x, size.y, PixelFormat(options.format), GL_UNSIGNED_BYTE,
+                    pixels.data());
+    if (options.mipmaps) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
+}
+
+Vector2Int Texture::Size() const {
+    return gpu ? gpu->size : Vector2Int{0, 0};
+}
+
+TextureFormat Texture::Format() const {
+    return gpu ? gpu->options.format : TextureFormat::Rgba;
+}
+
+uint32_t Texture::Name() const {
+    return gpu ? gpu->name : 0;
+}
+
+}  // namespace Engine::Render

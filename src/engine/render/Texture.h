@@ -1,0 +1,86 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <vector>
+
+/// Pictures on the CPU and on the GPU.
+///
+/// Alpha: an `Image` holds straight (not premultiplied) RGBA, as files do. A colour `Texture` holds premultiplied
+/// RGBA: it premultiplies what it is given, and the renderer blends with (one, one minus source alpha). A two-channel
+/// texture holds coverage (glyph atlases), which is no colour and is stored as given.
+namespace Engine::Render {
+
+/// RGBA pixels, 8 bits a channel, rows from the top.
+class Image {
+public:
+    Image() = default;
+    Image(Vector2Int size, Color fill = TRANSPARENT);
+
+    /// Reads a PNG or JPEG file; throws std::runtime_error naming the file when it cannot.
+    static Image Load(const std::filesystem::path& path);
+
+    Vector2Int Size() const { return size; }
+    bool Empty() const { return pixels.empty(); }
+    std::span<uint8_t> Bytes() { return pixels; }
+    std::span<const uint8_t> Bytes() const { return pixels; }
+    Color Pixel(int x, int y) const;
+    void SetPixel(int x, int y, Color color);
+
+    /// Both throw std::runtime_error naming the file when it cannot be written.
+    void SavePng(const std::filesystem::path& path) const;
+    /// `quality` from 0 to 100. JPEG has no alpha: the pixels are written as if over black.
+    void SaveJpeg(const std::filesystem::path& path, int quality = 90) const;
+
+private:
+    Vector2Int size{0, 0};
+    std::vector<uint8_t> pixels;
+};
+
+enum class TextureFormat {
+    Rgba,
+    /// Two coverage channels (red and green) of 8 bits, for glyph atlases.
+    Coverage,
+};
+
+struct TextureOptions {
+    TextureFormat format = TextureFormat::Rgba;
+    /// Mipmaps keep art smooth when it is drawn smaller than it is; atlases updated piece by piece go without.
+    bool mipmaps = true;
+    bool repeat = false;
+};
+
+/// A texture on the GPU. Copies share it; it is freed with the last copy, which needs the context current.
+class Texture {
+public:
+    Texture() = default;
+    /// Straight RGBA (premultiplied here), or two bytes a pixel for `Coverage`. Empty `pixels` leave it blank.
+    Texture(Vector2Int size, std::span<const uint8_t> pixels, TextureOptions options = {});
+    explicit Texture(const Image& image, TextureOptions options = {});
+    static Texture Load(const std::filesystem::path& path, TextureOptions options = {});
+    /// Adopts a texture made elsewhere (a render target's); the handle deletes it.
+    static Texture Adopt(uint32_t name, Vector2Int size, TextureOptions options);
+
+    /// Replaces a rectangle of pixels, in the texture's own format; mipmaps are remade when it has them.
+    void Update(Vector2Int origin, Vector2Int size, std::span<const uint8_t> pixels);
+
+    bool Valid() const { return gpu != nullptr; }
+    Vector2Int Size() const;
+    TextureFormat Format() const;
+    uint32_t Name() const;
+    const void* Id() const { return gpu.get(); }
+    bool operator==(const Texture& other) const { return gpu == other.gpu; }
+
+private:
+    struct Gpu;
+    std::shared_ptr<Gpu> gpu;
+};
+
+/// Bytes a pixel of each format.
+int BytesPerPixel(TextureFormat format);
+
+}  // namespace Engine::Render
