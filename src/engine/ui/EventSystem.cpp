@@ -158,12 +158,12 @@ void Move(Tracking& tracking) {
 
 }  // namespace
 
-std::optional<Vector2> PointerData::LocalPosition(const RectTransform& rect) const {
+std::optional<Vector2> PointerData::LocalPoint(const RectTransform& rect, Vector2 windowPoint) const {
     const Canvas* root = canvas.Get();
     if (!root) {
         return std::nullopt;
     }
-    const auto point = CanvasPoint(*root, position);
+    const auto point = CanvasPoint(*root, windowPoint);
     return point ? std::optional(ToLocal(rect, *root, *point)) : std::nullopt;
 }
 

@@ -37,7 +37,9 @@ struct PointerData {
 
     /// Where the pointer is in `rect`'s space, through the canvas it pressed on; nothing when it has none or the
     /// pointer misses a world canvas's plane.
-    std::optional<Vector2> LocalPosition(const RectTransform& rect) const;
+    std::optional<Vector2> LocalPosition(const RectTransform& rect) const { return LocalPoint(rect, position); }
+    /// The same for any window point, such as the press position.
+    std::optional<Vector2> LocalPoint(const RectTransform& rect, Vector2 windowPoint) const;
 };
 
 // Handlers: a component that implements one takes that event for its object and every descendant that does not.

@@ -124,7 +124,8 @@ void ScrollView::SetNormalizedPosition(Vector2 position) {
 }
 
 void ScrollView::OnBeginDrag(const PointerData& pointer) {
-    const auto local = pointer.LocalPosition(View());
+    // From the press, so the content stays under the finger rather than lagging by the drag threshold.
+    const auto local = pointer.LocalPoint(View(), pointer.pressPosition);
     if (!content || !local) {
         return;
     }
