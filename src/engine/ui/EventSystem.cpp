@@ -20,7 +20,7 @@ constexpr float DRAG_THRESHOLD_SQUARED = EventSystem::DRAG_THRESHOLD * EventSyst
 struct Tracking {
     PointerData data;
     bool pressed = false;
-    Ref<Component> down;
+    Ref<Component> up;
     Ref<Component> click;
     Ref<Component> drag;
     Ref<Component> entered;
@@ -51,11 +51,11 @@ Component* HandlerFor(Object* object) {
     return nullptr;
 }
 
-/// Calls `method` on the handler, if it is still there.
+/// Calls `method` on the handler, if it is still there and handles `Interface`.
 template <class Interface, class Method>
 void Send(const Ref<Component>& handler, Method method, const PointerData& data) {
-    if (Component* alive = handler.Get()) {
-        (dynamic_cast<Interface*>(alive)->*method)(data);
+    if (auto* alive = dynamic_cast<Interface*>(handler.Get())) {
+        (alive->*method)(data);
     }
 }
 
@@ -100,11 +100,7 @@ void Hover(Tracking& tracking, Object* over) {
     if (enter == tracking.entered.Get()) {
         return;
     }
-    if (Component* old = tracking.entered.Get()) {
-        if (auto* exit = dynamic_cast<IPointerExit*>(old)) {
-            exit->OnPointerExit(tracking.data);
-        }
-    }
+    Send<IPointerExit>(tracking.entered, &IPointerExit::OnPointerExit, tracking.data);
     tracking.entered = enter;
     Send<IPointerEnter>(tracking.entered, &IPointerEnter::OnPointerEnter, tracking.data);
 }
@@ -115,7 +111,7 @@ void Release(Tracking& tracking, Object* over, bool mayClick) {
         return;
     }
     tracking.pressed = false;
-    Send<IPointerUp>(tracking.down, &IPointerUp::OnPointerUp, tracking.data);
+    Send<IPointerUp>(tracking.up, &IPointerUp::OnPointerUp, tracking.data);
     if (mayClick && !tracking.data.dragging && tracking.click && HandlerFor<IPointerClick>(over) == tracking.click) {
         Send<IPointerClick>(tracking.click, &IPointerClick::OnPointerClick, tracking.data);
     }
@@ -123,18 +119,18 @@ void Release(Tracking& tracking, Object* over, bool mayClick) {
         Send<IEndDrag>(tracking.drag, &IEndDrag::OnEndDrag, tracking.data);
     }
     tracking.data.dragging = false;
-    tracking.down = tracking.click = tracking.drag = nullptr;
+    tracking.up = tracking.click = tracking.drag = nullptr;
 }
 
 void Press(Tracking& tracking, Object* over) {
     tracking.pressed = true;
     tracking.data.pressPosition = tracking.data.position;
     tracking.data.dragging = false;
-    tracking.down = HandlerFor<IPointerDown>(over);
+    tracking.up = HandlerFor<IPointerUp>(over);
     tracking.click = HandlerFor<IPointerClick>(over);
     tracking.drag = HandlerFor<IDrag>(over);
     InputField::PressedOn(over);
-    Send<IPointerDown>(tracking.down, &IPointerDown::OnPointerDown, tracking.data);
+    Send<IPointerDown>(HandlerFor<IPointerDown>(over), &IPointerDown::OnPointerDown, tracking.data);
 }
 
 void Move(Tracking& tracking) {
@@ -145,11 +141,7 @@ void Move(Tracking& tracking) {
         glm::length2(tracking.data.position - tracking.data.pressPosition) > DRAG_THRESHOLD_SQUARED) {
         tracking.data.dragging = true;
         tracking.click = nullptr;
-        if (Component* drag = tracking.drag.Get()) {
-            if (auto* begin = dynamic_cast<IBeginDrag*>(drag)) {
-                begin->OnBeginDrag(tracking.data);
-            }
-        }
+        Send<IBeginDrag>(tracking.drag, &IBeginDrag::OnBeginDrag, tracking.data);
     }
     if (tracking.data.dragging) {
         Send<IDrag>(tracking.drag, &IDrag::OnDrag, tracking.data);
@@ -251,9 +243,7 @@ void EventSystem::Handle(const PointerEvent& event) {
         Release(tracking, over, true);
         break;
     case PointerEvent::Type::Scroll:
-        if (Component* handler = HandlerFor<IScroll>(over)) {
-            dynamic_cast<IScroll*>(handler)->OnScroll(tracking.data);
-        }
+        Send<IScroll>(HandlerFor<IScroll>(over), &IScroll::OnScroll, tracking.data);
         break;
     case PointerEvent::Type::Cancel:
         Release(tracking, over, false);

@@ -25,12 +25,8 @@ TEST_F(RectTransformTest, CanvasGrowsAlongOneSideAndAnchorsFollowAcrossAspects) 
     };
     // The reference always fits inside: 3:4 is wider than it, 9:21 taller.
     const Case cases[] = {
-        {{1080, 1920}, {1080, 1920}},
-        {{540, 960}, {1080, 1920}},
-        {{1440, 1920}, {1440, 1920}},
-        {{900, 1200}, {1440, 1920}},
-        {{1080, 2520}, {1080, 2520}},
-        {{720, 1680}, {1080, 2520}},
+        {{1080, 1920}, {1080, 1920}}, {{540, 960}, {1080, 1920}},   {{1440, 1920}, {1440, 1920}},
+        {{900, 1200}, {1440, 1920}},  {{1080, 2520}, {1080, 2520}}, {{720, 1680}, {1080, 2520}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.window.x << "x" << c.window.y);
