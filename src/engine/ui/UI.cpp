@@ -18,6 +18,9 @@
 namespace Engine::UI {
 namespace {
 
+// A line of sight that closes on a canvas's plane by less than this share of its length runs along it.
+constexpr float PARALLEL = 1e-5f;
+
 Vector2Int windowSize{static_cast<int>(Canvas::REFERENCE_RESOLUTION.x),
                       static_cast<int>(Canvas::REFERENCE_RESOLUTION.y)};
 
@@ -178,7 +181,7 @@ std::optional<Vector2> WindowToCanvas(const Canvas& canvas, Vector2 windowPoint,
     const Vector3 from = Vector3(toCanvas * Vector4(near, 1));
     const Vector3 to = Vector3(toCanvas * Vector4(far, 1));
     const float run = to.z - from.z;
-    if (std::abs(run) < 1e-6f) {
+    if (std::abs(run) <= PARALLEL * glm::length(to - from)) {
         return std::nullopt;
     }
     const float t = -from.z / run;

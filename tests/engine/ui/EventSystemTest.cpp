@@ -4,6 +4,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 
+#include <glm/gtc/matrix_transform.hpp>
+
 namespace Engine::UI {
 namespace {
 
@@ -144,6 +146,36 @@ TEST_F(EventSystemTest, ADragPastTheThresholdCancelsTheClick) {
     Pointer({PointerEvent::Type::Down, 0, Window({500, 500})});
     Pointer({PointerEvent::Type::Up, 0, Window({900, 1500})});
     EXPECT_EQ(journal, (std::vector<std::string>{"List.down", "List.up"}));
+}
+
+TEST_F(EventSystemTest, WorldCanvasesTakeHitsThroughTheCamera) {
+    // A 4 x 2 canvas standing 10 ahead of a camera at the origin, turned a quarter about y.
+    Object& object = Scene::Create<RectTransform>("Sign");
+    Canvas& canvas = object.AddComponent<Canvas>();
+    canvas.SetMode(Canvas::Mode::World);
+    canvas.Rect().SetSizeDelta({4, 2});
+    object.GetTransform().SetLocalPosition({0, 0, 10});
+    Object& left = MakeRect("Left", object, {-1, 0}, {2, 2}, {0.5f, 0.5f}).GetObject();
+    left.AddComponent<Image>();
+    const Matrix viewProjection = glm::perspectiveLH_NO(glm::radians(60.0f), 1080.0f / 1920, 0.1f, 100.0f) *
+                                  glm::lookAtLH(Vector3(0, 0, 0), Vector3(0, 0, 1), UP);
+
+    const auto centre = WindowToCanvas(canvas, {540, 960}, WINDOW, viewProjection);
+    ASSERT_TRUE(centre);
+    EXPECT_NEAR(centre->x, 0, 1e-3f);
+    EXPECT_NEAR(centre->y, 0, 1e-3f);
+    const auto right = WindowToCanvas(canvas, {810, 960}, WINDOW, viewProjection);
+    ASSERT_TRUE(right);
+    EXPECT_GT(right->x, 0.5f) << "right in the window is right on the canvas";
+    object.GetTransform().SetLocalEulerAngles({0, 90, 0});
+    EXPECT_FALSE(WindowToCanvas(canvas, {540, 960}, WINDOW, viewProjection)) << "seen edge on";
+    object.GetTransform().SetLocalEulerAngles({0, 0, 0});
+
+    EXPECT_EQ(HitTest({400, 960}), nullptr) << "no camera, no world hits";
+    EventSystem::SetWorldCamera(viewProjection);
+    EXPECT_EQ(HitTest({400, 960}), &left);
+    EXPECT_EQ(HitTest({700, 960}), nullptr);
+    EventSystem::SetWorldCamera(std::nullopt);
 }
 
 TEST_F(EventSystemTest, SwitchingInputOffReleasesAndDropsPointers) {

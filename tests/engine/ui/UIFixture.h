@@ -23,10 +23,27 @@ public:
     DESCRIBE(Recorder, (), (Call))
 };
 
+/// A white panel of 64 x 32 with corners rounded by 12 and a darker lip along its bottom 6 rows.
+inline Render::Image RoundedPanel() {
+    constexpr Vector2Int SIZE{64, 32};
+    constexpr float RADIUS = 12;
+    Render::Image image(SIZE);
+    for (int y = 0; y < SIZE.y; ++y) {
+        for (int x = 0; x < SIZE.x; ++x) {
+            const Vector2 centre{x + 0.5f, y + 0.5f};
+            const Vector2 inner = glm::clamp(centre, Vector2(RADIUS), Vector2(SIZE) - Vector2(RADIUS));
+            const float coverage = Clamp01(RADIUS + 0.5f - glm::length(centre - inner));
+            const float shade = y >= SIZE.y - 6 ? 0.75f : 1.0f;
+            image.SetPixel(x, y, Color{shade, shade, shade, coverage});
+        }
+    }
+    return image;
+}
+
 /// A scene with the UI registered, a 1080 x 1920 window (one window pixel a canvas pixel) and a few sprites made
-/// on the spot: "white" (8 x 8), "panel" (64 x 32).
+/// on the spot: "white" (8 x 8), "panel" (64 x 32, rounded, see `RoundedPanel`).
 class UIFixture : public testing::Test {
-protected:
+public:
     static constexpr Vector2Int WINDOW{1080, 1920};
 
     static void SetUpTestSuite() {
@@ -39,13 +56,8 @@ protected:
         const auto folder = std::filesystem::temp_directory_path() / "tavimo-ui-sprites";
         std::filesystem::create_directories(folder);
         Render::Image(Vector2Int{8, 8}, WHITE).SavePng(folder / "white.png");
-        Render::Image(Vector2Int{64, 32}, WHITE).SavePng(folder / "panel.png");
+        RoundedPanel().SavePng(folder / "panel.png");
         Assets::Index({folder});
-    }
-    void SetUp() override { SetWindowSize(WINDOW); }
-    void TearDown() override {
-        EventSystem::SetEnabled(true);
-        Scene::Clear();
     }
 
     /// A root overlay canvas, fitted to the window.
@@ -81,6 +93,13 @@ protected:
             Pointer({PointerEvent::Type::Move, id, Window(from + (to - from) * (static_cast<float>(step) / steps))});
         }
         Pointer({PointerEvent::Type::Up, id, Window(to)});
+    }
+
+protected:
+    void SetUp() override { SetWindowSize(WINDOW); }
+    void TearDown() override {
+        EventSystem::SetEnabled(true);
+        Scene::Clear();
     }
 };
 
