@@ -36,7 +36,7 @@ void Image::SetType(Type type) {
     SetDirty();
 }
 
-void Image::SetBorders(Borders borders) {
+void Image::SetBorders(Edges borders) {
     this->borders = borders;
     SetDirty();
 }

@@ -8,7 +8,7 @@ namespace Engine::UI {
 
 /// A sprite (or a plain colour without one) drawn into its rect.
 ///
-/// Simple stretches the sprite over the rect. Sliced keeps the borders (sprite pixels: left, bottom, right, top) at
+/// Simple stretches the sprite over the rect. Sliced keeps the borders (in sprite pixels) at
 /// their size and stretches the middle, so a panel keeps its rounded corners at any size; the borders shrink
 /// together when the rect is smaller than they are. Filled shows `fillAmount` of the sprite: cut horizontally from
 /// the left or right (origin 0 or 1), vertically from the bottom or top, or radially around the centre starting at
@@ -22,15 +22,6 @@ public:
     enum class FillMethod { Horizontal, Vertical, Radial };
     DESCRIBE_NESTED_ENUM(FillMethod, Horizontal, Vertical, Radial)
 
-    struct Borders {
-        float left = 0;
-        float bottom = 0;
-        float right = 0;
-        float top = 0;
-
-        DESCRIBE(Borders, (), (left, bottom, right, top))
-    };
-
     /// Throws naming the key when there is no such image.
     void SetSprite(std::string_view key);
     const std::shared_ptr<Sprite>& GetSprite() const { return sprite.sprite; }
@@ -38,7 +29,7 @@ public:
     void SetSwappedSprite(std::shared_ptr<Sprite> swapped);
     Type GetType() const { return type; }
     void SetType(Type type);
-    void SetBorders(Borders borders);
+    void SetBorders(Edges borders);
     float FillAmount() const { return fillAmount; }
     void SetFillAmount(float amount);
     void SetFill(FillMethod method, int origin, bool clockwise = true);
@@ -60,7 +51,7 @@ private:
 
     SpriteField sprite;
     Type type = Type::Simple;
-    Borders borders;
+    Edges borders;
     FillMethod fillMethod = FillMethod::Horizontal;
     float fillAmount = 1;
     int fillOrigin = 0;

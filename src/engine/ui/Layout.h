@@ -10,6 +10,16 @@ namespace Engine::UI {
 
 class RectTransform;
 
+/// Distances inward from each side of a rect, in pixels: a layout's padding, an image's nine-slice borders.
+struct Edges {
+    float left = 0;
+    float right = 0;
+    float top = 0;
+    float bottom = 0;
+
+    DESCRIBE(Edges, (), (left, right, top, bottom))
+};
+
 /// What a rect asks of a layout along one axis.
 struct LayoutSize {
     float min = 0;
@@ -40,20 +50,11 @@ void RebuildLayouts();
 /// Rebuilds the layouts at and under `rect` at once, so code may read sizes in the same frame.
 void RebuildNow(RectTransform& rect);
 
-/// Rows, columns and grids: they size and place their active children. Padding is left, right, top, bottom.
+/// Rows, columns and grids: they size and place their active children inside their padding.
 class LayoutGroup : public Component, public ILayoutSource {
 public:
     enum class Alignment { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
     DESCRIBE_NESTED_ENUM(Alignment, TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight)
-
-    struct Padding {
-        float left = 0;
-        float right = 0;
-        float top = 0;
-        float bottom = 0;
-
-        DESCRIBE(Padding, (), (left, right, top, bottom))
-    };
 
     /// Sets the children's sizes and places along `axis`; widths are all set before heights.
     virtual void Arrange(int axis) = 0;
@@ -69,7 +70,7 @@ protected:
     void OnEnable() override { MarkLayoutDirty(); }
     void OnDisable() override { MarkLayoutDirty(); }
 
-    Padding padding;
+    Edges padding;
     Alignment childAlignment = Alignment::TopLeft;
 
     DESCRIBE(LayoutGroup, (), (padding, childAlignment))

@@ -31,7 +31,7 @@ std::set<float> Coordinates(const Piece& piece, int axis) {
 TEST_F(ImageTest, NineSliceKeepsBordersAndShrinksThemTogether) {
     Image& image = MakeImage({300, 200});
     image.SetType(Image::Type::Sliced);
-    image.SetBorders({.left = 10, .bottom = 6, .right = 20, .top = 8});
+    image.SetBorders({.left = 10, .right = 20, .top = 8, .bottom = 6});
     const auto& pieces = image.Geometry();
     ASSERT_EQ(pieces.size(), 1u);
     EXPECT_EQ(pieces[0].vertices.size(), 16u);

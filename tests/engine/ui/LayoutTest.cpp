@@ -34,13 +34,6 @@ protected:
     }
 };
 
-void ExpectRect(const Rect& actual, const Rect& expected) {
-    EXPECT_NEAR(actual.min.x, expected.min.x, 0.01f);
-    EXPECT_NEAR(actual.min.y, expected.min.y, 0.01f);
-    EXPECT_NEAR(actual.max.x, expected.max.x, 0.01f);
-    EXPECT_NEAR(actual.max.y, expected.max.y, 0.01f);
-}
-
 TEST_F(LayoutTest, RowsShareSpaceByPreferredAndFlexibleSizes) {
     Canvas& canvas = MakeCanvas();
     // A row 1000 x 200 with its lower left at the canvas origin.

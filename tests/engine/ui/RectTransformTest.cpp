@@ -11,13 +11,6 @@ Rect CanvasBox(const RectTransform& rect, const Canvas& canvas) {
     return {Vector2(toCanvas * Vector4(corners[0], 1)), Vector2(toCanvas * Vector4(corners[2], 1))};
 }
 
-void ExpectBox(const Rect& actual, const Rect& expected) {
-    EXPECT_NEAR(actual.min.x, expected.min.x, 0.01f);
-    EXPECT_NEAR(actual.min.y, expected.min.y, 0.01f);
-    EXPECT_NEAR(actual.max.x, expected.max.x, 0.01f);
-    EXPECT_NEAR(actual.max.y, expected.max.y, 0.01f);
-}
-
 TEST_F(RectTransformTest, CanvasGrowsAlongOneSideAndAnchorsFollowAcrossAspects) {
     struct Case {
         Vector2Int window;
@@ -40,16 +33,16 @@ TEST_F(RectTransformTest, CanvasGrowsAlongOneSideAndAnchorsFollowAcrossAspects) 
         RectTransform& bar = MakeRect("Bar", canvas.GetObject(), {0, 0}, {-40, 200});
         bar.SetAnchors({0, 1}, {1, 1});
         bar.SetPivot({0.5f, 1});
-        ExpectBox(CanvasBox(bar, canvas), {{20, c.canvas.y - 200}, {c.canvas.x - 20, c.canvas.y}});
+        ExpectRect(CanvasBox(bar, canvas), {{20, c.canvas.y - 200}, {c.canvas.x - 20, c.canvas.y}});
 
         // A popup in the middle, moved up by 100, and a close button pinned inside its top right corner.
         RectTransform& popup = MakeRect("Popup", canvas.GetObject(), {0, 100}, {900, 700}, {0.5f, 0.5f});
         const Vector2 centre = c.canvas * 0.5f + Vector2(0, 100);
-        ExpectBox(CanvasBox(popup, canvas), {centre - Vector2(450, 350), centre + Vector2(450, 350)});
+        ExpectRect(CanvasBox(popup, canvas), {centre - Vector2(450, 350), centre + Vector2(450, 350)});
         RectTransform& close = MakeRect("Close", popup.GetObject(), {-10, -10}, {120, 120}, {1, 1});
         close.SetPivot({1, 1});
         const Vector2 corner = centre + Vector2(450, 350) - Vector2(10);
-        ExpectBox(CanvasBox(close, canvas), {corner - Vector2(120), corner});
+        ExpectRect(CanvasBox(close, canvas), {corner - Vector2(120), corner});
         Scene::Clear();
     }
 }
@@ -61,7 +54,7 @@ TEST_F(RectTransformTest, OffsetsAndInsetsMoveTheEdgesTheyName) {
     panel.SetPivot({0.25f, 0.75f});
     panel.SetOffsetMin({30, 40});
     panel.SetOffsetMax({-50, -60});
-    ExpectBox(CanvasBox(panel, canvas), {{30, 40}, {1030, 1860}});
+    ExpectRect(CanvasBox(panel, canvas), {{30, 40}, {1030, 1860}});
     EXPECT_EQ(panel.OffsetMin(), Vector2(30, 40));
     EXPECT_EQ(panel.OffsetMax(), Vector2(-50, -60));
 
@@ -69,7 +62,7 @@ TEST_F(RectTransformTest, OffsetsAndInsetsMoveTheEdgesTheyName) {
     RectTransform& cell = MakeRect("Cell", panel.GetObject(), {0, 0}, {10, 10}, {0.5f, 0.5f});
     cell.SetInsetAndSize(0, 100, 300);
     cell.SetInsetAndSize(1, 20, 80);
-    ExpectBox(CanvasBox(cell, canvas), {{130, 1860 - 100}, {430, 1840}});
+    ExpectRect(CanvasBox(cell, canvas), {{130, 1860 - 100}, {430, 1840}});
 }
 
 TEST_F(RectTransformTest, TemplatesUseAnchorPresetsAndNameBadOnes) {
@@ -80,7 +73,7 @@ TEST_F(RectTransformTest, TemplatesUseAnchorPresetsAndNameBadOnes) {
     auto& rect = dynamic_cast<RectTransform&>(object.GetTransform());
     EXPECT_EQ(rect.AnchorMin(), Vector2(0, 1));
     EXPECT_EQ(rect.AnchorMax(), Vector2(1, 1));
-    ExpectBox(CanvasBox(rect, canvas), {{0, 1770}, {1080, 1920}});
+    ExpectRect(CanvasBox(rect, canvas), {{0, 1770}, {1080, 1920}});
     try {
         Templates::Instantiate(Json::Parse(R"({"rect": {"anchors": "middle-ish"}})"), nullptr, "bad.json");
         FAIL() << "an unknown preset was taken";

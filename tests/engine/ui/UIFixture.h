@@ -14,6 +14,13 @@
 
 namespace Engine::UI {
 
+inline void ExpectRect(const Rect& actual, const Rect& expected) {
+    EXPECT_NEAR(actual.min.x, expected.min.x, 0.01f);
+    EXPECT_NEAR(actual.min.y, expected.min.y, 0.01f);
+    EXPECT_NEAR(actual.max.x, expected.max.x, 0.01f);
+    EXPECT_NEAR(actual.max.y, expected.max.y, 0.01f);
+}
+
 /// Counts the calls that buttons and widgets make through their actions.
 class Recorder : public Component {
 public:
