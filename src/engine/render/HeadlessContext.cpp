@@ -71,7 +71,9 @@ HeadlessContext::~HeadlessContext() {
         eglDestroySurface(egl->display, egl->surface);
     }
     eglDestroyContext(egl->display, egl->context);
-    eglTerminate(egl->display);
+    // The display stays initialised for the next context: terminating it unloads the driver, which leaves some of
+    // its memory behind where no one can reach it.
+    eglReleaseThread();
 }
 
 const char* HeadlessContext::Renderer() const {

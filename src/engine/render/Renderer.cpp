@@ -1,7 +1,6 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/render/GlMesh.h"
-#include "platform/Log.h"
 
 #include <GLES3/gl3.h>
 #include <glm/gtc/matrix_transform.hpp>
@@ -136,18 +135,26 @@ void main() {
 }
 )";
 
+/// Throws what the driver says of `name` when `done` is false, after deleting it.
+void Check(GLint done, GLuint name, std::string_view what, auto getLog, auto destroy) {
+    if (done) {
+        return;
+    }
+    std::string log(1024, '\0');
+    GLsizei length = 0;
+    getLog(name, static_cast<GLsizei>(log.size()), &length, log.data());
+    log.resize(static_cast<size_t>(length));
+    destroy(name);
+    throw std::runtime_error(fmt::format("{}: {}", what, log));
+}
+
 GLuint Compile(GLenum kind, const char* source) {
     GLuint shader = glCreateShader(kind);
     glShaderSource(shader, 1, &source, nullptr);
     glCompileShader(shader);
     GLint compiled = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
-    if (!compiled) {
-        std::string log(1024, '\0');
-        glGetShaderInfoLog(shader, static_cast<GLsizei>(log.size()), nullptr, log.data());
-        glDeleteShader(shader);
-        throw std::runtime_error("a shader does not compile: " + log);
-    }
+    Check(compiled, shader, "a shader does not compile", glGetShaderInfoLog, glDeleteShader);
     return shader;
 }
 
@@ -162,12 +169,7 @@ GLuint Link(const char* vertexSource, const char* fragmentSource) {
     glDeleteShader(fragment);
     GLint linked = 0;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
-    if (!linked) {
-        std::string log(1024, '\0');
-        glGetProgramInfoLog(program, static_cast<GLsizei>(log.size()), nullptr, log.data());
-        glDeleteProgram(program);
-        throw std::runtime_error("a shader program does not link: " + log);
-    }
+    Check(linked, program, "a shader program does not link", glGetProgramInfoLog, glDeleteProgram);
     return program;
 }
 
@@ -550,6 +552,13 @@ void Renderer::Begin(Vector2Int size, Color clear) {
     if (size.x <= 0 || size.y <= 0) {
         throw std::invalid_argument("a frame needs a target with an area");
     }
+    // What a frame that threw half-way left behind is dropped.
+    state->opaque.clear();
+    state->shadows.clear();
+    state->transparent.clear();
+    state->canvasVertexData.clear();
+    state->canvasIndexData.clear();
+    state->batches.clear();
     state->pass = State::Pass::None;
     state->targetSize = size;
     state->stats = {};

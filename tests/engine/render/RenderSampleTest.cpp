@@ -2,11 +2,13 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Renderer.h"
+#include "engine/text/TextLayout.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
 using namespace Engine;
 using namespace Engine::Render;
+namespace Text = Engine::Text;
 
 namespace {
 
@@ -37,10 +39,17 @@ TEST_F(RenderSample, WritesTheEightPieceColours) {
         materials.emplace_back(MaterialProperties{.baseColor = Color::Hex(rgb)});
     }
 
+    Text::Font font = Text::Font::LoadDefault();
+    Text::GlyphAtlas atlas(font);
+    Text::TextLayout layout(font, atlas);
+    Text::TextStyle labelStyle{.size = 56, .outlineWidth = 5};
+    std::vector<Text::TextBlock> labels;
+
     target.Bind();
     renderer.Begin(SAMPLE_SIZE, Color::Hex(BACKGROUND));
     float aspect = static_cast<float>(SAMPLE_SIZE.x) / SAMPLE_SIZE.y;
-    renderer.BeginScene(Camera::Perspective({0, 5.2f, -5.2f}, {0, 0.2f, 0}, 22, aspect, 0.1f, 50));
+    Camera camera = Camera::Orthographic({0, 6, -5.5f}, {0, 0.2f, 0}, 2.6f, aspect, 0.1f, 50);
+    renderer.BeginScene(camera);
     for (size_t index = 0; index < materials.size(); ++index) {
         Vector3 base{(static_cast<float>(index) - 3.5f) * 1.2f, 0, 0};
         renderer.DrawMesh(tile, tileMaterial, glm::translate(Matrix{1}, base - Vector3{0, 0.08f, 0}));
@@ -50,6 +59,16 @@ TEST_F(RenderSample, WritesTheEightPieceColours) {
             renderer.DrawMesh(piece, materials[index], world);
         }
         renderer.DrawShadow(base, 0.8f, 0.5f);
+
+        // The count sits on the top piece, where the camera sees it.
+        Vector4 clip = camera.projection * camera.view * Vector4{base + Vector3{0, count * PIECE_HEIGHT, 0}, 1};
+        Vector2 ndc = Vector2(clip) / clip.w;
+        Vector2 centre{(ndc.x * 0.5f + 0.5f) * SAMPLE_SIZE.x, (0.5f - ndc.y * 0.5f) * SAMPLE_SIZE.y};
+        labels.push_back(layout.Layout(std::to_string(count), labelStyle, {centre - 60.0f, centre + 60.0f}));
+    }
+    renderer.BeginCanvas(Vector2(SAMPLE_SIZE));
+    for (const Text::TextBlock& label : labels) {
+        Text::DrawText(renderer, atlas, label);
     }
     renderer.End();
 

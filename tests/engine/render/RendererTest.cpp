@@ -9,6 +9,7 @@
 
 using namespace Engine;
 using namespace Engine::Render;
+namespace Text = Engine::Text;
 
 namespace {
 
