@@ -1,0 +1,129 @@
+#include "platform/Preferences.h"
+
+#include "TempFolder.h"
+#include "platform/Files.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <limits>
+#include <thread>
+
+namespace Platform {
+namespace {
+
+class PreferencesStore : public testing::Test {
+protected:
+    TempFolder folder;
+    const std::filesystem::path file = folder / "preferences.db";
+};
+
+TEST_F(PreferencesStore, ValuesKeepTheirTypesExactlyAcrossReopening) {
+    constexpr int64_t BEYOND_DOUBLE = (int64_t{1} << 53) + 1;
+    const std::string binary("a\0b\xff", 4);
+    {
+        Preferences preferences(file);
+        EXPECT_TRUE(preferences.SetInt("max", std::numeric_limits<int64_t>::max()));
+        EXPECT_TRUE(preferences.SetInt("min", std::numeric_limits<int64_t>::min()));
+        EXPECT_TRUE(preferences.SetInt("odd", BEYOND_DOUBLE));
+        EXPECT_TRUE(preferences.SetFloat("volume", 0.1));
+        EXPECT_TRUE(preferences.SetFloat("nan", std::nan("")));
+        EXPECT_TRUE(preferences.SetString("name", "Ünïcode 名前"));
+        EXPECT_TRUE(preferences.SetString("binary", binary));
+        EXPECT_TRUE(preferences.SetString("", ""));
+        EXPECT_TRUE(preferences.SetString("replaced", "first"));
+        EXPECT_TRUE(preferences.SetInt("replaced", 7));
+    }
+    const Preferences preferences(file);
+    EXPECT_EQ(preferences.GetInt("max"), std::numeric_limits<int64_t>::max());
+    EXPECT_EQ(preferences.GetInt("min"), std::numeric_limits<int64_t>::min());
+    EXPECT_EQ(preferences.GetInt("odd"), BEYOND_DOUBLE);
+    EXPECT_EQ(preferences.GetFloat("volume"), 0.1);
+    EXPECT_TRUE(std::isnan(preferences.GetFloat("nan", 1)));
+    EXPECT_EQ(preferences.GetString("name"), "Ünïcode 名前");
+    EXPECT_EQ(preferences.GetString("binary"), binary);
+    EXPECT_TRUE(preferences.HasKey(""));
+    EXPECT_EQ(preferences.GetInt("replaced", -1), 7);
+
+    // Another type, or no value, reads as the fallback.
+    EXPECT_EQ(preferences.GetString("replaced", "none"), "none");
+    EXPECT_EQ(preferences.GetInt("volume", -1), -1);
+    EXPECT_EQ(preferences.GetFloat("odd", 2.5), 2.5);
+    EXPECT_EQ(preferences.GetString("missing", "none"), "none");
+    EXPECT_EQ(preferences.Keys(),
+              (std::vector<std::string>{"", "binary", "max", "min", "name", "nan", "odd", "replaced", "volume"}));
+}
+
+TEST_F(PreferencesStore, DeletionsLastAndOnlyTouchTheirKeys) {
+    {
+        Preferences preferences(file);
+        preferences.SetInt("a", 1);
+        preferences.SetInt("b", 2);
+        preferences.DeleteKey("a");
+        preferences.DeleteKey("never set");
+        EXPECT_FALSE(preferences.HasKey("a"));
+        EXPECT_TRUE(preferences.HasKey("b"));
+    }
+    {
+        Preferences preferences(file);
+        EXPECT_EQ(preferences.Keys(), std::vector<std::string>{"b"});
+        preferences.DeleteAll();
+    }
+    EXPECT_TRUE(Preferences(file).Keys().empty());
+}
+
+TEST_F(PreferencesStore, ASetSurvivesAKillRightAfterIt) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        auto* preferences = new Preferences(file);
+        preferences->SetString("progress", std::string(6000, 'p'));
+        preferences->SetInt("coins", 500);
+        kill(getpid(), SIGKILL);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    const Preferences preferences(file);
+    EXPECT_EQ(preferences.GetString("progress"), std::string(6000, 'p'));
+    EXPECT_EQ(preferences.GetInt("coins"), 500);
+}
+
+TEST_F(PreferencesStore, AWorkerReadsWhileTheMainThreadWrites) {
+    Preferences preferences(file);
+    constexpr int COUNT = 300;
+    std::thread worker([&] {
+        int64_t last = -1;
+        for (int i = 0; i < COUNT; ++i) {
+            const int64_t seen = preferences.GetInt("counter", -1);
+            EXPECT_GE(seen, last);
+            last = seen;
+        }
+    });
+    for (int i = 0; i < COUNT; ++i) {
+        preferences.SetInt("counter", i);
+    }
+    worker.join();
+    EXPECT_EQ(preferences.GetInt("counter"), COUNT - 1);
+}
+
+TEST_F(PreferencesStore, AnUnusableFileThrowsNamingIt) {
+    std::filesystem::create_directory(folder / "folder.db");
+    try {
+        Preferences preferences(folder / "folder.db");
+        FAIL() << "opened a folder as a store";
+    } catch (const std::runtime_error& error) {
+        EXPECT_NE(std::string_view(error.what()).find("folder.db"), std::string_view::npos) << error.what();
+    }
+}
+
+TEST_F(PreferencesStore, TheSharedStoreLivesInTheDataFolder) {
+    Files::SetDataFolder(folder / "data");
+    Preferences::Shared().SetInt("launches", 3);
+    EXPECT_EQ(Preferences(folder / "data/preferences.db").GetInt("launches"), 3);
+}
+
+}  // namespace
+}  // namespace Platform
