@@ -1,26 +1,8 @@
 #include "engine/ui/Button.h"
 
 #include "engine/ui/Image.h"
-#include "platform/Log.h"
-
-#include <memory>
-#include <utility>
 
 namespace Engine::UI {
-namespace {
-
-struct Listener {
-    std::weak_ptr<const void> owner;
-    std::function<void(Button&)> call;
-};
-
-std::vector<Listener>& Listeners() {
-    static std::vector<Listener> listeners;
-    return listeners;
-}
-
-}  // namespace
-
 void Button::SetInteractable(bool on) {
     interactable = on;
     Refresh();
@@ -34,18 +16,10 @@ void Button::Click() {
     for (const Action& action : std::vector<Action>(onClick)) {
         action();
     }
-    // A listener may subscribe or leave while it is called; those added now hear the next click.
-    auto& listeners = Listeners();
-    std::erase_if(listeners, [](const Listener& listener) { return listener.owner.expired(); });
-    for (const Listener& listener : std::vector<Listener>(listeners)) {
-        if (!listener.owner.expired() && self) {
-            listener.call(*self);
-        }
+    // An action may have destroyed the button; it clicked all the same.
+    if (self) {
+        Clicked(*self);
     }
-}
-
-void Button::OnAnyClick(const Tracked& owner, std::function<void(Button&)> listener) {
-    Listeners().push_back({owner.Token(), std::move(listener)});
 }
 
 void Button::OnPointerDown(const PointerData& /*pointer*/) {

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "engine/records/Json.h"
+#include "engine/signals/Notice.h"
 #include "engine/templates/Template.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Sprite.h"
 
-#include <functional>
 #include <vector>
 
 namespace Engine::UI {
@@ -31,8 +31,8 @@ public:
     /// Does what a tap does: the actions, then the notice.
     void Click();
 
-    /// Calls `listener` after every click of any button, for the click sound; it lasts as long as `owner`.
-    static void OnAnyClick(const Tracked& owner, std::function<void(Button&)> listener);
+    /// Raised after every click of any button, for the click sound.
+    static inline Notice<Button&> Clicked;
 
     void OnPointerDown(const PointerData& pointer) override;
     void OnPointerUp(const PointerData& pointer) override;

@@ -3,6 +3,7 @@
 #include "engine/core/Math.h"
 #include "engine/records/Json.h"
 #include "engine/scene/Component.h"
+#include "engine/tweens/Property.h"
 
 #include <vector>
 
@@ -77,6 +78,7 @@ class CanvasGroup : public Component {
 public:
     float Alpha() const { return alpha; }
     void SetAlpha(float alpha) { this->alpha = alpha; }
+    Property<float> AlphaProperty() { return {*this, &CanvasGroup::Alpha, &CanvasGroup::SetAlpha}; }
     bool Interactable() const { return interactable; }
     void SetInteractable(bool on) { interactable = on; }
     bool BlocksRaycasts() const { return blocksRaycasts; }

@@ -4,6 +4,7 @@
 #include "engine/records/Json.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Component.h"
+#include "engine/tweens/Property.h"
 
 #include <cstdint>
 #include <memory>
@@ -35,6 +36,7 @@ class Graphic : public Component {
 public:
     Color GetColor() const { return color; }
     void SetColor(Color color);
+    Property<Color> ColorProperty() { return {*this, &Graphic::GetColor, &Graphic::SetColor}; }
     /// A factor over the colour that widgets set for their pressed and disabled looks; not part of the template.
     Color StateColor() const { return stateColor; }
     void SetStateColor(Color color);

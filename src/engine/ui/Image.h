@@ -32,6 +32,7 @@ public:
     void SetBorders(Edges borders);
     float FillAmount() const { return fillAmount; }
     void SetFillAmount(float amount);
+    Property<float> FillAmountProperty() { return {*this, &Image::FillAmount, &Image::SetFillAmount}; }
     void SetFill(FillMethod method, int origin, bool clockwise = true);
     void SetPreserveAspect(bool on);
 

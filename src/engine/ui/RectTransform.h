@@ -3,6 +3,7 @@
 #include "engine/core/Math.h"
 #include "engine/records/Json.h"
 #include "engine/scene/Transform.h"
+#include "engine/tweens/Property.h"
 
 #include <array>
 
@@ -43,6 +44,10 @@ public:
     void SetPivot(Vector2 pivot);
     void SetAnchoredPosition(Vector2 position);
     void SetSizeDelta(Vector2 size);
+    Property<Vector2> AnchoredPositionProperty() {
+        return {*this, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition};
+    }
+    Property<Vector2> SizeDeltaProperty() { return {*this, &RectTransform::SizeDelta, &RectTransform::SetSizeDelta}; }
 
     /// The lower-left corner relative to the lower-left anchor, and the upper-right one relative to its anchor.
     Vector2 OffsetMin() const { return anchoredPosition - sizeDelta * pivot; }

@@ -88,8 +88,8 @@ MATCHER_P(Shows, color, "") {
 TEST_F(DrawTest, ACanvasDrawsItsGraphicsWithGroupsMasksAndEffects) {
     Templates::Instantiate(Json::Parse(SCREEN), nullptr, "screen.json");
     const Render::Image image = DrawFrame();
-    // Tests run in the build folder; the picture stays there to be looked at.
-    image.SavePng(std::filesystem::current_path() / "ui-screen.png");
+    // Beside the test executable, in the build folder, to be looked at.
+    image.SavePng(std::filesystem::canonical("/proc/self/exe").parent_path() / "ui-screen.png");
 
     const Vector2 centre{540, 960};
     EXPECT_THAT(At(image, {40, 1880}), Shows(BLUE)) << "the hidden black cover is not drawn";

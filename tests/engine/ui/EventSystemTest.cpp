@@ -203,7 +203,7 @@ TEST_F(EventSystemTest, ButtonsRunTheirActionsAndTellListeners) {
                                           &canvas.GetObject(), "popup.json");
     Object& listener = Scene::Create("Audio");
     int sounds = 0;
-    Button::OnAnyClick(listener, [&](Button&) { ++sounds; });
+    Button::Clicked.Subscribe(listener, [&](Button&) { ++sounds; });
     auto& recorder = *root.GetComponent<Recorder>();
     auto& image = *root.Find("Ok")->GetComponent<Image>();
 

@@ -1,4 +1,6 @@
 #include "UIFixture.h"
+#include "engine/scene/Loop.h"
+#include "engine/tweens/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -117,6 +119,29 @@ TEST_F(WidgetsTest, InputFieldsTakeTextWithinTheirLimitWhileFocused) {
     EXPECT_FALSE(field.Focused());
     Text("x");
     EXPECT_EQ(field.GetText(), "Zo");
+}
+
+TEST_F(WidgetsTest, WidgetPropertiesTween) {
+    Loop::Reset();
+    InstallTweens();
+    Canvas& canvas = MakeCanvas();
+    RectTransform& rect = MakeRect("Bar", canvas.GetObject(), {0, 0}, {100, 40});
+    Image& image = rect.GetObject().AddComponent<Image>();
+    CanvasGroup& group = rect.GetObject().AddComponent<CanvasGroup>();
+    Tweens::To(rect.AnchoredPositionProperty(), Vector2(300, 200), 0.5f);
+    Tweens::To(rect.SizeDeltaProperty(), Vector2(400, 40), 0.5f);
+    Tweens::To(image.FillAmountProperty(), 0.25f, 0.5f);
+    Tweens::To(image.ColorProperty(), Color::Hex(0xF5515F), 0.5f);
+    Tweens::To(group.AlphaProperty(), 0.0f, 0.5f);
+    for (int frame = 0; frame < 40; ++frame) {
+        Loop::Step(1.0f / 60);
+    }
+    EXPECT_EQ(rect.AnchoredPosition(), Vector2(300, 200));
+    EXPECT_EQ(rect.SizeDelta(), Vector2(400, 40));
+    EXPECT_FLOAT_EQ(image.FillAmount(), 0.25f);
+    EXPECT_EQ(image.GetColor(), Color::Hex(0xF5515F));
+    EXPECT_FLOAT_EQ(group.Alpha(), 0);
+    Loop::Reset();
 }
 
 }  // namespace
