@@ -1,5 +1,6 @@
 #include "engine/ui/Graphic.h"
 
+#include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 
 #include <stdexcept>
@@ -56,6 +57,11 @@ bool Graphic::Contains(Vector2 localPoint) const {
 
 void Graphic::OnEnable() {
     dirty = true;
+    MarkLayoutDirty();
+}
+
+void Graphic::OnDisable() {
+    MarkLayoutDirty();
 }
 
 }  // namespace Engine::UI

@@ -59,7 +59,9 @@ protected:
     /// The colour with the state factor, as vertices carry it.
     Color VertexColor() const { return color * stateColor; }
 
+    // Layouts ask graphics for their sizes.
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
     Color color = WHITE;

@@ -2,6 +2,7 @@
 #include "engine/scene/Loop.h"
 #include "engine/tweens/Tweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Effects.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
@@ -141,6 +142,26 @@ TEST_F(WidgetsTest, WidgetPropertiesTween) {
     EXPECT_FLOAT_EQ(image.FillAmount(), 0.25f);
     EXPECT_EQ(image.GetColor(), Color::Hex(0xF5515F));
     EXPECT_FLOAT_EQ(group.Alpha(), 0);
+    Loop::Reset();
+}
+
+TEST_F(WidgetsTest, AnAnimatedShineSweepsAndRests) {
+    Loop::Reset();
+    Canvas& canvas = MakeCanvas();
+    Shine& shine = canvas.GetObject().AddComponent<Shine>();
+    Json::Reader reader{.rejectUnknown = true};
+    Json::Read(Json::Parse(R"({"animate": true, "period": 1, "rest": 1})"), shine, reader);
+    std::vector<float> seen;
+    for (int frame = 0; frame < 240; ++frame) {
+        Loop::Step(1.0f / 60);
+        seen.push_back(shine.Position());
+    }
+    // Across in the first second, still in the next, then across again.
+    EXPECT_LT(seen[5], 0);
+    EXPECT_NEAR(seen[29], 0.5f, 0.05f);
+    EXPECT_GT(seen[58], 1);
+    EXPECT_EQ(seen[90], seen[110]);
+    EXPECT_NEAR(seen[149], 0.5f, 0.05f);
     Loop::Reset();
 }
 
