@@ -20,7 +20,8 @@ Kind KindOf(const std::filesystem::path& path) {
     std::string extension = path.extension().string();
     std::transform(extension.begin(), extension.end(), extension.begin(), ::tolower);
     if (extension == ".json") {
-        return Kind::Template;
+        const auto inner = path.stem().extension();
+        return inner == ".data" || inner == ".slice" ? Kind::Data : Kind::Template;
     }
     if (extension == ".png" || extension == ".jpg" || extension == ".jpeg") {
         return Kind::Image;
@@ -45,6 +46,9 @@ std::string Normalise(std::string_view key) {
     const size_t dot = last.find_last_of('.');
     if (dot != std::string_view::npos && dot > 0) {
         last = last.substr(0, dot);
+    }
+    if (last.ends_with(".data")) {
+        last.remove_suffix(std::string_view(".data").size());
     }
     std::string normal;
     for (const char c : last) {

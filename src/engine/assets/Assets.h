@@ -11,7 +11,10 @@
 /// Notice.prefab" finds `assets/ui/pop-up-notice.json`: both normalise to "popupnotice".
 namespace Engine::Assets {
 
-enum class Kind { Template, Image, Sound, Level, Font, Other };
+/// Templates are `*.json`. Other JSON content is data, never taken for a template: `*.data.json` (material
+/// libraries, tables; "pieces.data.json" is found as "pieces") and `*.slice.json` (the nine-slice borders beside a
+/// picture; "button-green.slice.json" is found as "button-green.slice").
+enum class Kind { Template, Data, Image, Sound, Level, Font, Other };
 
 /// Indexes the given folders, earlier ones first. Two files of one kind with the same normalised name are an error
 /// that names both.
@@ -19,7 +22,8 @@ void Index(const std::vector<std::filesystem::path>& folders);
 /// The asset folders beside the executable: `assets`, then `generated`.
 std::vector<std::filesystem::path> DefaultFolders();
 
-/// "Assets/UI/Pop Up Notice.prefab" → "popupnotice". Blanks, dashes and underscores are dropped.
+/// "Assets/UI/Pop Up Notice.prefab" → "popupnotice". Blanks, dashes and underscores are dropped, and so are the
+/// extension and a ".data" before it.
 std::string Normalise(std::string_view key);
 
 std::optional<std::filesystem::path> Find(std::string_view key, Kind kind);

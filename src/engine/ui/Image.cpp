@@ -36,6 +36,11 @@ void Image::SetType(Type type) {
     SetDirty();
 }
 
+Edges Image::SliceBorders() const {
+    const bool own = borders.left > 0 || borders.right > 0 || borders.top > 0 || borders.bottom > 0;
+    return own || !Shown() ? borders : Shown()->Borders();
+}
+
 void Image::SetBorders(Edges borders) {
     this->borders = borders;
     SetDirty();
@@ -66,6 +71,7 @@ LayoutSize Image::LayoutSizeOf(int axis) {
         return {};
     }
     if (type == Type::Sliced) {
+        const Edges borders = SliceBorders();
         const float edges = axis == 0 ? borders.left + borders.right : borders.bottom + borders.top;
         return {edges, static_cast<float>(Shown()->Size()[axis]), 0};
     }
@@ -120,6 +126,7 @@ void Image::Build(std::vector<Piece>& pieces, Engine::Rect rect) {
 void Image::BuildSliced(Piece& piece, Engine::Rect rect) const {
     const Vector2 own = Vector2(Shown()->Size());
     const Vector2 size = rect.Size();
+    const Edges borders = SliceBorders();
     const float across = borders.left + borders.right;
     const float upright = borders.bottom + borders.top;
     // Borders that do not fit shrink together, keeping corners round rather than overlapping.

@@ -30,6 +30,8 @@ public:
     Type GetType() const { return type; }
     void SetType(Type type);
     void SetBorders(Edges borders);
+    /// The borders that slicing uses: its own when any is set, else those of its sprite's `.slice.json`.
+    Edges SliceBorders() const;
     float FillAmount() const { return fillAmount; }
     void SetFillAmount(float amount);
     Property<float> FillAmountProperty() { return {*this, &Image::FillAmount, &Image::SetFillAmount}; }

@@ -14,6 +14,17 @@ std::unordered_map<std::string, std::shared_ptr<Sprite>>& Cache() {
 
 }  // namespace
 
+namespace {
+
+/// What a picture's `.slice.json` holds.
+struct SliceFile {
+    Edges border;
+
+    DESCRIBE(SliceFile, (), (border))
+};
+
+}  // namespace
+
 std::shared_ptr<Sprite> Sprite::Get(std::string_view key) {
     const std::string normal = Assets::Normalise(key);
     auto& cache = Cache();
@@ -21,6 +32,11 @@ std::shared_ptr<Sprite> Sprite::Get(std::string_view key) {
         return found->second;
     }
     auto sprite = std::make_shared<Sprite>(Render::Image::Load(Assets::Require(key, Assets::Kind::Image)));
+    if (const auto slice = Assets::Find(std::string(key) + ".slice", Assets::Kind::Data)) {
+        sprite->borders = Json::FromText<SliceFile>(Assets::ReadText(*slice),
+                                                    {.rejectUnknown = true, .source = slice->filename().string()})
+                              .border;
+    }
     cache.emplace(normal, sprite);
     return sprite;
 }

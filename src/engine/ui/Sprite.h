@@ -3,6 +3,7 @@
 #include "engine/core/Math.h"
 #include "engine/records/Json.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/Layout.h"
 
 #include <memory>
 #include <string>
@@ -22,6 +23,9 @@ public:
     explicit Sprite(Render::Image image);
 
     Vector2Int Size() const { return size; }
+    /// The nine-slice borders in pixels that the picture's `NAME.slice.json` gives ({"border": {"left": ...}}), or
+    /// none.
+    const Edges& Borders() const { return borders; }
     /// Needs the context current.
     const Render::Texture& Texture();
 
@@ -29,6 +33,7 @@ private:
     Render::Image image;
     Render::Texture texture;
     Vector2Int size;
+    Edges borders;
 };
 
 /// A field that names a sprite: templates write the asset key, and a missing asset is an error naming the field.

@@ -67,7 +67,7 @@ void LoadText(std::string_view text, std::string_view source) {
 }
 
 void Load(std::string_view key) {
-    const auto path = Assets::Require(key, Assets::Kind::Template);
+    const auto path = Assets::Require(key, Assets::Kind::Data);
     LoadText(Assets::ReadText(path), path.string());
 }
 

@@ -9,6 +9,7 @@
 #include "engine/world/Light.h"
 #include "engine/world/LineRenderer.h"
 #include "engine/world/MaterialLibrary.h"
+#include "engine/world/MaterialSet.h"
 #include "engine/world/MeshRenderer.h"
 #include "engine/world/MeshShape.h"
 #include "engine/world/ParticleSystem.h"
@@ -35,6 +36,7 @@ void RegisterWorld() {
     Types::Component<ParticleSystem>("ParticleSystem");
     Types::Component<UIParticleSystem>("UIParticleSystem");
     Types::Component<Animation>("Animation");
+    Types::Component<MaterialSet>("MaterialSet");
     Types::Component<BoxCollider>("BoxCollider");
     Types::Component<SphereCollider>("SphereCollider");
     Types::Component<HexCollider>("HexCollider");

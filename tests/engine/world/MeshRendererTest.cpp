@@ -52,9 +52,9 @@ TEST_F(MeshRendererTest, RenderersOfEqualShapeShareOneMesh) {
 TEST_F(MeshRendererTest, MaterialsComeFromALibraryFileAndChangeInPlace) {
     const auto folder = std::filesystem::temp_directory_path() / "tavimo-tests" / "materials";
     std::filesystem::create_directories(folder);
-    std::ofstream(folder / "piece-materials.json") << R"({"materials": {
+    std::ofstream(folder / "piece-materials.data.json") << R"({"materials": {
         "Red": {"baseColor": "#F5515F", "emission": 0.3}, "Glow": {"lit": false, "transparent": true}}})";
-    std::ofstream(folder / "bad-materials.json") << R"({"materials": {"Red": {"shine": 1}}})";
+    std::ofstream(folder / "bad-materials.data.json") << R"({"materials": {"Red": {"shine": 1}}})";
     Assets::Index({folder});
 
     MaterialLibrary::Load("Piece Materials");
@@ -74,7 +74,7 @@ TEST_F(MeshRendererTest, MaterialsComeFromALibraryFileAndChangeInPlace) {
         FAIL() << "an unknown field was accepted";
     } catch (const Json::Error& error) {
         EXPECT_NE(std::string(error.what()).find("shine"), std::string::npos) << error.what();
-        EXPECT_NE(std::string(error.what()).find("bad-materials.json"), std::string::npos) << error.what();
+        EXPECT_NE(std::string(error.what()).find("bad-materials.data.json"), std::string::npos) << error.what();
     }
 }
 

@@ -1,0 +1,229 @@
+#include "app/Driver.h"
+
+#include "app/Inspect.h"
+#include "engine/records/Json.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Scene.h"
+#include "platform/Log.h"
+#include "platform/Time.h"
+#include "platform/Window.h"
+
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+namespace Tavimo {
+namespace {
+
+// A tap is held this many frames, as a quick finger would.
+constexpr int TAP_FRAMES = 2;
+constexpr int DRAG_STEPS = 12;
+
+std::vector<std::string> Words(const std::string& line) {
+    std::vector<std::string> words;
+    std::istringstream stream(line);
+    for (std::string word; stream >> word;) {
+        words.push_back(word);
+    }
+    return words;
+}
+
+/// The text after the command word, as written: `type` and `expect` take the rest of the line.
+std::string Rest(const std::string& line) {
+    const size_t start = line.find_first_not_of(" \t");
+    const size_t space = line.find_first_of(" \t", start);
+    if (space == std::string::npos) {
+        return {};
+    }
+    const size_t text = line.find_first_not_of(" \t", space);
+    const size_t end = line.find_last_not_of(" \t\r");
+    return text == std::string::npos ? std::string{} : line.substr(text, end - text + 1);
+}
+
+float Number(const std::string& word) {
+    size_t used = 0;
+    float number = 0;
+    try {
+        number = std::stof(word, &used);
+    } catch (const std::exception&) {
+        used = 0;
+    }
+    if (used != word.size()) {
+        throw Driver::Failure(fmt::format("\"{}\" is not a number", word));
+    }
+    return number;
+}
+
+void Require(const std::vector<std::string>& words, size_t count, const char* usage) {
+    if (words.size() != count) {
+        throw Driver::Failure(fmt::format("usage: {}", usage));
+    }
+}
+
+}  // namespace
+
+Driver::Driver(Game& game, const Options& options) : game(game), options(options) {
+    Platform::Log::SetListener([this](Platform::Log::Level level, std::string_view text) {
+        if (level == Platform::Log::Level::Exception) {
+            caught.emplace_back(text);
+        }
+    });
+}
+
+int Driver::Run() {
+    std::ifstream file;
+    if (options.script) {
+        file.open(*options.script);
+    }
+    std::istream& input = options.script ? static_cast<std::istream&>(file) : std::cin;
+    const std::string source = options.script ? options.script->string() : "stdin";
+    int lineNumber = 0;
+    for (std::string line; std::getline(input, line);) {
+        ++lineNumber;
+        const size_t hash = line.find('#');
+        const std::string command = hash == std::string::npos ? line : line.substr(0, hash);
+        const std::vector<std::string> words = Words(command);
+        if (words.empty()) {
+            continue;
+        }
+        try {
+            Execute(words.front() == "type" || words.front() == "expect" || words.front() == "expect-no"
+                        ? std::vector<std::string>{words.front(), Rest(command)}
+                        : words);
+            if (!caught.empty()) {
+                throw Failure(fmt::format("the game caught an exception: {}", caught.front()));
+            }
+        } catch (const std::exception& error) {
+            std::cerr << fmt::format("{}:{}: {}: {}\n", source, lineNumber, line, error.what());
+            return 1;
+        }
+        if (game.QuitRequested()) {
+            break;
+        }
+    }
+    game.Quit();
+    return 0;
+}
+
+void Driver::Step(int frames) {
+    for (int i = 0; i < frames && !game.QuitRequested(); ++i) {
+        game.Frame(FRAME_SECONDS);
+        if (!caught.empty()) {
+            throw Failure(fmt::format("the game caught an exception: {}", caught.front()));
+        }
+    }
+}
+
+void Driver::Wait(float seconds) {
+    Step(std::max(1, static_cast<int>(std::lround(seconds / FRAME_SECONDS))));
+}
+
+void Driver::Until(const std::string& name) {
+    const int limit = static_cast<int>(UNTIL_LIMIT_SECONDS / FRAME_SECONDS);
+    for (int frame = 0; frame < limit; ++frame) {
+        if (Inspect::Shown(name) && Inspect::InputFree()) {
+            return;
+        }
+        Step();
+    }
+    throw Failure(fmt::format("\"{}\" was not shown with input free within {} s", name, UNTIL_LIMIT_SECONDS));
+}
+
+void Driver::Tap(float x, float y) {
+    game.Window().Inject(Platform::PointerEvent{Platform::PointerEvent::Phase::Down, 0, x, y});
+    Step(TAP_FRAMES);
+    game.Window().Inject(Platform::PointerEvent{Platform::PointerEvent::Phase::Up, 0, x, y});
+    Step();
+}
+
+void Driver::Drag(float fromX, float fromY, float toX, float toY) {
+    game.Window().Inject(Platform::PointerEvent{Platform::PointerEvent::Phase::Down, 0, fromX, fromY});
+    Step();
+    for (int i = 1; i <= DRAG_STEPS; ++i) {
+        const float t = static_cast<float>(i) / DRAG_STEPS;
+        game.Window().Inject(Platform::PointerEvent{Platform::PointerEvent::Phase::Move, 0, fromX + (toX - fromX) * t,
+                                                    fromY + (toY - fromY) * t});
+        Step();
+    }
+    game.Window().Inject(Platform::PointerEvent{Platform::PointerEvent::Phase::Up, 0, toX, toY});
+    Step();
+}
+
+void Driver::Print(const std::string& json) {
+    std::cout << json << std::endl;
+}
+
+void Driver::Execute(const std::vector<std::string>& words) {
+    const std::string& command = words.front();
+    if (command == "wait") {
+        Require(words, 2, "wait SECONDS");
+        Wait(Number(words[1]));
+    } else if (command == "until") {
+        Require(words, 2, "until NAME");
+        Until(words[1]);
+    } else if (command == "tap" && words.size() == 3) {
+        Tap(Number(words[1]), Number(words[2]));
+    } else if (command == "tap") {
+        Require(words, 2, "tap NAME, or tap X Y");
+        const auto target = Inspect::Shown(words[1]);
+        if (!target) {
+            throw Failure(fmt::format("\"{}\" is not shown", words[1]));
+        }
+        const auto hit = Inspect::HitAt(target->center);
+        if (!hit || !Inspect::Within(*hit, target->name)) {
+            throw Failure(
+                fmt::format("\"{}\" is covered by \"{}\"", words[1], hit.value_or("nothing that takes taps")));
+        }
+        Tap(target->center.x, target->center.y);
+    } else if (command == "drag") {
+        Require(words, 5, "drag X1 Y1 X2 Y2");
+        Drag(Number(words[1]), Number(words[2]), Number(words[3]), Number(words[4]));
+    } else if (command == "type") {
+        game.Window().Inject(Platform::TextEvent{words[1]});
+        Step();
+    } else if (command == "expect" || command == "expect-no") {
+        if (words[1].empty()) {
+            throw Failure(fmt::format("usage: {} TEXT", command));
+        }
+        const auto texts = Inspect::Texts();
+        const bool found = std::any_of(texts.begin(), texts.end(), [&](const std::string& text) {
+            return text.find(words[1]) != std::string::npos;
+        });
+        if (found != (command == "expect")) {
+            throw Failure(found ? fmt::format("a label shows \"{}\"", words[1])
+                                : fmt::format("no label shows \"{}\"", words[1]));
+        }
+    } else if (command == "pause" || command == "resume") {
+        Require(words, 1, command.c_str());
+        game.Window().Inject(Platform::WindowEvent{command == "pause" ? Platform::WindowChange::Minimised
+                                                                      : Platform::WindowChange::Restored});
+        Step();
+    } else if (command == "skip") {
+        Require(words, 2, "skip SECONDS");
+        Platform::Clock::Advance(Platform::TimeSpan::FromSeconds(Number(words[1])));
+        Step();
+    } else if (command == "shot") {
+        Require(words, 2, "shot FILE");
+        game.Capture().SavePng(words[1]);
+    } else if (command == "screen") {
+        Require(words, 1, "screen");
+        boost::json::object screen;
+        screen["scene"] = Engine::Scene::Name();
+        boost::json::array texts;
+        for (const std::string& text : Inspect::Texts()) {
+            texts.emplace_back(text);
+        }
+        screen["texts"] = std::move(texts);
+        boost::json::array buttons;
+        for (const std::string& button : Inspect::Buttons()) {
+            buttons.emplace_back(button);
+        }
+        screen["buttons"] = std::move(buttons);
+        screen["blocked"] = !Inspect::InputFree();
+        Print(Engine::Json::Serialize(screen));
+    } else {
+        throw Failure(fmt::format("\"{}\" is not a command", command));
+    }
+}
+
+}  // namespace Tavimo

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "app/Game.h"
+
+#include <istream>
+#include <string>
+#include <vector>
+
+namespace Tavimo {
+
+/// Runs the game from a script of commands, one a line, on a virtual clock at 60 frames a second. Queries print one
+/// line of JSON on standard output; the game's log goes to standard error. The first command that fails, or any
+/// exception that the engine catches, ends the run with exit code 1 and a message naming the line.
+class Driver {
+public:
+    static constexpr float FRAME_SECONDS = 1.0f / 60;
+    static constexpr float UNTIL_LIMIT_SECONDS = 60;
+
+    Driver(Game& game, const Options& options);
+    int Run();
+
+    /// Thrown by a command that fails; the message says why.
+    class Failure : public std::runtime_error {
+    public:
+        using std::runtime_error::runtime_error;
+    };
+
+private:
+    void Execute(const std::vector<std::string>& words);
+    void Step(int frames = 1);
+    void Wait(float seconds);
+    void Until(const std::string& name);
+    void Tap(float x, float y);
+    void Drag(float fromX, float fromY, float toX, float toY);
+    void Print(const std::string& json);
+
+    Game& game;
+    Options options;
+    std::vector<std::string> caught;
+};
+
+}  // namespace Tavimo

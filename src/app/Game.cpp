@@ -1,0 +1,171 @@
+#include "app/Game.h"
+
+#include "app/Register.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/Random.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Loop.h"
+#include "engine/scene/Scene.h"
+#include "engine/templates/Template.h"
+#include "engine/ui/UI.h"
+#include "platform/Files.h"
+#include "platform/Log.h"
+#include "platform/Time.h"
+#include "platform/Window.h"
+
+#include <chrono>
+#include <thread>
+
+namespace Tavimo {
+namespace {
+
+// A frame longer than this is a stall (a breakpoint, a suspended laptop): the game moves on as if it were this long.
+constexpr float MAX_FRAME_SECONDS = 0.1f;
+
+}  // namespace
+
+Game::Game(const Options& givenOptions) : options(givenOptions) {
+    if (options.dataFolder) {
+        Platform::Files::SetDataFolder(*options.dataFolder);
+    }
+    if (options.settingsFile) {
+        settings = Settings::Load(*options.settingsFile);
+    }
+    if (options.offline) {
+        settings = {};
+    }
+    if (options.seed) {
+        Engine::Random::Seed(*options.seed);
+    }
+    if (options.drive && !options.realTime) {
+        Platform::DateTime start = Platform::Clock::UtcNow();
+        if (options.clock) {
+            const auto parsed = Platform::DateTime::ParseIso(*options.clock);
+            if (!parsed) {
+                throw std::runtime_error(
+                    fmt::format("--clock: \"{}\" is not a time like 2026-03-02T12:00:00Z", *options.clock));
+            }
+            start = *parsed;
+        }
+        Platform::Clock::UseVirtual(start);
+    }
+
+    Engine::Assets::Index(Engine::Assets::DefaultFolders());
+    Platform::WindowOptions windowOptions;
+    windowOptions.width = options.size.x;
+    windowOptions.height = options.size.y;
+    windowOptions.offscreen = options.drive;
+    windowOptions.vsync = !options.drive || options.realTime;
+    window = Platform::Window::Open(windowOptions);
+    const auto [width, height] = window->DrawableSize();
+    Engine::UI::SetWindowSize({width, height});
+    renderer = std::make_unique<Engine::Render::Renderer>();
+
+    RegisterEverything();
+    Engine::Templates::InstallSceneLoader();
+    Engine::Loop::Add(Engine::Loop::Phase::Render, [this] {
+        const auto [width, height] = window->DrawableSize();
+        Draw({width, height});
+    });
+
+    Engine::Startup::Run(Engine::Startup::Wave::AfterCodeLoaded);
+    Engine::Startup::Run(Engine::Startup::Wave::BeforeSplash);
+    Engine::Startup::Run(Engine::Startup::Wave::BeforeFirstScene);
+    Engine::Scene::Load(BOOT_SCENE);
+    Frame(0);
+    Engine::Startup::Run(Engine::Startup::Wave::AfterFirstScene);
+}
+
+Game::~Game() {
+    Engine::Scene::Clear();
+    renderer.reset();
+}
+
+int Game::Run() {
+    auto last = std::chrono::steady_clock::now();
+    while (!quit) {
+        const auto now = std::chrono::steady_clock::now();
+        const float seconds = std::min(std::chrono::duration<float>(now - last).count(), MAX_FRAME_SECONDS);
+        last = now;
+        Frame(seconds);
+        if (paused) {
+            // Nothing to draw while minimised; do not spin.
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    }
+    return 0;
+}
+
+void Game::Frame(float seconds) {
+    HandleEvents();
+    if (quit) {
+        return;
+    }
+    if (options.drive && !options.realTime) {
+        Platform::Clock::Advance(Platform::TimeSpan::FromSeconds(seconds));
+    }
+    Engine::Loop::Step(seconds);
+    window->SwapBuffers();
+}
+
+void Game::HandleEvents() {
+    while (auto event = window->Poll()) {
+        if (const auto* change = std::get_if<Platform::WindowEvent>(&*event)) {
+            switch (change->change) {
+            case Platform::WindowChange::Minimised:
+                Pause(true);
+                break;
+            case Platform::WindowChange::Restored:
+                Pause(false);
+                break;
+            case Platform::WindowChange::FocusGained:
+                Engine::Scene::BroadcastFocus(true);
+                break;
+            case Platform::WindowChange::FocusLost:
+                Engine::Scene::BroadcastFocus(false);
+                break;
+            case Platform::WindowChange::CloseRequested:
+                Quit();
+                break;
+            }
+            continue;
+        }
+        DeliverInput(*event);
+    }
+}
+
+void Game::Pause(bool pause) {
+    if (pause == paused) {
+        return;
+    }
+    paused = pause;
+    Engine::Scene::BroadcastPause(pause);
+}
+
+void Game::Quit() {
+    if (quit) {
+        return;
+    }
+    Pause(true);
+    Engine::Scene::BroadcastQuit();
+    quitRequested = true;
+    quit = true;
+}
+
+void Game::Draw(Engine::Vector2Int size) {
+    DrawEverything(*renderer, size);
+    renderer->End();
+}
+
+Engine::Render::Image Game::Capture() {
+    const auto [width, height] = window->DrawableSize();
+    Engine::Render::RenderTarget target({width, height});
+    target.Bind();
+    Draw({width, height});
+    Engine::Render::Image image = target.ReadPixels();
+    Engine::Render::RenderTarget::BindWindow();
+    return image;
+}
+
+}  // namespace Tavimo

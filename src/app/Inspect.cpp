@@ -1,0 +1,150 @@
+#include "app/Inspect.h"
+
+#include "engine/records/Types.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UI.h"
+#include "engine/world/Camera.h"
+
+namespace Tavimo::Inspect {
+namespace {
+
+using Engine::Object;
+
+bool Named(const Object& object, const std::string& name) {
+    if (object.Name() == name) {
+        return true;
+    }
+    for (size_t i = 0; i < object.ComponentCount(); ++i) {
+        const Engine::Component& component = object.ComponentAt(i);
+        const Engine::Types::Entry* entry = Engine::Types::Find(typeid(component));
+        if (entry && (entry->name == name || std::string_view(entry->name).ends_with("." + name))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// Depth first, shown objects only.
+void Walk(Object& object, const std::function<void(Object&)>& visit) {
+    if (!object.ActiveInHierarchy()) {
+        return;
+    }
+    visit(object);
+    for (size_t i = 0; i < object.ChildCount(); ++i) {
+        Walk(object.Child(i), visit);
+    }
+}
+
+void WalkScene(const std::function<void(Object&)>& visit) {
+    for (Object* root : Engine::Scene::Roots()) {
+        Walk(*root, visit);
+    }
+}
+
+/// The group alpha that reaches `object`; a fully faded object is not shown.
+float Alpha(const Object& object) {
+    float alpha = 1;
+    for (const Object* at = &object; at; at = at->Parent()) {
+        if (const auto* group = at->GetComponent<Engine::UI::CanvasGroup>()) {
+            alpha *= group->Alpha();
+        }
+    }
+    return alpha;
+}
+
+const Engine::UI::Canvas* RootCanvas(const Object& object) {
+    const Engine::UI::Canvas* canvas = object.GetComponentInParent<Engine::UI::Canvas>();
+    while (canvas && !canvas->IsRoot()) {
+        canvas = canvas->GetObject().Parent()->GetComponentInParent<Engine::UI::Canvas>();
+    }
+    return canvas;
+}
+
+/// Where the centre of `object` is in window pixels, when it is on screen.
+std::optional<Engine::Vector2> Center(const Object& object) {
+    const Engine::Vector2 window(Engine::UI::WindowSize());
+    if (const auto* rect = dynamic_cast<const Engine::UI::RectTransform*>(&object.GetTransform())) {
+        const Engine::UI::Canvas* root = RootCanvas(object);
+        if (!root || root->GetMode() != Engine::UI::Canvas::Mode::Overlay) {
+            return std::nullopt;
+        }
+        const Engine::Vector2Int size = Engine::UI::WindowSize();
+        const float scale = root->ScaleFactor(size);
+        const Engine::Matrix toRoot = root->Rect().WorldToLocal() * rect->LocalToWorld();
+        const Engine::Vector2 center = Engine::Vector2(toRoot * Engine::Vector4(rect->GetRect().Center(), 0, 1));
+        const Engine::Vector2 point(center.x * scale, (root->CanvasSize(size).y - center.y) * scale);
+        return Engine::Rect{{0, 0}, window}.Contains(point) ? std::optional(point) : std::nullopt;
+    }
+    const Engine::World::Camera* camera = Engine::World::Camera::Main();
+    if (!camera) {
+        return std::nullopt;
+    }
+    const Engine::Vector3 point = camera->WorldToScreenPoint(object.GetTransform().Position());
+    const Engine::Vector2 flat(point.x, point.y);
+    return Engine::Rect{{0, 0}, window}.Contains(flat) ? std::optional(flat) : std::nullopt;
+}
+
+}  // namespace
+
+std::optional<Target> Shown(const std::string& name) {
+    std::optional<Target> found;
+    WalkScene([&](Object& object) {
+        if (!found && Named(object, name) && Alpha(object) > 0) {
+            if (const auto center = Center(object)) {
+                found = Target{object.Name(), *center};
+            }
+        }
+    });
+    return found;
+}
+
+std::optional<std::string> HitAt(Engine::Vector2 point) {
+    const Object* hit = Engine::UI::HitTest(point);
+    if (!hit) {
+        return std::nullopt;
+    }
+    return hit->Name();
+}
+
+bool Within(const std::string& hit, const std::string& name) {
+    bool within = false;
+    WalkScene([&](Object& object) {
+        if (!within && object.Name() == name) {
+            within = object.Name() == hit || object.FindDeep(hit) != nullptr;
+        }
+    });
+    return within;
+}
+
+std::vector<std::string> Texts() {
+    std::vector<std::string> texts;
+    WalkScene([&](Object& object) {
+        const auto* label = object.GetComponent<Engine::UI::Label>();
+        if (label && label->Enabled() && !label->GetText().empty() && Alpha(object) > 0 && Center(object)) {
+            texts.push_back(label->GetText());
+        }
+    });
+    return texts;
+}
+
+std::vector<std::string> Buttons() {
+    std::vector<std::string> buttons;
+    WalkScene([&](Object& object) {
+        const auto* button = object.GetComponent<Engine::UI::Button>();
+        if (button && button->Enabled() && button->Interactable() && Alpha(object) > 0 && Center(object)) {
+            buttons.push_back(object.Name());
+        }
+    });
+    return buttons;
+}
+
+bool InputFree() {
+    return Engine::UI::EventSystem::Enabled();
+}
+
+}  // namespace Tavimo::Inspect

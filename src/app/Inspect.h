@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Tavimo::Inspect {
+
+/// What the driver sees of the screen, as a player would: shown objects, texts and buttons, and whether input is
+/// free. NAME is an object's name or a component's class.
+
+struct Target {
+    std::string name;
+    /// The centre of what a tap would hit, in window pixels.
+    Engine::Vector2 center;
+};
+
+/// The first shown object called `name`, or holding a component of that class, that is on screen.
+std::optional<Target> Shown(const std::string& name);
+/// What a tap at `point` would reach, or empty when nothing takes it; named by its object.
+std::optional<std::string> HitAt(Engine::Vector2 point);
+/// True when `hit` is `name` or lies inside it.
+bool Within(const std::string& hit, const std::string& name);
+/// Every shown label's text, in drawing order.
+std::vector<std::string> Texts();
+/// Every shown, interactable button's object name.
+std::vector<std::string> Buttons();
+/// False while something (a popup's animation, a board that is settling) holds input back.
+bool InputFree();
+
+}  // namespace Tavimo::Inspect

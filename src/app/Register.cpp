@@ -1,0 +1,50 @@
+#include "app/Register.h"
+
+#include "engine/audio/Audio.h"
+#include "engine/render/Renderer.h"
+#include "engine/routines/Routine.h"
+#include "engine/tweens/Tweens.h"
+#include "engine/ui/UI.h"
+#include "engine/world/World.h"
+#include "framework/sdk/Register.h"
+
+namespace Tavimo {
+
+void RegisterEverything() {
+    Engine::UI::RegisterUI();
+    Engine::World::RegisterWorld();
+    Engine::InstallRoutines();
+    Engine::InstallTweens();
+    Engine::UI::InstallUI();
+    Engine::World::InstallWorld();
+    Veltra::VeltraCore::Scripts::Register();
+}
+
+void DeliverInput(const Platform::InputEvent& event) {
+    using Engine::UI::PointerEvent;
+    if (const auto* pointer = std::get_if<Platform::PointerEvent>(&event)) {
+        static constexpr std::array TYPES = {PointerEvent::Type::Down, PointerEvent::Type::Move,
+                                             PointerEvent::Type::Up};
+        Engine::UI::Pointer({TYPES[static_cast<size_t>(pointer->phase)], pointer->id, {pointer->x, pointer->y}});
+    } else if (const auto* wheel = std::get_if<Platform::WheelEvent>(&event)) {
+        Engine::UI::Pointer(
+            {PointerEvent::Type::Scroll, Platform::PointerEvent::MOUSE_ID, {0, 0}, {wheel->dx, wheel->dy}});
+    } else if (const auto* text = std::get_if<Platform::TextEvent>(&event)) {
+        Engine::UI::Text(text->text);
+    } else if (const auto* key = std::get_if<Platform::KeyEvent>(&event)) {
+        if (key->key == Platform::Key::Backspace) {
+            Engine::UI::Key(Engine::UI::EditKey::Backspace);
+        } else if (key->key == Platform::Key::Enter) {
+            Engine::UI::Key(Engine::UI::EditKey::Enter);
+        }
+    } else if (const auto* resize = std::get_if<Platform::ResizeEvent>(&event)) {
+        Engine::UI::SetWindowSize({resize->width, resize->height});
+    }
+}
+
+void DrawEverything(Engine::Render::Renderer& renderer, Engine::Vector2Int size) {
+    Engine::World::DrawWorld(renderer, size);
+    Engine::UI::Draw(renderer, size);
+}
+
+}  // namespace Tavimo
