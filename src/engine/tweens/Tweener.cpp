@@ -7,6 +7,12 @@
 #include <limits>
 
 namespace Engine {
+namespace {
+
+// Frame times are sums of floats: a delay or an end this close has been reached.
+constexpr double TIME_TOLERANCE = 1e-6;
+
+}  // namespace
 
 double Tweener::Duration(bool includeLoops) const {
     if (!includeLoops) {
@@ -236,7 +242,14 @@ void Tweener::Tick(float delta) {
             Goto(0, 0, true);
         }
     } else if (playing) {
-        Goto(position + delta, 0, true);
+        double to = position + delta;
+        if (to < delay && to > delay - TIME_TOLERANCE) {
+            to = delay;
+        }
+        if (!Infinite() && to > Length() - TIME_TOLERANCE) {
+            to = Length();
+        }
+        Goto(to, 0, true);
     }
     if (complete && !killed) {
         Kill(false);
