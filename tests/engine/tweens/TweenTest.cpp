@@ -78,6 +78,28 @@ TEST_F(TweenTest, EndValuesAreExactWhateverTheFrameTimesAddUpTo) {
     }
 }
 
+TEST_F(TweenTest, EveryKindOfValueLandsOnItsEnd) {
+    int coins = 0;
+    Vector2 size{1, 1};
+    Color tint = WHITE;
+    Color faded = Color::Hex(0x3E8BFF);
+    Tweens::To([&] { return coins; }, [&](int value) { coins = value; }, 250, 0.5f).SetEase(Ease::Linear);
+    Tweens::To([&] { return size; }, [&](Vector2 value) { size = value; }, Vector2{3, 0.5f}, 0.5f);
+    Tweens::Tint(Property<Color>([&] { return tint; }, [&](const Color& value) { tint = value; }), Color::Hex(0xF5515F),
+                 0.5f);
+    Tweens::Fade(Property<Color>([&] { return faded; }, [&](const Color& value) { faded = value; }), 0.25f, 0.5f);
+    const Quaternion turned = AngleAxis(90, UP);
+    Tweens::LocalRotate(piece, turned, 0.5f);
+    Frames(4);
+    EXPECT_EQ(coins, 150);
+    Frames(2);
+    EXPECT_EQ(coins, 250);
+    EXPECT_EQ(size, (Vector2{3, 0.5f}));
+    EXPECT_EQ(tint, Color::Hex(0xF5515F));
+    EXPECT_EQ(faded, Color::Hex(0x3E8BFF, 0.25f));
+    EXPECT_NEAR(std::abs(glm::dot(piece.LocalRotation(), turned)), 1, 1e-6f);  // the transform normalises it
+}
+
 TEST_F(TweenTest, FromAndRelativeSetTheStartAndEnd) {
     piece.SetLocalPosition({5, 5, 5});
     Tweens::LocalMoveX(piece, 3, 1).From(1).SetEase(Ease::Linear);
