@@ -364,9 +364,9 @@ void Scene::EndFrame() {
         if (!state.loader) {
             throw std::logic_error("no scene loader is installed");
         }
-        if (Platform::Log::Guarded([&] { state.loader(next); })) {
-            Platform::Log::Info("Loaded scene {}", next);
-        }
+        // A scene that cannot be built is a broken asset, not a passing fault: it stops the game with its cause.
+        state.loader(next);
+        Platform::Log::Info("Loaded scene {}", next);
         for (const Listener& listener : state.loaded) {
             Platform::Log::Guarded([&] { listener(next); });
         }

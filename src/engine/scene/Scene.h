@@ -44,7 +44,7 @@ public:
     static const std::string& Name();
     /// Loads the named scene at the end of this frame.
     static void Load(std::string name);
-    /// Builds a scene's objects by name; the template system installs it. Throws for an unknown scene.
+    /// Builds a scene's objects by name; the template system installs it. What it throws leaves `EndFrame`.
     static void SetLoader(std::function<void(const std::string& name)> loader);
     /// Called with the old scene's name before its objects are destroyed, and with the new name once it is built.
     static void OnUnloading(std::function<void(const std::string& name)> listener);

@@ -1,0 +1,67 @@
+#include "engine/ui/Graphic.h"
+
+#include "engine/ui/Layout.h"
+#include "engine/ui/RectTransform.h"
+
+#include <stdexcept>
+
+namespace Engine::UI {
+
+void Piece::AddQuad(Engine::Rect rect, Engine::Rect uv, Color color) {
+    const auto base = static_cast<uint32_t>(vertices.size());
+    vertices.push_back({rect.min, {uv.min.x, uv.max.y}, color});
+    vertices.push_back({{rect.min.x, rect.max.y}, uv.min, color});
+    vertices.push_back({rect.max, {uv.max.x, uv.min.y}, color});
+    vertices.push_back({{rect.max.x, rect.min.y}, uv.max, color});
+    for (uint32_t index : {0u, 1u, 2u, 0u, 2u, 3u}) {
+        indices.push_back(base + index);
+    }
+}
+
+void Graphic::SetColor(Color color) {
+    if (this->color != color) {
+        this->color = color;
+        dirty = true;
+    }
+}
+
+void Graphic::SetStateColor(Color color) {
+    if (stateColor != color) {
+        stateColor = color;
+        dirty = true;
+    }
+}
+
+RectTransform& Graphic::Rect() const {
+    auto* rect = dynamic_cast<RectTransform*>(&GetTransform());
+    if (!rect) {
+        throw std::logic_error("a graphic needs an object with a rect");
+    }
+    return *rect;
+}
+
+const std::vector<Piece>& Graphic::Geometry() {
+    const Engine::Rect rect = Rect().GetRect();
+    if (dirty || rect != builtFor || Stale()) {
+        pieces.clear();
+        Build(pieces, rect);
+        builtFor = rect;
+        dirty = false;
+    }
+    return pieces;
+}
+
+bool Graphic::Contains(Vector2 localPoint) const {
+    return Rect().GetRect().Contains(localPoint);
+}
+
+void Graphic::OnEnable() {
+    dirty = true;
+    MarkLayoutDirty();
+}
+
+void Graphic::OnDisable() {
+    MarkLayoutDirty();
+}
+
+}  // namespace Engine::UI

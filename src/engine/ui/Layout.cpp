@@ -1,0 +1,266 @@
+#include "engine/ui/Layout.h"
+
+#include "engine/scene/Object.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/RectTransform.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Engine::UI {
+namespace {
+
+bool dirty = true;
+// Layouts move rects, which would mark the layout dirty again.
+bool rebuilding = false;
+
+RectTransform* RectOf(Object& object) {
+    return dynamic_cast<RectTransform*>(&object.GetTransform());
+}
+
+void Rebuild(Object& object, int axis) {
+    if (!object.ActiveInHierarchy()) {
+        return;
+    }
+    for (ContentSizeFitter* fitter : object.GetComponents<ContentSizeFitter>()) {
+        if (fitter->Enabled()) {
+            fitter->Apply(axis);
+        }
+    }
+    for (LayoutGroup* group : object.GetComponents<LayoutGroup>()) {
+        if (group->Enabled()) {
+            group->Arrange(axis);
+        }
+    }
+    for (size_t i = 0; i < object.ChildCount(); ++i) {
+        Rebuild(object.Child(i), axis);
+    }
+}
+
+void RebuildUnder(Object& root) {
+    const bool wasRebuilding = std::exchange(rebuilding, true);
+    // Every width first, so heights that wrap text see their final widths.
+    Rebuild(root, 0);
+    Rebuild(root, 1);
+    rebuilding = wasRebuilding;
+}
+
+}  // namespace
+
+LayoutSize LayoutSizeOf(RectTransform& rect, int axis) {
+    LayoutSize size;
+    for (ILayoutSource* source : rect.GetObject().GetComponents<ILayoutSource>()) {
+        if (!dynamic_cast<Component*>(source)->Enabled()) {
+            continue;
+        }
+        const LayoutSize own = source->LayoutSizeOf(axis);
+        size.min = std::max(size.min, own.min);
+        size.preferred = std::max(size.preferred, own.preferred);
+        size.flexible = std::max(size.flexible, own.flexible);
+    }
+    if (const auto* element = rect.GetObject().GetComponent<LayoutElement>(); element && element->Enabled()) {
+        size = element->Apply(axis, size);
+    }
+    size.preferred = std::max(size.preferred, size.min);
+    return size;
+}
+
+bool IgnoresLayout(const RectTransform& rect) {
+    if (!rect.GetObject().ActiveInHierarchy()) {
+        return true;
+    }
+    const auto* element = rect.GetObject().GetComponent<LayoutElement>();
+    return element && element->Enabled() && element->IgnoreLayout();
+}
+
+void MarkLayoutDirty() {
+    if (!rebuilding) {
+        dirty = true;
+    }
+}
+
+bool LayoutDirty() {
+    return dirty;
+}
+
+void RebuildLayouts() {
+    if (!dirty) {
+        return;
+    }
+    for (Object* root : Scene::Roots()) {
+        RebuildUnder(*root);
+    }
+    dirty = false;
+}
+
+void RebuildNow(RectTransform& rect) {
+    RebuildUnder(rect.GetObject());
+}
+
+float LayoutGroup::AlignmentOn(int axis) const {
+    const auto index = static_cast<int>(childAlignment);
+    return 0.5f * static_cast<float>(axis == 0 ? index % 3 : index / 3);
+}
+
+std::vector<RectTransform*> LayoutGroup::Children() const {
+    std::vector<RectTransform*> children;
+    const Object& object = GetObject();
+    for (size_t i = 0; i < object.ChildCount(); ++i) {
+        RectTransform* child = RectOf(object.Child(i));
+        if (child && !child->Destroyed() && !IgnoresLayout(*child)) {
+            children.push_back(child);
+        }
+    }
+    return children;
+}
+
+RectTransform& LayoutGroup::Rect() const {
+    return dynamic_cast<RectTransform&>(GetTransform());
+}
+
+LayoutSize LinearLayout::ChildSize(RectTransform& child, int axis) const {
+    LayoutSize size = UI::LayoutSizeOf(child, axis);
+    if (!Controls(axis)) {
+        size.min = size.preferred = child.Size()[axis];
+    }
+    if (Expands(axis)) {
+        size.flexible = std::max(size.flexible, 1.0f);
+    }
+    return size;
+}
+
+LayoutSize LinearLayout::LayoutSizeOf(int axis) {
+    const auto children = Children();
+    LayoutSize total;
+    for (RectTransform* child : children) {
+        const LayoutSize size = ChildSize(*child, axis);
+        if (axis == mainAxis) {
+            total.min += size.min;
+            total.preferred += size.preferred;
+            total.flexible += size.flexible;
+        } else {
+            total.min = std::max(total.min, size.min);
+            total.preferred = std::max(total.preferred, size.preferred);
+            total.flexible = std::max(total.flexible, size.flexible);
+        }
+    }
+    const float gaps = axis == mainAxis && !children.empty() ? spacing * static_cast<float>(children.size() - 1) : 0;
+    total.min += PaddingOn(axis) + gaps;
+    total.preferred += PaddingOn(axis) + gaps;
+    return total;
+}
+
+void LinearLayout::Arrange(int axis) {
+    const auto children = Children();
+    if (children.empty()) {
+        return;
+    }
+    const float available = Rect().Size()[axis] - PaddingOn(axis);
+    std::vector<LayoutSize> sizes;
+    for (RectTransform* child : children) {
+        sizes.push_back(ChildSize(*child, axis));
+    }
+    if (axis != mainAxis) {
+        for (size_t i = 0; i < children.size(); ++i) {
+            const LayoutSize& size = sizes[i];
+            float length = children[i]->Size()[axis];
+            if (Controls(axis)) {
+                length = std::max(size.min, size.flexible > 0 ? available : std::min(available, size.preferred));
+            }
+            children[i]->SetInsetAndSize(axis, LeadingPadding(axis) + (available - length) * AlignmentOn(axis), length);
+        }
+        return;
+    }
+    const float gaps = spacing * static_cast<float>(children.size() - 1);
+    LayoutSize total;
+    for (const LayoutSize& size : sizes) {
+        total.min += size.min;
+        total.preferred += size.preferred;
+        total.flexible += size.flexible;
+    }
+    const float room = available - gaps;
+    std::vector<float> lengths;
+    for (size_t i = 0; i < children.size(); ++i) {
+        const LayoutSize& size = sizes[i];
+        float length = size.preferred;
+        if (room < total.preferred) {
+            const float t = total.preferred > total.min ? InverseLerp(total.min, total.preferred, room) : 0;
+            length = size.min + (size.preferred - size.min) * t;
+        } else if (total.flexible > 0) {
+            length += (room - total.preferred) * size.flexible / total.flexible;
+        }
+        lengths.push_back(length);
+    }
+    float used = gaps;
+    for (float length : lengths) {
+        used += length;
+    }
+    float inset = LeadingPadding(axis) + std::max(available - used, 0.0f) * AlignmentOn(axis);
+    for (size_t i = 0; i < children.size(); ++i) {
+        children[i]->SetInsetAndSize(axis, inset, lengths[i]);
+        inset += lengths[i] + spacing;
+    }
+}
+
+int GridLayout::ColumnCount(size_t children) const {
+    if (columns > 0) {
+        return columns;
+    }
+    const float width = Rect().Size().x - PaddingOn(0);
+    const auto fit = static_cast<int>(std::floor((width + spacing.x) / (cellSize.x + spacing.x)));
+    return std::clamp(fit, 1, std::max(1, static_cast<int>(children)));
+}
+
+LayoutSize GridLayout::LayoutSizeOf(int axis) {
+    const auto count = static_cast<int>(Children().size());
+    auto extent = [&](int cells) {
+        return cells > 0 ? static_cast<float>(cells) * cellSize[axis] + static_cast<float>(cells - 1) * spacing[axis]
+                         : 0.0f;
+    };
+    if (axis == 0) {
+        const int wide = columns > 0 ? columns : count;
+        const int narrow = columns > 0 ? columns : std::min(count, 1);
+        return {extent(narrow) + PaddingOn(0), extent(wide) + PaddingOn(0), 0};
+    }
+    const int cols = ColumnCount(static_cast<size_t>(count));
+    const float height = extent((count + cols - 1) / cols) + PaddingOn(1);
+    return {height, height, 0};
+}
+
+void GridLayout::Arrange(int axis) {
+    const auto children = Children();
+    if (children.empty()) {
+        return;
+    }
+    const int cols = ColumnCount(children.size());
+    const int count = static_cast<int>(children.size());
+    const int cells = axis == 0 ? std::min(cols, count) : (count + cols - 1) / cols;
+    const float used = static_cast<float>(cells) * cellSize[axis] + static_cast<float>(cells - 1) * spacing[axis];
+    const float available = Rect().Size()[axis] - PaddingOn(axis);
+    const float start = LeadingPadding(axis) + std::max(available - used, 0.0f) * AlignmentOn(axis);
+    for (int i = 0; i < count; ++i) {
+        const int cell = axis == 0 ? i % cols : i / cols;
+        children[i]->SetInsetAndSize(axis, start + static_cast<float>(cell) * (cellSize[axis] + spacing[axis]),
+                                     cellSize[axis]);
+    }
+}
+
+LayoutSize LayoutElement::Apply(int axis, LayoutSize own) const {
+    const float min = axis == 0 ? minWidth : minHeight;
+    const float preferred = axis == 0 ? preferredWidth : preferredHeight;
+    const float flexible = axis == 0 ? flexibleWidth : flexibleHeight;
+    return {min >= 0 ? min : own.min, preferred >= 0 ? preferred : own.preferred,
+            flexible >= 0 ? flexible : own.flexible};
+}
+
+void ContentSizeFitter::Apply(int axis) {
+    const Fit fit = axis == 0 ? horizontalFit : verticalFit;
+    if (fit == Fit::Unconstrained) {
+        return;
+    }
+    auto& rect = dynamic_cast<RectTransform&>(GetTransform());
+    const LayoutSize size = LayoutSizeOf(rect, axis);
+    rect.SetSize(axis, fit == Fit::MinSize ? size.min : size.preferred);
+}
+
+}  // namespace Engine::UI

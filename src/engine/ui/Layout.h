@@ -1,0 +1,181 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/records/Json.h"
+#include "engine/scene/Component.h"
+
+#include <optional>
+
+namespace Engine::UI {
+
+class RectTransform;
+
+/// Distances inward from each side of a rect, in pixels: a layout's padding, an image's nine-slice borders.
+struct Edges {
+    float left = 0;
+    float right = 0;
+    float top = 0;
+    float bottom = 0;
+
+    DESCRIBE(Edges, (), (left, right, top, bottom))
+};
+
+/// What a rect asks of a layout along one axis.
+struct LayoutSize {
+    float min = 0;
+    float preferred = 0;
+    /// Its share of space left over once every child has its preferred size.
+    float flexible = 0;
+};
+
+/// A component that knows the size it wants: labels, images and layout groups.
+class ILayoutSource {
+public:
+    virtual ~ILayoutSource() = default;
+    /// Along `axis` (0: width, 1: height). Heights may depend on the current width.
+    virtual LayoutSize LayoutSizeOf(int axis) = 0;
+};
+
+/// What the layout of `rect` wants along `axis`: the largest of its sources, overridden by a `LayoutElement`.
+LayoutSize LayoutSizeOf(RectTransform& rect, int axis);
+/// Whether layouts skip `rect`: inactive, or its `LayoutElement` says to ignore it.
+bool IgnoresLayout(const RectTransform& rect);
+
+/// Something changed that layouts depend on; they are rebuilt in the late phase of this frame.
+void MarkLayoutDirty();
+/// Whether a rebuild is pending.
+bool LayoutDirty();
+/// Rebuilds every layout under the roots that need it, if any changed.
+void RebuildLayouts();
+/// Rebuilds the layouts at and under `rect` at once, so code may read sizes in the same frame.
+void RebuildNow(RectTransform& rect);
+
+/// Rows, columns and grids: they size and place their active children inside their padding.
+class LayoutGroup : public Component, public ILayoutSource {
+public:
+    enum class Alignment { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
+    DESCRIBE_NESTED_ENUM(Alignment, TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight)
+
+    /// Sets the children's sizes and places along `axis`; widths are all set before heights.
+    virtual void Arrange(int axis) = 0;
+
+protected:
+    /// Where along `axis` a child of `size` sits in `space`: 0 at the start, 1 at the end.
+    float AlignmentOn(int axis) const;
+    std::vector<RectTransform*> Children() const;
+    RectTransform& Rect() const;
+    float PaddingOn(int axis) const { return axis == 0 ? padding.left + padding.right : padding.top + padding.bottom; }
+    float LeadingPadding(int axis) const { return axis == 0 ? padding.left : padding.top; }
+
+    void OnEnable() override { MarkLayoutDirty(); }
+    void OnDisable() override { MarkLayoutDirty(); }
+
+    Edges padding;
+    Alignment childAlignment = Alignment::TopLeft;
+
+    DESCRIBE(LayoutGroup, (), (padding, childAlignment))
+};
+
+/// Children one after another, left to right (horizontal) or top to bottom (vertical).
+///
+/// Along the line, a group that controls child size gives each child between its minimum and preferred size as
+/// space allows, and shares what is left by flexible size (with `expand`, every child counts as flexible). Across
+/// it, a controlled child takes the full breadth when flexible or expanded, else its preferred size. Uncontrolled
+/// sizes are left as they are, and only placed.
+class LinearLayout : public LayoutGroup {
+public:
+    LayoutSize LayoutSizeOf(int axis) override;
+    void Arrange(int axis) override;
+
+protected:
+    explicit LinearLayout(int mainAxis) : mainAxis(mainAxis) {}
+
+private:
+    int mainAxis;
+    float spacing = 0;
+    bool controlWidth = true;
+    bool controlHeight = true;
+    bool expandWidth = false;
+    bool expandHeight = false;
+
+    bool Controls(int axis) const { return axis == 0 ? controlWidth : controlHeight; }
+    bool Expands(int axis) const { return axis == 0 ? expandWidth : expandHeight; }
+    LayoutSize ChildSize(RectTransform& child, int axis) const;
+
+    DESCRIBE(LinearLayout, (LayoutGroup), (spacing, controlWidth, controlHeight, expandWidth, expandHeight))
+};
+
+class HorizontalLayout : public LinearLayout {
+public:
+    HorizontalLayout() : LinearLayout(0) {}
+
+    DESCRIBE(HorizontalLayout, (LinearLayout), ())
+};
+
+class VerticalLayout : public LinearLayout {
+public:
+    VerticalLayout() : LinearLayout(1) {}
+
+    DESCRIBE(VerticalLayout, (LinearLayout), ())
+};
+
+/// Cells of one size in rows, filled left to right and top to bottom. With `columns` at 0, as many columns as fit.
+class GridLayout : public LayoutGroup {
+public:
+    LayoutSize LayoutSizeOf(int axis) override;
+    void Arrange(int axis) override;
+
+private:
+    int ColumnCount(size_t children) const;
+
+    Vector2 cellSize{100, 100};
+    Vector2 spacing{0, 0};
+    int columns = 0;
+
+    DESCRIBE(GridLayout, (LayoutGroup), (cellSize, spacing, columns))
+};
+
+/// Overrides what a rect asks of layouts; a negative value leaves that one to the rect's own sources.
+class LayoutElement : public Component {
+public:
+    bool IgnoreLayout() const { return ignoreLayout; }
+    /// The override along `axis`, laid over `own`.
+    LayoutSize Apply(int axis, LayoutSize own) const;
+
+protected:
+    void OnEnable() override { MarkLayoutDirty(); }
+    void OnDisable() override { MarkLayoutDirty(); }
+
+private:
+    bool ignoreLayout = false;
+    float minWidth = -1;
+    float minHeight = -1;
+    float preferredWidth = -1;
+    float preferredHeight = -1;
+    float flexibleWidth = -1;
+    float flexibleHeight = -1;
+
+    DESCRIBE(LayoutElement, (),
+             (ignoreLayout, minWidth, minHeight, preferredWidth, preferredHeight, flexibleWidth, flexibleHeight))
+};
+
+/// Sizes its own rect to what its content asks, per axis.
+class ContentSizeFitter : public Component {
+public:
+    enum class Fit { Unconstrained, MinSize, PreferredSize };
+    DESCRIBE_NESTED_ENUM(Fit, Unconstrained, MinSize, PreferredSize)
+
+    void Apply(int axis);
+
+protected:
+    void OnEnable() override { MarkLayoutDirty(); }
+    void OnDisable() override { MarkLayoutDirty(); }
+
+private:
+    Fit horizontalFit = Fit::Unconstrained;
+    Fit verticalFit = Fit::Unconstrained;
+
+    DESCRIBE(ContentSizeFitter, (), (horizontalFit, verticalFit))
+};
+
+}  // namespace Engine::UI

@@ -1,0 +1,220 @@
+#include "engine/ui/UI.h"
+
+#include "engine/records/Types.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Loop.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Effects.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
+
+namespace Engine::UI {
+namespace {
+
+// A line of sight that closes on a canvas's plane by less than this share of its length runs along it.
+constexpr float PARALLEL = 1e-5f;
+
+Vector2Int windowSize{static_cast<int>(Canvas::REFERENCE_RESOLUTION.x),
+                      static_cast<int>(Canvas::REFERENCE_RESOLUTION.y)};
+
+/// The clip of every mask above `graphic`, in renderer pixels (y down) of a canvas `height` tall.
+std::optional<Rect> ClipOf(const Graphic& graphic, const Canvas& root, float height) {
+    std::optional<Rect> clip;
+    const Matrix toCanvas = root.Rect().WorldToLocal();
+    for (Object* at = graphic.GetObject().Parent(); at; at = at->Parent()) {
+        const Mask* mask = at->GetComponent<Mask>();
+        const auto* rect = dynamic_cast<const RectTransform*>(&at->GetTransform());
+        if (mask && mask->Enabled() && rect) {
+            Rect box{Vector2(INFINITY), Vector2(-INFINITY)};
+            for (const Vector3& corner : rect->WorldCorners()) {
+                const Vector2 point = Vector2(toCanvas * Vector4(corner, 1));
+                const Vector2 flipped{point.x, height - point.y};
+                box.min = glm::min(box.min, flipped);
+                box.max = glm::max(box.max, flipped);
+            }
+            clip = clip ? clip->Intersection(box) : box;
+        }
+        if (at == &root.GetObject()) {
+            break;
+        }
+    }
+    return clip;
+}
+
+const VisualEffect* EffectOf(const Graphic& graphic, const Canvas& root) {
+    for (const Object* at = &graphic.GetObject(); at; at = at->Parent()) {
+        for (const VisualEffect* effect : at->GetComponents<VisualEffect>()) {
+            if (effect->Enabled()) {
+                return effect;
+            }
+        }
+        if (at == &root.GetObject()) {
+            break;
+        }
+    }
+    return nullptr;
+}
+
+void DrawGraphic(Render::Renderer& renderer, Graphic& graphic, const Canvas& root, float height) {
+    const CanvasGroup::State group = CanvasGroup::Of(graphic.GetObject());
+    if (group.alpha <= 0) {
+        return;
+    }
+    const std::vector<Piece>& pieces = graphic.Geometry();
+    if (pieces.empty()) {
+        return;
+    }
+    const Matrix toCanvas = root.Rect().WorldToLocal() * graphic.GetTransform().LocalToWorld();
+    const std::optional<Rect> clip = ClipOf(graphic, root, height);
+    if (clip && clip->Empty()) {
+        return;
+    }
+    const VisualEffect* effect = EffectOf(graphic, root);
+    static std::vector<Render::Vertex2D> vertices;
+    for (const Piece& piece : pieces) {
+        Render::Brush brush = piece.brush;
+        const bool text = brush.effect == Render::Effect::Text;
+        if (piece.sprite) {
+            brush.texture = piece.sprite->Texture();
+        } else if (piece.page >= 0) {
+            brush.texture = Label::Atlas().PageTexture(piece.page);
+        }
+        if (effect && !text) {
+            effect->Apply(brush);
+        } else if (effect) {
+            brush.outline = effect->Recolor(brush.outline);
+        }
+        if (text) {
+            brush.outline.a *= group.alpha;
+        }
+        brush.clip = clip;
+        vertices.clear();
+        for (const Render::Vertex2D& vertex : piece.vertices) {
+            const Vector2 point = Vector2(toCanvas * Vector4(vertex.position, 0, 1));
+            Color color = text && effect ? effect->Recolor(vertex.color) : vertex.color;
+            color.a *= group.alpha;
+            vertices.push_back({{point.x, height - point.y}, vertex.uv, color});
+        }
+        renderer.DrawTriangles(brush, vertices, piece.indices);
+    }
+}
+
+}  // namespace
+
+void RegisterUI() {
+    Types::Component<RectTransform>("RectTransform");
+    Types::Component<Canvas>("Canvas");
+    Types::Component<CanvasGroup>("CanvasGroup");
+    Types::Component<Image>("Image");
+    Types::Component<Label>("Label");
+    Types::Component<Mask>("Mask");
+    Types::Component<Grey>("Grey");
+    Types::Component<Tint>("Tint");
+    Types::Component<Shine>("Shine");
+    Types::Component<HorizontalLayout>("HorizontalLayout");
+    Types::Component<VerticalLayout>("VerticalLayout");
+    Types::Component<GridLayout>("GridLayout");
+    Types::Component<LayoutElement>("LayoutElement");
+    Types::Component<ContentSizeFitter>("ContentSizeFitter");
+    Types::Component<Button>("Button");
+    Types::Component<Toggle>("Toggle");
+    Types::Component<Slider>("Slider");
+    Types::Component<ScrollView>("ScrollView");
+    Types::Component<InputField>("InputField");
+}
+
+void InstallUI() {
+    Loop::Add(Loop::Phase::Late, [] {
+        FitCanvases(windowSize);
+        RebuildLayouts();
+    });
+}
+
+void SetWindowSize(Vector2Int size) {
+    windowSize = size;
+}
+
+Vector2Int WindowSize() {
+    return windowSize;
+}
+
+void Pointer(const PointerEvent& event) {
+    EventSystem::Handle(event);
+}
+
+void Text(std::string_view utf8) {
+    if (EventSystem::Enabled()) {
+        InputField::Type(utf8);
+    }
+}
+
+void Key(EditKey key) {
+    if (EventSystem::Enabled()) {
+        InputField::Press(key);
+    }
+}
+
+Object* HitTest(Vector2 windowPoint) {
+    return EventSystem::TapTarget(windowPoint);
+}
+
+std::optional<Vector2> WindowToCanvas(const Canvas& canvas, Vector2 windowPoint, Vector2Int size,
+                                      const Matrix& viewProjection) {
+    const Vector2 ndc{2 * windowPoint.x / static_cast<float>(size.x) - 1,
+                      1 - 2 * windowPoint.y / static_cast<float>(size.y)};
+    const Matrix inverse = glm::inverse(viewProjection);
+    auto unproject = [&](float depth) {
+        const Vector4 point = inverse * Vector4(ndc, depth, 1);
+        return Vector3(point) / point.w;
+    };
+    const Vector3 near = unproject(-1);
+    const Vector3 far = unproject(1);
+    // Into the canvas's space, where its plane is z = 0.
+    const Matrix toCanvas = canvas.Rect().WorldToLocal();
+    const Vector3 from = Vector3(toCanvas * Vector4(near, 1));
+    const Vector3 to = Vector3(toCanvas * Vector4(far, 1));
+    const float run = to.z - from.z;
+    if (std::abs(run) <= PARALLEL * glm::length(to - from)) {
+        return std::nullopt;
+    }
+    const float t = -from.z / run;
+    if (t < 0) {
+        return std::nullopt;
+    }
+    const Vector3 hit = from + (to - from) * t;
+    return Vector2(hit);
+}
+
+void Draw(Render::Renderer& renderer, Vector2Int size) {
+    SetWindowSize(size);
+    FitCanvases(size);
+    RebuildLayouts();
+    std::optional<Vector2> begun;
+    for (CanvasLayer& layer : CanvasLayers()) {
+        if (layer.root->GetMode() != Canvas::Mode::Overlay) {
+            continue;
+        }
+        const Vector2 canvasSize = layer.root->CanvasSize(size);
+        if (begun != canvasSize) {
+            renderer.BeginCanvas(canvasSize);
+            begun = canvasSize;
+        }
+        for (Graphic* graphic : layer.graphics) {
+            DrawGraphic(renderer, *graphic, *layer.root, canvasSize.y);
+        }
+    }
+}
+
+void ReleaseGraphics() {
+    Sprite::ReleaseTextures();
+    Label::ReleaseText();
+}
+
+}  // namespace Engine::UI

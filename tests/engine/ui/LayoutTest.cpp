@@ -1,0 +1,128 @@
+#include "engine/ui/Layout.h"
+
+#include "UIFixture.h"
+#include "engine/scene/Loop.h"
+#include "engine/ui/Label.h"
+
+namespace Engine::UI {
+namespace {
+
+class LayoutTest : public UIFixture {
+protected:
+    /// Where a child lies, from its parent's lower left.
+    static Rect InParent(const RectTransform& rect) {
+        const Matrix local = rect.LocalMatrix();
+        const Rect own = rect.GetRect();
+        const Vector2 origin = rect.ParentRect().min;
+        return {Vector2(local * Vector4(own.min, 0, 1)) - origin, Vector2(local * Vector4(own.max, 0, 1)) - origin};
+    }
+    static RectTransform& Child(Object& parent, std::string name, float preferredWidth, float preferredHeight,
+                                float flexibleWidth = -1) {
+        RectTransform& rect = MakeRect(std::move(name), parent, {0, 0}, {10, 10});
+        Json::Reader reader;
+        Json::Read(Json::Parse(fmt::format(R"({{"preferredWidth": {}, "preferredHeight": {}, "flexibleWidth": {}}})",
+                                           preferredWidth, preferredHeight, flexibleWidth)),
+                   rect.GetObject().AddComponent<LayoutElement>(), reader);
+        return rect;
+    }
+    template <class T>
+    static T& Configure(Object& object, std::string_view json) {
+        T& component = object.AddComponent<T>();
+        Json::Reader reader{.rejectUnknown = true};
+        Json::Read(Json::Parse(json), component, reader);
+        return component;
+    }
+};
+
+TEST_F(LayoutTest, RowsShareSpaceByPreferredAndFlexibleSizes) {
+    Canvas& canvas = MakeCanvas();
+    // A row 1000 x 200 with its lower left at the canvas origin.
+    RectTransform& row = MakeRect("Row", canvas.GetObject(), {500, 100}, {1000, 200});
+    Configure<HorizontalLayout>(row.GetObject(), R"({"padding": {"left": 10, "right": 30, "top": 20, "bottom": 20},
+        "spacing": 20, "childAlignment": "Left", "controlHeight": true})");
+    RectTransform& fixed = Child(row.GetObject(), "Fixed", 200, 100);
+    RectTransform& wide = Child(row.GetObject(), "Wide", 100, 500, 3);
+    RectTransform& narrow = Child(row.GetObject(), "Narrow", 100, 50, 1);
+    RectTransform& ignored = MakeRect("Ignored", row.GetObject(), {0, 0}, {10, 10});
+    Configure<LayoutElement>(ignored.GetObject(), R"({"ignoreLayout": true, "preferredWidth": 100})");
+    RebuildNow(row);
+
+    // 960 inside the padding, less 40 of spacing and 400 preferred: 520 spread 3 : 1.
+    ExpectRect(InParent(fixed), {{10, 100 - 50}, {210, 100 + 50}});
+    ExpectRect(InParent(wide), {{230, 20}, {230 + 490, 180}});
+    ExpectRect(InParent(narrow), {{740, 100 - 25}, {740 + 230, 100 + 25}});
+    EXPECT_EQ(ignored.Size(), Vector2(10, 10));
+
+    // Too little room: each child gets its share between minimum and preferred.
+    row.SetSizeDelta({240, 200});
+    RebuildNow(row);
+    EXPECT_NEAR(fixed.Size().x + wide.Size().x + narrow.Size().x, 240 - 40 - 40, 0.01f);
+}
+
+TEST_F(LayoutTest, ColumnsAlignAndExpandAndFittersWrapThem) {
+    Canvas& canvas = MakeCanvas();
+    RectTransform& column = MakeRect("Column", canvas.GetObject(), {0, 0}, {400, 100}, {0.5f, 0.5f});
+    column.SetPivot({0.5f, 1});
+    Configure<VerticalLayout>(column.GetObject(), R"({"padding": {"top": 10, "bottom": 30}, "spacing": 5,
+        "childAlignment": "Top", "controlWidth": true, "expandWidth": true})");
+    Configure<ContentSizeFitter>(column.GetObject(), R"({"verticalFit": "PreferredSize"})");
+    RectTransform& first = Child(column.GetObject(), "First", 100, 60);
+    RectTransform& second = Child(column.GetObject(), "Second", 100, 40);
+    RectTransform& hidden = Child(column.GetObject(), "Hidden", 100, 1000);
+    hidden.GetObject().SetActive(false);
+
+    // The fitter runs in the late phase.
+    Loop::Reset();
+    InstallUI();
+    Loop::Step(1.0f / 60);
+    EXPECT_NEAR(column.Size().y, 10 + 60 + 5 + 40 + 30, 0.01f);
+    ExpectRect(InParent(first), {{0, 75}, {400, 135}});
+    ExpectRect(InParent(second), {{0, 30}, {400, 70}});
+
+    // A change marks the layout dirty, and the next frame follows.
+    hidden.GetObject().SetActive(true);
+    Loop::Step(1.0f / 60);
+    EXPECT_NEAR(column.Size().y, 10 + 60 + 5 + 40 + 5 + 1000 + 30, 0.01f);
+    Loop::Reset();
+}
+
+TEST_F(LayoutTest, GridFillsRowsFromTheTopLeft) {
+    Canvas& canvas = MakeCanvas();
+    RectTransform& grid = MakeRect("Grid", canvas.GetObject(), {175, 500}, {350, 1000});
+    Configure<GridLayout>(grid.GetObject(), R"({"cellSize": {"x": 100, "y": 80}, "spacing": {"x": 10, "y": 20},
+        "padding": {"left": 20, "top": 5}})");
+    std::vector<RectTransform*> cells;
+    for (int i = 0; i < 7; ++i) {
+        cells.push_back(&MakeRect(fmt::format("Cell{}", i), grid.GetObject(), {0, 0}, {1, 1}));
+    }
+    RebuildNow(grid);
+    // 330 of width hold three columns of 100 with 10 between.
+    ExpectRect(InParent(*cells[0]), {{20, 915}, {120, 995}});
+    ExpectRect(InParent(*cells[2]), {{240, 915}, {340, 995}});
+    ExpectRect(InParent(*cells[3]), {{20, 815}, {120, 895}});
+    ExpectRect(InParent(*cells[6]), {{20, 715}, {120, 795}});
+    EXPECT_NEAR(UI::LayoutSizeOf(grid, 1).preferred, 5 + 3 * 80 + 2 * 20, 0.01f);
+}
+
+TEST_F(LayoutTest, LabelsAskForTheirTextAndWrapToTheirWidth) {
+    Canvas& canvas = MakeCanvas();
+    RectTransform& rect = MakeRect("Text", canvas.GetObject(), {0, 0}, {100, 50});
+    Label& label = rect.GetObject().AddComponent<Label>();
+    label.SetText("Collect the coins");
+    Configure<ContentSizeFitter>(rect.GetObject(), R"({"horizontalFit": "PreferredSize",
+                                                      "verticalFit": "PreferredSize"})");
+    RebuildNow(rect);
+    const Vector2 oneLine = rect.Size();
+    EXPECT_GT(oneLine.x, 200);
+    EXPECT_GT(oneLine.y, 30);
+    EXPECT_LT(oneLine.y, 100);
+
+    // Held to a narrow width, it wraps and grows taller.
+    Configure<LayoutElement>(rect.GetObject(), R"({"preferredWidth": 200})");
+    RebuildNow(rect);
+    EXPECT_EQ(rect.Size().x, 200);
+    EXPECT_GT(rect.Size().y, oneLine.y * 1.8f);
+}
+
+}  // namespace
+}  // namespace Engine::UI

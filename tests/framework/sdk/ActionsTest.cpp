@@ -1,0 +1,225 @@
+#include "framework/sdk/LocalServer.h"
+#include "framework/sdk/actions/DelayAction.h"
+#include "framework/sdk/actions/HttpRequest.h"
+#include "framework/sdk/actions/RepeatAction.h"
+#include "framework/sdk/actions/UnitAction.h"
+#include "framework/sdk/actions/VAction.h"
+#include "platform/Files.h"
+#include "platform/TempFolder.h"
+#include "platform/Time.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using namespace Veltra::VeltraCore::Scripts::Utils::VActions;
+using Base::VAction;
+using Platform::Clock;
+using Platform::DateTime;
+using Platform::TimeSpan;
+using ::testing::HasSubstr;
+using ::testing::Not;
+using Variances::Chains::DelayAction;
+using Variances::Ends::RepeatAction;
+using Variances::Ends::ScheduleAction;
+using Variances::Starts::FileGetRequest;
+using Variances::Starts::HttpRequest;
+using Variances::Starts::UnitAction;
+
+std::string Message(const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& error) {
+        return error.what();
+    }
+}
+
+template <class Condition>
+bool WaitFor(Condition condition) {
+    for (int i = 0; i < 1000 && !condition(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return condition();
+}
+
+/// The scheduler, looked at by hand under a virtual clock.
+class Scheduler : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Clock::UseVirtual(DateTime(2026, 3, 2, 12));
+        VAction::ActionQueue().Clear();
+    }
+    void TearDown() override {
+        VAction::ActionQueue().Clear();
+        Clock::UseReal();
+    }
+};
+
+TEST_F(Scheduler, ADelayCountsFromConstructionAndRunsOnAWorker) {
+    std::atomic<std::thread::id> ranOn{};
+    auto soon = std::make_shared<DelayAction<>>([&] { ranOn = std::this_thread::get_id(); }, TimeSpan::FromSeconds(2));
+    soon->Schedule();
+    VAction::RunScheduler();
+    EXPECT_EQ(VAction::ActionQueue().Count(), 1u) << "not due yet: back in the queue";
+    Clock::Advance(TimeSpan::FromSeconds(2));
+    VAction::RunScheduler();
+    ASSERT_TRUE(WaitFor([&] { return soon->Done(); }));
+    EXPECT_NE(ranOn.load(), std::this_thread::get_id());
+
+    auto built = std::make_shared<DelayAction<int>>([] { return 5; }, TimeSpan::FromSeconds(2));
+    int result = -1;
+    EXPECT_FALSE(built->TryInvoke(result));
+    EXPECT_EQ(result, 0);
+    Clock::Advance(TimeSpan::FromSeconds(5));
+    built->Schedule();
+    VAction::RunScheduler();
+    ASSERT_TRUE(WaitFor([&] { return built->Done(); })) << "built long before, it runs at the first look";
+    EXPECT_EQ(built->Result(), 5);
+}
+
+TEST_F(Scheduler, CancellingAChainCancelsWhatItWrapsOnly) {
+    std::atomic<int> runs = 0;
+    auto delayed = std::make_shared<DelayAction<>>([&] { ++runs; }, TimeSpan::FromSeconds(1));
+    delayed->Schedule();
+    delayed->Cancel();
+    Clock::Advance(TimeSpan::FromSeconds(1));
+    VAction::RunScheduler();
+    EXPECT_TRUE(WaitFor([&] { return runs == 1; })) << "a scheduled delay runs after its own Cancel";
+}
+
+/// Runs a periodic action whose work takes three seconds, and returns when each run started.
+std::vector<double> RunStarts(const std::function<std::shared_ptr<RepeatAction>(std::function<void()>)>& make) {
+    std::mutex mutex;
+    std::vector<double> starts;
+    std::atomic<int> finished = 0;
+    const DateTime begin = Clock::UtcNow();
+    auto action = make([&] {
+        {
+            std::lock_guard guard(mutex);
+            starts.push_back((Clock::UtcNow() - begin).TotalSeconds());
+        }
+        Clock::Advance(TimeSpan::FromSeconds(3));
+        ++finished;
+    });
+    action->Schedule();
+    for (int second = 0; second < 40; ++second) {
+        const int before = finished;
+        VAction::RunScheduler();
+        if (VAction::ActionQueue().IsEmpty()) {
+            WaitFor([&] { return finished > before && !VAction::ActionQueue().IsEmpty(); });
+        }
+        Clock::Advance(TimeSpan::FromSeconds(1));
+    }
+    action->Cancel();
+    const int before = finished;
+    for (int look = 0; look < 30; ++look) {
+        Clock::Advance(TimeSpan::FromSeconds(1));
+        VAction::RunScheduler();
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(finished, before) << "a cancelled repeat never runs again";
+    std::lock_guard guard(mutex);
+    return starts;
+}
+
+TEST_F(Scheduler, RepeatsPauseBetweenRunsAndSchedulesKeepARate) {
+    auto repeats = RunStarts([](auto work) { return std::make_shared<RepeatAction>(work, TimeSpan::FromSeconds(15)); });
+    ASSERT_GE(repeats.size(), 2u);
+    EXPECT_DOUBLE_EQ(repeats[1] - repeats[0], 18);
+
+    auto schedules =
+        RunStarts([](auto work) { return std::make_shared<ScheduleAction>(work, TimeSpan::FromSeconds(15)); });
+    ASSERT_GE(schedules.size(), 3u);
+    EXPECT_DOUBLE_EQ(schedules[1] - schedules[0], 15);
+    EXPECT_DOUBLE_EQ(schedules[2] - schedules[1], 15);
+}
+
+TEST(UnitAction, AThrowingCallbackIsRecordedNotThrown) {
+    auto failing = std::make_shared<UnitAction<>>([] { throw std::runtime_error("broken"); });
+    EXPECT_NO_THROW(failing->Invoke());
+    EXPECT_FALSE(failing->Done());
+    EXPECT_EQ(Message(failing->Exception()), "broken");
+
+    auto typed = std::make_shared<UnitAction<int>>([]() -> int { throw std::runtime_error("no number"); });
+    EXPECT_THROW(typed->InvokeAndGet(), std::runtime_error);
+    EXPECT_FALSE(typed->Done());
+
+    auto fine = std::make_shared<UnitAction<int>>([] { return 3; });
+    EXPECT_EQ(fine->InvokeAndGet(), 3);
+    EXPECT_TRUE(fine->Done());
+    EXPECT_EQ(fine->Exception(), nullptr);
+}
+
+TEST(HttpRequest, AnswersAndFailuresAsTheCallerSeesThem) {
+    Veltra::Testing::LocalServer server;
+    auto request = [&](std::string path, std::string body = "") {
+        auto made = std::make_shared<HttpRequest>();
+        made->SetURL(server.Url(path));
+        made->SetRequestType("POST");
+        made->SetJsonBody(std::move(body));
+        return made;
+    };
+
+    auto ok = request("/ok", R"({"a":1})");
+    EXPECT_EQ(ok->InvokeAndGet(), "hello");
+    EXPECT_TRUE(ok->Done());
+    EXPECT_THAT(server.LastRequest(), HasSubstr("application/json"));
+    EXPECT_THAT(server.LastRequest(), HasSubstr(R"({"a":1})"));
+
+    auto blank = request("/ok", "   ");
+    blank->Invoke();
+    EXPECT_TRUE(blank->Done());
+    EXPECT_THAT(server.LastRequest(), Not(HasSubstr("application/json")));
+
+    auto failed = request("/fail");
+    failed->Invoke();
+    EXPECT_FALSE(failed->Done());
+    EXPECT_EQ(Message(failed->Exception()), "InternalServerErroroops");
+
+    auto slow = request("/slow");
+    slow->SetTimeout(TimeSpan::FromSeconds(0.3));
+    slow->Invoke();
+    EXPECT_FALSE(slow->Done());
+    EXPECT_NE(slow->Exception(), nullptr);
+
+    auto smuggling = request("/ok");
+    smuggling->SetHeaders(std::map<std::string, std::string>{{"X-Id", "1\r\nX-Admin: yes"}});
+    smuggling->Invoke();
+    EXPECT_FALSE(smuggling->Done());
+    EXPECT_NE(smuggling->Exception(), nullptr);
+}
+
+TEST(FileGetRequest, OnlyAWholeDownloadCountsAsDone) {
+    Platform::TempFolder folder;
+    Platform::Files::SetDataFolder(folder.Path());
+    Veltra::Testing::LocalServer server;
+
+    auto fetched = std::make_shared<FileGetRequest>(server.Url("/ok"), "levels/1.txt");
+    fetched->Invoke();
+    ASSERT_TRUE(WaitFor([&] { return fetched->Done() || fetched->Exception(); }));
+    EXPECT_TRUE(fetched->Done());
+    EXPECT_EQ(fetched->Progress(), 100);
+    EXPECT_EQ(Platform::Files::ReadText("levels/1.txt"), "hello");
+
+    auto missing = std::make_shared<FileGetRequest>(server.Url("/missing"), "levels/2.txt");
+    missing->Invoke();
+    ASSERT_TRUE(WaitFor([&] { return missing->Done() || missing->Exception(); }));
+    EXPECT_FALSE(missing->Done());
+    EXPECT_EQ(Message(missing->Exception()), "NotFoundno page");
+    EXPECT_FALSE(Platform::Files::Exists("levels/2.txt"));
+
+    auto unreachable = std::make_shared<FileGetRequest>("http://127.0.0.1:1/none", "levels/3.txt");
+    unreachable->Invoke();
+    ASSERT_TRUE(WaitFor([&] { return unreachable->Done() || unreachable->Exception(); }));
+    EXPECT_FALSE(unreachable->Done());
+}
+
+}  // namespace
