@@ -95,7 +95,7 @@ protected:
         at = -1;
         for (const Item& item : items) {
             if (item.tweener) {
-                item.tweener->Rewind(false);
+                item.tweener->Forget();
             }
         }
     }

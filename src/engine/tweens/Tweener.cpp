@@ -75,6 +75,7 @@ void Tweener::Goto(double to, int runs, bool fire) {
         if (Active()) {
             const double from = cursor;
             cursor = time;
+            lastRuns = runs;
             Render(from, time, runs, fire);
         }
         if (fire && Active()) {
@@ -165,9 +166,13 @@ void Tweener::Render(double from, double to, int runs, bool fire) {
 void Tweener::Rewind(bool fire) {
     if (cursor >= 0) {
         ++busy;
-        Render(cursor, 0, 0, fire);
+        Render(cursor, 0, lastRuns, fire);
         --busy;
     }
+    Forget();
+}
+
+void Tweener::Forget() {
     cursor = -1;
     position = 0;
     complete = false;

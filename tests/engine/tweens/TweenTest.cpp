@@ -224,6 +224,30 @@ TEST_F(TweenTest, NestedSequencesLoopRestartYoyoAndIncremental) {
     }
 }
 
+TEST_F(TweenTest, ALoopingSequenceRewindsKeepsOrTurnsTheTweensItHasNotReachedYet) {
+    struct Case {
+        LoopType type;
+        float x;
+        float y;
+    };
+    const Case cases[] = {
+        {LoopType::Restart, 0.5f, 0},  // back at its start for the new loop
+        {LoopType::Incremental, 1.5f, 1},
+        {LoopType::Yoyo, 1, 0.5f},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(static_cast<int>(test.type));
+        float x = 0;
+        float y = 0;
+        Sequence sequence;
+        sequence.Append(Number(x, 1, 1)).Append(Number(y, 1, 1)).SetLoops(2, test.type);
+        Frames(26, 0.1f);  // t = 2.5
+        EXPECT_NEAR(x, test.x, 1e-4f);
+        EXPECT_NEAR(y, test.y, 1e-4f);
+        sequence.Kill();
+    }
+}
+
 TEST_F(TweenTest, CompletingAtOnceRunsEveryCallbackInTimeOrder) {
     float value = 0;
     Sequence sequence;
