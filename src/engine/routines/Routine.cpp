@@ -195,7 +195,7 @@ RoutineHandle Start(const Component& owner, Routine routine) {
     if (!frame) {
         return {};
     }
-    if (!owner.GetObject().ActiveInHierarchy() || owner.Destroyed()) {
+    if (owner.Destroyed() || !owner.GetObject().ActiveInHierarchy()) {
         Platform::Log::Error("a routine cannot start on the inactive object '{}'", owner.Name());
         frame.destroy();
         return {};

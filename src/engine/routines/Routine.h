@@ -13,10 +13,10 @@ struct Entry;
 
 /// A coroutine that a component runs across frames, as in
 ///
-///     Routine UILevel::LoadLevel() {
-///         co_await Until([] { return LevelManager::Exists(); });
-///         co_await Seconds(CURTAIN_HOLD_SECONDS);
-///         LevelManager::Instance().LoadLevel(Database::Level());
+///     Routine Hint::Pulse() {
+///         co_await Until([this] { return board->Idle(); });
+///         co_await Seconds(HINT_DELAY_SECONDS);
+///         co_await Tweens::PunchScale(GetTransform(), HINT_PUNCH, HINT_PUNCH_SECONDS);
 ///     }
 ///
 /// It does nothing until `Component::StartRoutine` takes it; its first step then runs at once. A routine may also

@@ -59,12 +59,13 @@ protected:
         if (from < 0) {
             at = -1;
         }
-        if (at < 0 || local >= at) {
+        const double was = at;
+        if (was < 0 || local >= was) {
             for (const Item& item : items) {
                 if (item.start > local) {
                     break;
                 }
-                if (item.callback && item.start > at) {
+                if (item.callback && item.start > was) {
                     if (!PassCallback(item, stack, fire, true)) {
                         return;
                     }
@@ -72,14 +73,14 @@ protected:
             }
         } else {
             for (auto item = items.rbegin(); item != items.rend(); ++item) {
-                if (item->callback && item->start < at && item->start >= local) {
+                if (item->callback && item->start < was && item->start >= local) {
                     if (!PassCallback(*item, stack, fire, false)) {
                         return;
                     }
                 }
             }
         }
-        Move(local, stack, fire, at < 0 || local >= at);
+        Move(local, stack, fire, was < 0 || local >= was);
         at = local;
     }
 
@@ -94,7 +95,7 @@ protected:
         at = -1;
         for (const Item& item : items) {
             if (item.tweener) {
-                item.tweener->Rewind(false);
+                item.tweener->Forget();
             }
         }
     }

@@ -8,10 +8,10 @@ namespace Engine {
 
 /// Tweens and callbacks laid out on one timeline, as in
 ///
-///     Sequence jump;
-///     jump.Append(Tweens::Move(piece, slot, 0.5f).SetEase(Ease::OutQuad));
-///     jump.Join(Tweens::Rotate(piece, {0, 0, 0}, 0.5f));
-///     jump.AppendCallback([this] { jumping = false; });
+///     Sequence drop;
+///     drop.Append(Tweens::Move(stack, slot, DROP_SECONDS).SetEase(Ease::InQuad));
+///     drop.Join(Tweens::Scale(stack, 1, DROP_SECONDS));
+///     drop.AppendCallback([this] { board->Settle(); });
 ///
 /// A new sequence plays from the next `Tweens` phase; it is built before then and cannot change after. Adding a
 /// tween takes it over: it plays only as part of the sequence, from when the sequence reaches it, and reads its

@@ -7,6 +7,12 @@
 #include <limits>
 
 namespace Engine {
+namespace {
+
+// Frame times are sums of floats: a delay or an end this close has been reached.
+constexpr double TIME_TOLERANCE = 1e-6;
+
+}  // namespace
 
 double Tweener::Duration(bool includeLoops) const {
     if (!includeLoops) {
@@ -69,6 +75,7 @@ void Tweener::Goto(double to, int runs, bool fire) {
         if (Active()) {
             const double from = cursor;
             cursor = time;
+            lastRuns = runs;
             Render(from, time, runs, fire);
         }
         if (fire && Active()) {
@@ -159,9 +166,13 @@ void Tweener::Render(double from, double to, int runs, bool fire) {
 void Tweener::Rewind(bool fire) {
     if (cursor >= 0) {
         ++busy;
-        Render(cursor, 0, 0, fire);
+        Render(cursor, 0, lastRuns, fire);
         --busy;
     }
+    Forget();
+}
+
+void Tweener::Forget() {
     cursor = -1;
     position = 0;
     complete = false;
@@ -236,7 +247,14 @@ void Tweener::Tick(float delta) {
             Goto(0, 0, true);
         }
     } else if (playing) {
-        Goto(position + delta, 0, true);
+        double to = position + delta;
+        if (to < delay && to > delay - TIME_TOLERANCE) {
+            to = delay;
+        }
+        if (!Infinite() && to > Length() - TIME_TOLERANCE) {
+            to = Length();
+        }
+        Goto(to, 0, true);
     }
     if (complete && !killed) {
         Kill(false);

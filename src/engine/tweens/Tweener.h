@@ -36,6 +36,8 @@ public:
     void Goto(double to, int runs, bool fire);
     /// Back before the start, as if never played; start values stay as they were read.
     void Rewind(bool fire);
+    /// As if never played, but left where it is.
+    void Forget();
 
     /// Its target, link and the owner of what it changes are alive.
     virtual bool Alive() const;
@@ -92,6 +94,7 @@ private:
     int Displacement() const;
     void Settle();
 
+    int lastRuns = 0;
     int busy = 0;
     bool completeRequested = false;
     bool requestedCallbacks = true;

@@ -198,39 +198,35 @@ TEST_F(RoutineTest, DeactivationEndsRoutinesButDisablingDoesNot) {
     EXPECT_TRUE(destroyed);
 }
 
-TEST_F(RoutineTest, DeactivatingAnAncestorEndsRoutines) {
-    Object& child = Scene::Create("child", &host.GetObject());
-    int ticks = 0;
-    bool destroyed = false;
-    RoutineHandle handle = child.AddComponent<Host>().StartRoutine(Forever(ticks, destroyed));
-    host.GetObject().SetActive(false);
-    EXPECT_FALSE(handle.Running());
-    Frames(1);
-    EXPECT_EQ(ticks, 0);
-    EXPECT_TRUE(destroyed);
-}
-
-TEST_F(RoutineTest, DestroyingTheComponentEndsItsRoutines) {
-    int ticks = 0;
-    bool destroyed = false;
-    RoutineHandle handle = host.StartRoutine(Forever(ticks, destroyed));
-    Frames(1);
-    Scene::DestroyImmediate(host);
-    EXPECT_FALSE(handle.Running());
-    Frames(2);
-    EXPECT_EQ(ticks, 1);
-    EXPECT_TRUE(destroyed);
-}
-
-TEST_F(RoutineTest, StopDestroysAWaitingFrameAtOnce) {
-    int ticks = 0;
-    bool destroyed = false;
-    RoutineHandle handle = host.StartRoutine(Forever(ticks, destroyed));
-    handle.Stop();
-    EXPECT_TRUE(destroyed);
-    EXPECT_FALSE(handle.Running());
-    Frames(1);
-    EXPECT_EQ(ticks, 0);
+TEST_F(RoutineTest, EveryWayOfEndingARoutineStopsItsStepsAndDestroysItsFrame) {
+    struct Case {
+        const char* name;
+        std::function<void(Host& runner, RoutineHandle& handle)> end;
+        bool destroyedAtOnce;
+    };
+    const Case cases[] = {
+        {"stop", [](Host&, RoutineHandle& handle) { handle.Stop(); }, true},
+        {"destroy the component", [](Host& runner, RoutineHandle&) { Scene::DestroyImmediate(runner); }, false},
+        {"deactivate the parent", [](Host& runner, RoutineHandle&) { runner.GetObject().Parent()->SetActive(false); },
+         false},
+        {"destroy the parent",
+         [](Host& runner, RoutineHandle&) { Scene::DestroyImmediate(*runner.GetObject().Parent()); }, false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        Object& parent = Scene::Create("parent");
+        Host& runner = Scene::Create("runner", &parent).AddComponent<Host>();
+        int ticks = 0;
+        bool destroyed = false;
+        RoutineHandle handle = runner.StartRoutine(Forever(ticks, destroyed));
+        Frames(1);
+        test.end(runner, handle);
+        EXPECT_FALSE(handle.Running());
+        EXPECT_EQ(destroyed, test.destroyedAtOnce);
+        Frames(2);
+        EXPECT_EQ(ticks, 1);
+        EXPECT_TRUE(destroyed);
+    }
 }
 
 TEST_F(RoutineTest, ARoutineThatStopsItselfEndsAtItsNextWait) {
