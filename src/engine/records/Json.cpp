@@ -104,15 +104,15 @@ double Widen(float number) {
 namespace Engine {
 
 using Json::Reader;
-using Json::Writer;
 using Json::value;
+using Json::Writer;
 
 value JsonWrite(const Color& color, Writer&) {
     const auto byte = [](float channel) { return static_cast<int>(std::lround(Clamp01(channel) * 255)); };
-    return boost::json::string(color.a >= 1 ? fmt::format("#{:02X}{:02X}{:02X}", byte(color.r), byte(color.g),
-                                                          byte(color.b))
-                                            : fmt::format("#{:02X}{:02X}{:02X}{:02X}", byte(color.r), byte(color.g),
-                                                          byte(color.b), byte(color.a)));
+    return boost::json::string(
+        color.a >= 1
+            ? fmt::format("#{:02X}{:02X}{:02X}", byte(color.r), byte(color.g), byte(color.b))
+            : fmt::format("#{:02X}{:02X}{:02X}{:02X}", byte(color.r), byte(color.g), byte(color.b), byte(color.a)));
 }
 
 void JsonRead(const value& json, Color& color, Reader& reader) {

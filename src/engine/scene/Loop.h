@@ -6,11 +6,11 @@ namespace Engine::Loop {
 
 /// The parts of a frame, in the order they run. Engine systems hook into them when the app registers them.
 enum class Phase {
-    Input,       // platform events become pointer and key events
-    Update,      // after every component's OnStart and OnUpdate
-    Routines,    // routines waiting for the next frame or for time resume here
+    Input,     // platform events become pointer and key events
+    Update,    // after every component's OnStart and OnUpdate
+    Routines,  // routines waiting for the next frame or for time resume here
     Tweens,
-    Late,        // layout
+    Late,  // layout
     Render,
     EndOfFrame,  // routines waiting for the end of the frame; then destroys, frees and scene loads
 };

@@ -89,9 +89,8 @@ TEST_F(JsonTest, ReadsBackWhatItWrote) {
 }
 
 TEST_F(JsonTest, AbsentFieldsKeepDefaultsAndNamesMatchWithoutCaseWhenAsked) {
-    const Level level =
-        Json::FromText<Level>(R"({ /* a comment */ "NAME": "x", "Secret": 9, "kind": "glass", "extra": 1, })",
-                              {.caseInsensitive = true});
+    const Level level = Json::FromText<Level>(
+        R"({ /* a comment */ "NAME": "x", "Secret": 9, "kind": "glass", "extra": 1, })", {.caseInsensitive = true});
     EXPECT_EQ(level.name, "x");
     EXPECT_EQ(level.Secret(), 9);
     EXPECT_EQ(level.seed, 0);
