@@ -205,6 +205,14 @@ void Driver::Execute(const std::vector<std::string>& words) {
     } else if (command == "shot") {
         Require(words, 2, "shot FILE");
         game.Capture().SavePng(words[1]);
+    } else if (command == "scene") {
+        // The gallery and other driver-only scenes are reached this way; players reach scenes by tapping.
+        Require(words, 2, "scene NAME");
+        Engine::Scene::Load(words[1]);
+        Step();
+        if (Engine::Scene::Name() != words[1]) {
+            throw Failure(fmt::format("the scene \"{}\" did not load", words[1]));
+        }
     } else if (command == "screen") {
         Require(words, 1, "screen");
         boost::json::object screen;
