@@ -63,6 +63,8 @@ void OnCoroutineEnd(const std::exception_ptr& escaped) {
     }
 }
 
+// Warnings name what was dropped by its size only: a message may carry a login token.
+
 struct Address {
     std::string host;
     std::string port;
@@ -342,7 +344,7 @@ struct SocketIo::Core : std::enable_shared_from_this<Core> {
         } else if (type == '4') {
             Message(attempt, packet.substr(1));
         } else if (type != '3' && type != '6') {
-            Log::Warning("Socket.IO: dropped a frame of an unknown type: {:.40}", packet);
+            Log::Warning("Socket.IO: dropped a frame of {} bytes of an unknown type", packet.size());
         }
     }
 
@@ -396,7 +398,7 @@ struct SocketIo::Core : std::enable_shared_from_this<Core> {
             DeliverError(attempt->generation, fmt::format("The server refused the connection: {:.200}", *body));
             Close(attempt, "transport close");
         } else if (type != '3') {
-            Log::Warning("Socket.IO: dropped a packet of an unknown or binary type: {:.40}", packet);
+            Log::Warning("Socket.IO: dropped a packet of {} bytes of an unknown or binary type", packet.size());
         }
     }
 
@@ -411,7 +413,8 @@ struct SocketIo::Core : std::enable_shared_from_this<Core> {
         boost::json::value data = boost::json::parse(body, error);
         boost::json::array* arguments = error ? nullptr : data.if_array();
         if (arguments == nullptr || arguments->empty() || !arguments->front().is_string()) {
-            Log::Warning("Socket.IO: dropped an event that is not a list starting with its name: {:.60}", body);
+            Log::Warning("Socket.IO: dropped an event of {} bytes that is not a list starting with its name",
+                         body.size());
             return;
         }
         std::string name(arguments->front().get_string());

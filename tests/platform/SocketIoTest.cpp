@@ -100,6 +100,8 @@ protected:
         Log::SetListener([this](Log::Level level, std::string_view text) {
             if (level == Log::Level::Warning) {
                 ++warnings;
+                const std::scoped_lock lock(logMutex);
+                logged += std::string(text) + "\n";
             }
             if (level == Log::Level::Exception) {
                 exceptions.emplace_back(text);
@@ -143,6 +145,8 @@ protected:
     TempFolder data;
     Recorder recorder;
     std::atomic<int> warnings = 0;
+    std::mutex logMutex;
+    std::string logged;
     std::vector<std::string> exceptions;
 };
 
@@ -260,6 +264,8 @@ TEST_F(SocketIoTest, MalformedFramesAreDroppedAndTheLinkGoesOn) {
         "45-[\"binary\",{}]",                                // binary event
         "0{\"pingInterval\":1,\"pingTimeout\":1}",           // a second open packet
         "42" + std::string(40, '[') + std::string(40, ']'),  // nested beyond any message
+        R"(42["sc_new_account",{"token":"secret-token")",    // cut short, with a token in it
+        R"(4?{"token":"secret-token"})",                     // unknown type, with a token in it
     };
     boost::json::object steer;
     steer["frames"] = boost::json::value_from(frames);
@@ -267,6 +273,10 @@ TEST_F(SocketIoTest, MalformedFramesAreDroppedAndTheLinkGoesOn) {
     ASSERT_TRUE(Echo(client, 1));
 
     EXPECT_GE(warnings.load(), static_cast<int>(frames.size()));
+    {
+        const std::scoped_lock lock(logMutex);
+        EXPECT_THAT(logged, testing::Not(testing::HasSubstr("secret-token"))) << "what is dropped may hold a token";
+    }
     EXPECT_EQ(recorder.events.size(), 1U) << "only the echo was an event";
     EXPECT_THAT(recorder.disconnects, IsEmpty());
     EXPECT_TRUE(client.IsConnected());
