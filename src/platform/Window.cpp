@@ -210,12 +210,12 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     const char* driver = SDL_GetHint(SDL_HINT_VIDEODRIVER);
     const bool offscreen = driver != nullptr && driver == OFFSCREEN_DRIVER;
+    // Without a display SDL would settle for a driver that shows nothing, and the game would run unseen.
+    if (!offscreen && !HasDisplay()) {
+        throw std::runtime_error("No display: set DISPLAY or WAYLAND_DISPLAY, or run with SDL_VIDEODRIVER=offscreen");
+    }
     const std::set<std::string> librariesBefore = LoadedLibraries();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        if (!offscreen && !HasDisplay()) {
-            throw std::runtime_error(
-                fmt::format("No display: set DISPLAY or run with SDL_VIDEODRIVER=offscreen ({})", SDL_GetError()));
-        }
         throw std::runtime_error(fmt::format("Cannot start the video driver: {}", SDL_GetError()));
     }
     auto handles = std::make_unique<Handles>();
