@@ -22,6 +22,8 @@ namespace {
 
 // A frame longer than this is a stall (a breakpoint, a suspended laptop): the game moves on as if it were this long.
 constexpr float MAX_FRAME_SECONDS = 0.1f;
+// Screenshots are drawn with smooth edges, as a phone's display would show them.
+constexpr int CAPTURE_SAMPLES = 4;
 
 }  // namespace
 
@@ -57,6 +59,8 @@ Game::Game(const Options& givenOptions) : options(givenOptions) {
     windowOptions.height = options.size.y;
     windowOptions.offscreen = options.drive;
     windowOptions.vsync = !options.drive || options.realTime;
+    // The driver draws what it shows into a multisampled target of its own; its window is never seen.
+    windowOptions.samples = options.drive ? 1 : windowOptions.samples;
     window = Platform::Window::Open(windowOptions);
     const auto [width, height] = window->DrawableSize();
     Engine::UI::SetWindowSize({width, height});
@@ -160,7 +164,7 @@ void Game::Draw(Engine::Vector2Int size) {
 
 Engine::Render::Image Game::Capture() {
     const auto [width, height] = window->DrawableSize();
-    Engine::Render::RenderTarget target({width, height});
+    Engine::Render::RenderTarget target({width, height}, CAPTURE_SAMPLES);
     target.Bind();
     Draw({width, height});
     Engine::Render::Image image = target.ReadPixels();
