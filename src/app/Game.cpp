@@ -2,6 +2,7 @@
 
 #include "app/Register.h"
 #include "engine/assets/Assets.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Random.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Renderer.h"
@@ -65,6 +66,9 @@ Game::Game(const Options& givenOptions) : options(givenOptions) {
     const auto [width, height] = window->DrawableSize();
     Engine::UI::SetWindowSize({width, height});
     renderer = std::make_unique<Engine::Render::Renderer>();
+    if (!Engine::Sounds::Open()) {
+        Platform::Log::Info("No sound device: the game runs silent");
+    }
 
     RegisterEverything();
     Engine::Templates::InstallSceneLoader();
@@ -144,6 +148,7 @@ void Game::Pause(bool pause) {
         return;
     }
     paused = pause;
+    Engine::Sounds::Pause(pause);
     Engine::Scene::BroadcastPause(pause);
 }
 
