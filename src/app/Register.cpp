@@ -1,5 +1,6 @@
 #include "app/Register.h"
 
+#include "board/Register.h"
 #include "engine/audio/Audio.h"
 #include "engine/render/Renderer.h"
 #include "engine/routines/Routine.h"
@@ -18,6 +19,7 @@ void RegisterEverything() {
     Engine::UI::InstallUI();
     Engine::World::InstallWorld();
     Veltra::VeltraCore::Scripts::Register();
+    Tavimo::Runtime::RegisterBoard();
 }
 
 void DeliverInput(const Platform::InputEvent& event) {
