@@ -2,6 +2,7 @@
 #include "board/level/LevelCheck.h"
 #include "board/level/LevelSource.h"
 #include "board/requirements/LevelRequirementManager.h"
+#include "engine/signals/Signals.h"
 
 namespace Tavimo::Runtime {
 namespace {
@@ -204,6 +205,47 @@ TEST_F(LevelFileTest, RejectsUnplayableFilesNamingTheField) {
         }
     }
     EXPECT_NO_THROW(ReadLevelFile(file(tiles2, spawn), "fine"));
+}
+
+TEST_F(LevelFileTest, GoalsCountHitsUpToTheirCountAndKeepStoredProgress) {
+    auto goal = std::make_shared<GlassTileCountRequirement>();
+    goal->count = 10;
+    auto manager = std::make_unique<LevelRequirementManager>(std::vector<std::shared_ptr<RequirementData>>{goal});
+    auto other = std::make_shared<CountRequirement::Saved>();
+    other->requirementType = TypeName{"Tavimo.Runtime.CountRequirement"};
+    other->claimed = 9;
+    std::vector<std::shared_ptr<RequirementData::Saved>> caches{other};
+    manager->LoadAndSetupVisual(&caches);  // progress of a goal the level lacks is ignored
+    const auto& counter = dynamic_cast<const GlassListener&>(*manager->GetListeners()[0].second);
+    std::vector<int> seen;
+    for (int hit = 0; hit < 4; ++hit) {
+        Engine::Signals::Broadcast(GlassSignal(4, nullptr));
+        seen.push_back(counter.Claimed());
+    }
+    EXPECT_EQ(seen, (std::vector{4, 8, 10, 10}));
+    EXPECT_TRUE(manager->IsMatchAllRequirements());
+
+    // Restored progress is taken as stored, above the count too; disposed, the goal counts no more.
+    auto restored = std::make_shared<GlassTileCountRequirement>();
+    restored->count = 5;
+    LevelRequirementManager again(std::vector<std::shared_ptr<RequirementData>>{restored});
+    auto saved = manager->ToSaved();
+    dynamic_cast<CountRequirement::Saved&>(*saved[0]).claimed = 7;
+    again.LoadAndSetupVisual(&saved);
+    const auto& restoredCounter = dynamic_cast<const GlassListener&>(*again.GetListeners()[0].second);
+    EXPECT_EQ(restoredCounter.Claimed(), 7);
+    EXPECT_TRUE(again.IsMatchRequirement(typeid(GlassTileCountRequirement)));
+    EXPECT_TRUE(LevelRequirementManager(std::vector<std::shared_ptr<RequirementData>>{}).IsMatchAllRequirements());
+
+    // Disposed, a goal counts no more.
+    manager->Dispose();
+    auto fresh = std::make_shared<GlassTileCountRequirement>();
+    fresh->count = 3;
+    LevelRequirementManager third(std::vector<std::shared_ptr<RequirementData>>{fresh});
+    third.Dispose();
+    Engine::Signals::Broadcast(GlassSignal(1, nullptr));
+    EXPECT_EQ(dynamic_cast<const GlassListener&>(*third.GetListeners()[0].second).Claimed(), 0);
+    EXPECT_EQ(restoredCounter.Claimed(), 7);
 }
 
 TEST_F(LevelFileTest, EveryBuiltInLevelLoads) {
