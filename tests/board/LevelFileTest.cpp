@@ -225,7 +225,7 @@ TEST_F(LevelFileTest, GoalsCountHitsUpToTheirCountAndKeepStoredProgress) {
     EXPECT_EQ(seen, (std::vector{4, 8, 10, 10}));
     EXPECT_TRUE(manager->IsMatchAllRequirements());
 
-    // Restored progress is taken as stored, above the count too; disposed, the goal counts no more.
+    // Restored progress is taken as stored, above the count too.
     auto restored = std::make_shared<GlassTileCountRequirement>();
     restored->count = 5;
     LevelRequirementManager again(std::vector<std::shared_ptr<RequirementData>>{restored});
