@@ -1,12 +1,16 @@
 #include "framework/Framework.h"
 
 #include "engine/templates/Template.h"
+#include "framework/lists/ListView.h"
+#include "framework/lists/SimpleListView.h"
 #include "framework/services/ServiceManager.h"
 
 namespace Brackwell::Runtime {
 
 void Register() {
     Engine::Types::Component<ServiceManager>("ServiceManager");
+    Tavimo::Runtime::Leaderboard::CustomListView::Register();
+    Pennick::Register();
 }
 
 }  // namespace Brackwell::Runtime
