@@ -2,6 +2,7 @@
 
 #include "engine/templates/Template.h"
 #include "framework/lists/ListView.h"
+#include "framework/lists/NumberedRows.h"
 #include "framework/lists/SimpleListView.h"
 #include "framework/services/ServiceManager.h"
 
@@ -11,6 +12,7 @@ void Register() {
     Engine::Types::Component<ServiceManager>("ServiceManager");
     Tavimo::Runtime::Leaderboard::CustomListView::Register();
     Pennick::Register();
+    Lists::RegisterNumberedRows();
 }
 
 }  // namespace Brackwell::Runtime

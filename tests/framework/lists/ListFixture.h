@@ -5,6 +5,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UIFixture.h"
 #include "framework/lists/ListView.h"
+#include "framework/lists/NumberedRows.h"
 #include "framework/lists/SimpleListView.h"
 
 #include <fmt/format.h>
@@ -80,6 +81,7 @@ public:
         if (!registered) {
             Tavimo::Runtime::Leaderboard::CustomListView::Register();
             Pennick::Register();
+            RegisterNumberedRows();
             Engine::Types::Component<NumberView>("NumberView");
             registered = true;
         }

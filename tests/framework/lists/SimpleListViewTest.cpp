@@ -268,5 +268,26 @@ TEST_F(SimpleListViewTest, FindsAndRemovesRowsByTheirData) {
     EXPECT_EQ(list.data.size(), 9u);
 }
 
+TEST_F(SimpleListViewTest, TheKitsDemoListShowsTenThousandRowsThroughAScreenfulOfViews) {
+    Engine::Assets::Index(Engine::Assets::DefaultFolders());
+    Engine::Object& demo = Engine::Templates::Instantiate(std::string_view("demo-list"), &canvas->GetObject());
+    Frames(2);
+    auto& list = *demo.GetComponent<SimpleListView>();
+    ASSERT_EQ(list.Cells().size(), 10'000u);
+    auto rowViews = [&] { return Engine::Scene::FindAll<NumberedRowView>(true).size() - 1; };
+    // A window 1440 high of rows 150 high, 16 apart.
+    const size_t screenful = 1440 / 166 + 2;
+    EXPECT_LE(rowViews(), screenful);
+    auto* first = dynamic_cast<NumberedRowView&>(*list.Cells()[0].view).Label();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->GetText(), "Row 1");
+    for (int frame = 1; frame <= 300; ++frame) {
+        demo.GetComponent<Engine::UI::ScrollView>()->SetNormalizedPosition({0, 1 - frame / 300.0f});
+        Frames(1);
+        ASSERT_LE(rowViews(), screenful) << "frame " << frame;
+    }
+    EXPECT_EQ(dynamic_cast<NumberedRowView&>(*list.Cells()[9'999].view).Label()->GetText(), "Row 10000");
+}
+
 }  // namespace
 }  // namespace Brackwell::Runtime::Lists
