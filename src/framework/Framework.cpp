@@ -1,6 +1,7 @@
 #include "framework/Framework.h"
 
 #include "engine/templates/Template.h"
+#include "framework/audio/Audio.h"
 #include "framework/lists/ListView.h"
 #include "framework/lists/NumberedRows.h"
 #include "framework/lists/SimpleListView.h"
@@ -13,6 +14,7 @@ void Register() {
     Tavimo::Runtime::Leaderboard::CustomListView::Register();
     Pennick::Register();
     Lists::RegisterNumberedRows();
+    Tavimo::Runtime::UI::RegisterAudio();
 }
 
 }  // namespace Brackwell::Runtime
