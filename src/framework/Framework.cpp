@@ -2,6 +2,7 @@
 
 #include "engine/templates/Template.h"
 #include "framework/audio/Audio.h"
+#include "framework/effects/RandomTimeEffect.h"
 #include "framework/lists/ListView.h"
 #include "framework/lists/NumberedRows.h"
 #include "framework/lists/SimpleListView.h"
@@ -15,6 +16,7 @@ void Register() {
     Pennick::Register();
     Lists::RegisterNumberedRows();
     Tavimo::Runtime::UI::RegisterAudio();
+    Tavimo::Runtime::UI::RegisterEffects();
 }
 
 }  // namespace Brackwell::Runtime
