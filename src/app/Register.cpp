@@ -6,6 +6,7 @@
 #include "engine/tweens/Tweens.h"
 #include "engine/ui/UI.h"
 #include "engine/world/World.h"
+#include "framework/Framework.h"
 #include "framework/sdk/Register.h"
 
 namespace Tavimo {
@@ -17,6 +18,7 @@ void RegisterEverything() {
     Engine::InstallTweens();
     Engine::UI::InstallUI();
     Engine::World::InstallWorld();
+    Brackwell::Runtime::Register();
     Veltra::VeltraCore::Scripts::Register();
 }
 
