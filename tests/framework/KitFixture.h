@@ -13,9 +13,11 @@
 #include "framework/Framework.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <string_view>
 
 namespace Brackwell::Runtime::Testing {
@@ -41,7 +43,9 @@ public:
     }
 
     /// The folder of the test's own templates, indexed before the game's.
-    static std::filesystem::path Folder() { return std::filesystem::temp_directory_path() / "tavimo-kit-tests"; }
+    static std::filesystem::path Folder() {
+        return std::filesystem::temp_directory_path() / ("tavimo-kit-tests-" + std::to_string(getpid()));
+    }
 
     static void WriteTemplate(std::string_view name, std::string_view json) {
         std::filesystem::create_directories(Folder());
@@ -63,6 +67,8 @@ public:
         }
     }
     static void Seconds(float seconds) { Frames(static_cast<int>(seconds / STEP + 0.5f)); }
+
+    static void TearDownTestSuite() { std::filesystem::remove_all(Folder()); }
 
 protected:
     void SetUp() override {
