@@ -77,6 +77,13 @@ int Driver::Run() {
     }
     std::istream& input = options.script ? static_cast<std::istream&>(file) : std::cin;
     const std::string source = options.script ? options.script->string() : "stdin";
+    try {
+        // The boot scene is built at the end of the first frame; a player sees it one frame later.
+        Step();
+    } catch (const std::exception& error) {
+        std::cerr << fmt::format("{}: {}\n", source, error.what());
+        return 1;
+    }
     int lineNumber = 0;
     for (std::string line; std::getline(input, line);) {
         ++lineNumber;

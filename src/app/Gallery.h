@@ -4,7 +4,7 @@
 #include "engine/scene/Component.h"
 #include "framework/widgets/PlainPopUps.h"
 
-/// The gallery: a scene that only the driver opens, with a button for each plain popup, so that journeys and
+/// The gallery: a scene that only the driver opens ("scene PopupGallery"), with a button for each plain popup, so that journeys and
 /// screenshots reach them from the boot scene.
 namespace Tavimo::Gallery {
 

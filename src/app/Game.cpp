@@ -2,6 +2,7 @@
 
 #include "app/Register.h"
 #include "engine/assets/Assets.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Random.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Renderer.h"
@@ -22,6 +23,8 @@ namespace {
 
 // A frame longer than this is a stall (a breakpoint, a suspended laptop): the game moves on as if it were this long.
 constexpr float MAX_FRAME_SECONDS = 0.1f;
+// Screenshots are drawn with smooth edges, as a phone's display would show them.
+constexpr int CAPTURE_SAMPLES = 4;
 
 }  // namespace
 
@@ -57,10 +60,15 @@ Game::Game(const Options& givenOptions) : options(givenOptions) {
     windowOptions.height = options.size.y;
     windowOptions.offscreen = options.drive;
     windowOptions.vsync = !options.drive || options.realTime;
+    // The driver draws what it shows into a multisampled target of its own; its window is never seen.
+    windowOptions.samples = options.drive ? 1 : windowOptions.samples;
     window = Platform::Window::Open(windowOptions);
     const auto [width, height] = window->DrawableSize();
     Engine::UI::SetWindowSize({width, height});
     renderer = std::make_unique<Engine::Render::Renderer>();
+    if (!Engine::Sounds::Open()) {
+        Platform::Log::Info("No sound device: the game runs silent");
+    }
 
     RegisterEverything();
     Engine::Templates::InstallSceneLoader();
@@ -140,6 +148,7 @@ void Game::Pause(bool pause) {
         return;
     }
     paused = pause;
+    Engine::Sounds::Pause(pause);
     Engine::Scene::BroadcastPause(pause);
 }
 
@@ -160,7 +169,7 @@ void Game::Draw(Engine::Vector2Int size) {
 
 Engine::Render::Image Game::Capture() {
     const auto [width, height] = window->DrawableSize();
-    Engine::Render::RenderTarget target({width, height});
+    Engine::Render::RenderTarget target({width, height}, CAPTURE_SAMPLES);
     target.Bind();
     Draw({width, height});
     Engine::Render::Image image = target.ReadPixels();

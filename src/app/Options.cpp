@@ -27,7 +27,9 @@ std::variant<Options, int> Options::Parse(int argc, char** argv) {
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
-        return app.exit(error);
+        // Help asked for is a success; any other mistake in the options is a usage error.
+        const int code = app.exit(error);
+        return code == 0 ? 0 : 2;
     }
     if (!data.empty()) {
         options.dataFolder = data;

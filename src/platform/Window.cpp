@@ -210,12 +210,12 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     const char* driver = SDL_GetHint(SDL_HINT_VIDEODRIVER);
     const bool offscreen = driver != nullptr && driver == OFFSCREEN_DRIVER;
+    // Without a display SDL would settle for a driver that shows nothing, and the game would run unseen.
+    if (!offscreen && !HasDisplay()) {
+        throw std::runtime_error("No display: set DISPLAY or WAYLAND_DISPLAY, or run with SDL_VIDEODRIVER=offscreen");
+    }
     const std::set<std::string> librariesBefore = LoadedLibraries();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        if (!offscreen && !HasDisplay()) {
-            throw std::runtime_error(
-                fmt::format("No display: set DISPLAY or run with SDL_VIDEODRIVER=offscreen ({})", SDL_GetError()));
-        }
         throw std::runtime_error(fmt::format("Cannot start the video driver: {}", SDL_GetError()));
     }
     auto handles = std::make_unique<Handles>();
@@ -230,8 +230,17 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, STENCIL_BITS);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    handles->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                       options.width, options.height, flags);
+    const auto create = [&](int samples) {
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 1 ? 1 : 0);
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples > 1 ? samples : 0);
+        return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                                options.height, flags);
+    };
+    // Smooth edges where the display offers them; a plain window where it does not.
+    handles->window = create(options.samples);
+    if (handles->window == nullptr && options.samples > 1) {
+        handles->window = create(1);
+    }
     if (handles->window == nullptr) {
         throw std::runtime_error(fmt::format("No OpenGL ES 3.0 window: {}", SDL_GetError()));
     }

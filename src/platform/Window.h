@@ -23,6 +23,8 @@ struct WindowOptions {
     bool offscreen = false;
     /// Wait for the display's refresh on each swap; off when the driver runs as fast as it can.
     bool vsync = true;
+    /// Multisampling of the window's framebuffer, for smooth edges; 1 turns it off.
+    int samples = 4;
 };
 
 /// The mouse is pointer 0; each finger gets an id of its own, above it.

@@ -46,7 +46,8 @@ TEST(Window, WithoutADisplayOpeningNamesTheCause) {
         FAIL() << "opened a window without a display";
     } catch (const std::runtime_error& error) {
         EXPECT_TRUE(
-            std::string_view(error.what()).starts_with("No display: set DISPLAY or run with SDL_VIDEODRIVER=offscreen"))
+            std::string_view(error.what())
+                .starts_with("No display: set DISPLAY or WAYLAND_DISPLAY, or run with SDL_VIDEODRIVER=offscreen"))
             << error.what();
     }
 }

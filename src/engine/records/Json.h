@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/records/OrderedMap.h"
 #include "engine/records/Types.h"
 #include "engine/scene/Object.h"
 
@@ -31,7 +32,8 @@
 
 /// JSON from member lists. Fields are written in declaration order, bases first; a field absent from the input
 /// keeps its default; null is kept apart from empty by `std::optional`; 64-bit integers are exact; enumerations are
-/// written as numbers and read from numbers or their names. A `std::shared_ptr` to a `Record` writes "$type" first
+/// written as numbers and read from numbers or their names. `OrderedMap` keeps the order of its entries, `std::map`
+/// sorts them. A `std::shared_ptr` to a `Record` writes "$type" first
 /// when the record is of a derived kind, and reads it back through the closed table of `Types`.
 ///
 /// A class may have `void BeforeStore()` and `void AfterLoad()`, called around writing and after reading it. A type
@@ -133,6 +135,8 @@ template <class K, class V, class C, class A>
 struct IsMap<std::map<K, V, C, A>> : std::true_type {};
 template <class K, class V, class H, class E, class A>
 struct IsMap<std::unordered_map<K, V, H, E, A>> : std::true_type {};
+template <class K, class V>
+struct IsMap<OrderedMap<K, V>> : std::true_type {};
 
 template <class T>
 concept Custom = requires(const T& constant, T& mutableObject, const value& json, Reader& reader, Writer& writer) {

@@ -169,14 +169,31 @@ struct Pending {
     object fields;
 };
 
-Tracked* Resolve(Object& root, std::string_view name) {
-    if (name == "." || name == root.Name()) {
+/// The object that a reference names, seen from the object that holds the field: the nearest match wins, looking
+/// first below `from`, then below each of its ancestors in turn, so a nested template's references stay inside it.
+/// A name that starts with '/' is a path from the root.
+Tracked* Resolve(Object& root, Object& from, std::string_view name) {
+    if (name == ".") {
         return &root;
     }
-    if (Object* found = root.Find(name)) {
-        return found;
+    if (name.starts_with('/')) {
+        name.remove_prefix(1);
+        return name.empty() ? &root : root.Find(name);
     }
-    return root.FindDeep(name);
+    for (Object* scope = &from;; scope = scope->Parent()) {
+        if (scope->Name() == name) {
+            return scope;
+        }
+        if (Object* found = scope->Find(name)) {
+            return found;
+        }
+        if (Object* found = scope->FindDeep(name)) {
+            return found;
+        }
+        if (scope == &root || !scope->Parent()) {
+            return nullptr;
+        }
+    }
 }
 
 const Types::Entry& EntryFor(const std::string& type, const std::string& source) {
@@ -249,7 +266,9 @@ Object& Build(const object& node, Object* parent, bool active, std::vector<Pendi
     return built;
 }
 
-void ReadFields(std::vector<Pending>& pending, const std::function<Tracked*(std::string_view)>& resolve) {
+using Resolver = std::function<Tracked*(Object& root, Object& from, std::string_view name)>;
+
+void ReadFields(std::vector<Pending>& pending, Object& root, const Resolver& resolve) {
     for (Pending& item : pending) {
         const std::string source = SourceOf(item.fields);
         object fields = item.fields;
@@ -262,19 +281,21 @@ void ReadFields(std::vector<Pending>& pending, const std::function<Tracked*(std:
             item.component->SetEnabled(enabled->get_bool());
             fields.erase("enabled");
         }
-        Json::Reader reader{.rejectUnknown = true, .resolve = resolve, .source = source};
+        Object& from = item.component->GetObject();
+        Json::Reader reader{.rejectUnknown = true,
+                            .resolve = [&](std::string_view name) { return resolve(root, from, name); },
+                            .source = source};
         reader.path.push_back(item.entry->name);
         item.entry->read(dynamic_cast<void*>(item.component), fields, reader);
     }
 }
 
-Object& InstantiateExpanded(const object& node, Object* parent,
-                            const std::function<Tracked*(Object& root, std::string_view)>& resolve) {
+Object& InstantiateExpanded(const object& node, Object* parent, const Resolver& resolve) {
     std::vector<Pending> pending;
     Ref<Object> built;
     try {
         Build(node, parent, false, pending, built);
-        ReadFields(pending, [&](std::string_view name) { return resolve(*built, name); });
+        ReadFields(pending, *built, resolve);
     } catch (...) {
         if (built) {
             Scene::DestroyImmediate(*built);
@@ -319,7 +340,7 @@ struct Namer {
         }
         std::string path;
         for (const Object* at = object; at != &root; at = at->Parent()) {
-            path = path.empty() ? at->Name() : at->Name() + "/" + path;
+            path = "/" + at->Name() + path;
         }
         return path.empty() ? "." : path;
     }
@@ -373,13 +394,14 @@ Object& Clone(const Object& original, Object* parent) {
     Json::Writer writer{.name = [namer](const Tracked& target) { return (*namer)(target); }};
     value node = Node(original, writer);
     Tag(node, "copy of " + original.Name());
-    return InstantiateExpanded(node.as_object(), parent, [namer](Object& root, std::string_view name) -> Tracked* {
-        if (name.starts_with('@')) {
-            const size_t index = std::stoul(std::string(name.substr(1)));
-            return index < namer->outside.size() ? namer->outside[index] : nullptr;
-        }
-        return Resolve(root, name);
-    });
+    return InstantiateExpanded(node.as_object(), parent,
+                               [namer](Object& root, Object& from, std::string_view name) -> Tracked* {
+                                   if (name.starts_with('@')) {
+                                       const size_t index = std::stoul(std::string(name.substr(1)));
+                                       return index < namer->outside.size() ? namer->outside[index] : nullptr;
+                                   }
+                                   return Resolve(root, from, name);
+                               });
 }
 
 Json::value Describe(const Object& object) {

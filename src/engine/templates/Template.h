@@ -18,10 +18,11 @@
 ///
 /// `extends` starts from another template and `template` nests one; in both, the given description is laid over
 /// the other: components match by class (the first not yet matched) and merge their fields, children match by name
-/// and merge recursively, and anything unmatched is added. A reference field names an object by path from the root
-/// ("Body/Message"), or by a name found depth first; a component reference takes that object's first component of
-/// the field's kind. An unknown field, component class or template, or a dangling reference, is an error naming the
-/// file and the field.
+/// and merge recursively, and anything unmatched is added. A reference field names an object by a name or a path
+/// ("Body/Message"), found nearest to the object that holds the field: below it first, then below each of its
+/// ancestors, so that a nested template's references stay inside it; "/Body/Message" is a path from the root. A
+/// component reference takes that object's first component of the field's kind. An unknown field, component class or
+/// template, or a dangling reference, is an error naming the file and the field.
 namespace Engine::Templates {
 
 /// Builds the named template under `parent` (null: a root of the active scene). The tree is built inactive, its

@@ -88,6 +88,17 @@ TEST_F(JsonTest, ReadsBackWhatItWrote) {
     EXPECT_EQ(copy.loads, 1);
 }
 
+TEST_F(JsonTest, OrderedMapsKeepTheOrderOfTheirEntries) {
+    const auto read = Json::FromText<OrderedMap<std::string, int>>(R"({"zeta": 1, "alpha": 2, "mid": 3})");
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : read) {
+        keys.push_back(key);
+    }
+    EXPECT_EQ(keys, (std::vector<std::string>{"zeta", "alpha", "mid"}));
+    EXPECT_EQ(Json::ToText(read), R"({"zeta":1,"alpha":2,"mid":3})");
+    EXPECT_EQ(Json::ToText(Json::FromText<OrderedMap<int, int>>(R"({"9": 1, "2": 2})")), R"({"9":1,"2":2})");
+}
+
 TEST_F(JsonTest, AbsentFieldsKeepDefaultsAndNamesMatchWithoutCaseWhenAsked) {
     const Level level = Json::FromText<Level>(
         R"({ /* a comment */ "NAME": "x", "Secret": 9, "kind": "glass", "extra": 1, })", {.caseInsensitive = true});

@@ -9,6 +9,7 @@
 #include "engine/ui/UI.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -60,7 +61,8 @@ public:
             Types::Component<Recorder>("Recorder");
             registered = true;
         }
-        const auto folder = std::filesystem::temp_directory_path() / "tavimo-ui-sprites";
+        // One folder per process: CTest runs the tests side by side.
+        const auto folder = std::filesystem::temp_directory_path() / fmt::format("tavimo-ui-sprites-{}", getpid());
         std::filesystem::create_directories(folder);
         Render::Image(Vector2Int{8, 8}, WHITE).SavePng(folder / "white.png");
         RoundedPanel().SavePng(folder / "panel.png");

@@ -1,0 +1,557 @@
+#include "platform/SocketIo.h"
+
+#include "platform/Log.h"
+#include "platform/Workers.h"
+
+#include <boost/asio/co_spawn.hpp>
+#include <boost/asio/executor_work_guard.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/redirect_error.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/use_awaitable.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/websocket.hpp>
+#include <boost/json/parse.hpp>
+#include <boost/json/serialize.hpp>
+#include <boost/json/value.hpp>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <random>
+#include <thread>
+
+namespace Platform {
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace websocket = beast::websocket;
+using ErrorCode = boost::system::error_code;
+using Stream = websocket::stream<beast::tcp_stream>;
+using SteadyClock = std::chrono::steady_clock;
+
+constexpr std::string_view ENGINE_QUERY = "EIO=4&transport=websocket";
+constexpr std::string_view DEFAULT_PORT = "80";
+/// Enough doublings to reach any cap; more would only overflow.
+constexpr int MAX_COUNTED_FAILURES = 30;
+/// How long the server may take to answer our close frame before the socket is simply dropped.
+constexpr double CLOSE_WAIT_SECONDS = 2;
+
+SteadyClock::duration Seconds(double seconds) {
+    return std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(seconds));
+}
+
+auto Into(ErrorCode& error) {
+    return asio::redirect_error(asio::use_awaitable, error);
+}
+
+/// Logs what escapes a coroutine: its loop then ends, which must not pass unseen.
+void OnCoroutineEnd(const std::exception_ptr& escaped) {
+    if (!escaped) {
+        return;
+    }
+    try {
+        std::rethrow_exception(escaped);
+    } catch (const std::exception& exception) {
+        Log::Exception(exception);
+    }
+}
+
+// Warnings name what was dropped by its size only: a message may carry a login token.
+
+struct Address {
+    std::string host;
+    std::string port;
+    std::string target;
+};
+
+std::optional<Address> ParseUrl(std::string_view url) {
+    size_t start = 0;
+    for (const std::string_view scheme : {"ws://", "http://"}) {
+        if (url.starts_with(scheme)) {
+            start = scheme.size();
+        }
+    }
+    if (start == 0 || url.find_first_of(" \t\r\n") != std::string_view::npos) {
+        return std::nullopt;
+    }
+    const size_t authorityEnd = std::min(url.find_first_of("/?", start), url.size());
+    const std::string_view authority = url.substr(start, authorityEnd - start);
+    Address address;
+    // A bracketed IPv6 address holds colons of its own.
+    const size_t closing = authority.starts_with('[') ? authority.find(']') : 0;
+    if (closing == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const size_t colon = authority.find(':', closing);
+    address.host = authority.substr(0, colon);
+    if (closing > 0) {
+        address.host = address.host.substr(1, closing - 1);
+    }
+    address.port = colon == std::string_view::npos ? DEFAULT_PORT : authority.substr(colon + 1);
+    const bool numeric =
+        !address.port.empty() && address.port.size() <= 5 &&
+        std::all_of(address.port.begin(), address.port.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (address.host.empty() || !numeric || std::stoi(address.port) == 0 || std::stoi(address.port) > 65535) {
+        return std::nullopt;
+    }
+    std::string_view rest = url.substr(authorityEnd);
+    address.target = rest.starts_with('/') ? std::string(rest) : "/" + std::string(rest);
+    if (address.target.find("EIO=") == std::string::npos) {
+        address.target += address.target.find('?') == std::string::npos ? "?" : "&";
+        address.target += ENGINE_QUERY;
+    }
+    return address;
+}
+
+/// What follows a Socket.IO packet type when the namespace is the root one: the rest of the packet, or nothing for
+/// another namespace.
+std::optional<std::string_view> InRootNamespace(std::string_view packet) {
+    if (!packet.starts_with('/')) {
+        return packet;
+    }
+    const size_t comma = packet.find(',');
+    if (packet.substr(0, comma) != "/") {
+        return std::nullopt;
+    }
+    return comma == std::string_view::npos ? std::string_view() : packet.substr(comma + 1);
+}
+
+}  // namespace
+
+/// One Connect: the attempts it makes until Disconnect, and the state of the attempt in progress.
+struct Run {
+    Run(asio::io_context& io, uint64_t generation, Address address)
+        : generation(generation), address(std::move(address)), wait(io), deadline(io) {}
+
+    const uint64_t generation;
+    const Address address;
+    /// The back-off between attempts, and the wait for Reconnect after the server ended the socket.
+    asio::steady_timer wait;
+    bool stopped = false;
+    bool parked = false;
+
+    std::shared_ptr<Stream> stream;
+    /// Closes the stream when the server stays silent too long.
+    asio::steady_timer deadline;
+    bool timedOut = false;
+    bool opened = false;
+    bool ready = false;
+    SteadyClock::duration silenceLimit{};
+    /// Set once this side decided to end the attempt.
+    std::string endReason;
+    std::deque<std::string> outbox;
+    bool writing = false;
+    bool closeWhenSent = false;
+};
+
+struct SocketIo::Core : std::enable_shared_from_this<Core> {
+    explicit Core(Handlers handlers) : handlers(std::move(handlers)), thread([this] { io.run(); }) {}
+    ~Core() {
+        work.reset();
+        io.stop();
+        if (thread.joinable()) {
+            thread.join();
+        }
+    }
+
+    // Main thread.
+    Handlers handlers;
+    /// Raised by Connect, Disconnect and destruction: a callback posted for an older value is dropped.
+    uint64_t generation = 0;
+    bool connected = false;
+
+    // Network thread.
+    asio::io_context io;
+    asio::executor_work_guard<asio::io_context::executor_type> work{io.get_executor()};
+    std::shared_ptr<Run> run;
+    std::optional<SteadyClock::time_point> lastEnd;
+    int failures = 0;
+    std::mt19937 random{std::random_device{}()};
+
+    // Started last, once the rest is built.
+    std::thread thread;
+
+    void Deliver(uint64_t from, std::function<void(Core&)> action) {
+        MainQueue::Post([weak = weak_from_this(), from, action = std::move(action)] {
+            if (const auto self = weak.lock(); self && self->generation == from) {
+                action(*self);
+            }
+        });
+    }
+
+    void DeliverError(uint64_t from, std::string message) {
+        Deliver(from, [message = std::move(message)](Core& core) {
+            if (core.handlers.error) {
+                core.handlers.error(message);
+            }
+        });
+    }
+
+    // The rest runs on the network thread.
+
+    void Start(uint64_t from, Address address) {
+        if (run) {
+            Stop(run);
+        }
+        run = std::make_shared<Run>(io, from, std::move(address));
+        asio::co_spawn(io, Keep(run), OnCoroutineEnd);
+    }
+
+    void Stop(const std::shared_ptr<Run>& stopping) {
+        stopping->stopped = true;
+        stopping->parked = false;
+        stopping->wait.cancel();
+        if (!stopping->stream) {
+            return;
+        }
+        if (stopping->ready) {
+            Send(stopping, "41");
+            Close(stopping, "io client disconnect");
+        } else {
+            beast::get_lowest_layer(*stopping->stream).close();
+        }
+    }
+
+    SteadyClock::duration RetryDelay() {
+        const double doubled = FIRST_RETRY_SECONDS * std::pow(2.0, std::max(0, failures - 1));
+        std::uniform_real_distribution<double> spread(1 - RETRY_RANDOMNESS, 1 + RETRY_RANDOMNESS);
+        return Seconds(std::min(doubled, MAX_RETRY_SECONDS) * spread(random));
+    }
+
+    asio::awaitable<void> Keep(std::shared_ptr<Run> kept) {
+        ErrorCode ignored;
+        while (!kept->stopped) {
+            if (lastEnd) {
+                kept->wait.expires_at(*lastEnd + RetryDelay());
+                co_await kept->wait.async_wait(Into(ignored));
+                if (kept->stopped) {
+                    break;
+                }
+            }
+            const bool accepted = co_await Attempt(kept);
+            lastEnd = SteadyClock::now();
+            failures = accepted ? 0 : std::min(failures + 1, MAX_COUNTED_FAILURES);
+            while (kept->parked && !kept->stopped) {
+                kept->wait.expires_at(SteadyClock::time_point::max());
+                co_await kept->wait.async_wait(Into(ignored));
+            }
+        }
+    }
+
+    /// One connection, from resolving the host until it ends. Returns whether the server accepted the namespace.
+    asio::awaitable<bool> Attempt(std::shared_ptr<Run> attempt) {
+        attempt->stream = std::make_shared<Stream>(io);
+        attempt->timedOut = attempt->opened = attempt->ready = attempt->writing = attempt->closeWhenSent = false;
+        attempt->endReason.clear();
+        attempt->outbox.clear();
+        const std::shared_ptr<Stream> stream = attempt->stream;
+        const Address& address = attempt->address;
+        Arm(attempt, Seconds(CONNECT_TIMEOUT_SECONDS));
+
+        ErrorCode error;
+        asio::ip::tcp::resolver resolver(io);
+        const auto endpoints = co_await resolver.async_resolve(address.host, address.port, Into(error));
+        if (!error && !attempt->stopped) {
+            co_await beast::get_lowest_layer(*stream).async_connect(endpoints, Into(error));
+        }
+        if (!error && !attempt->stopped) {
+            beast::get_lowest_layer(*stream).expires_never();
+            websocket::stream_base::timeout timeouts{};
+            timeouts.handshake_timeout = Seconds(CONNECT_TIMEOUT_SECONDS);
+            timeouts.idle_timeout = websocket::stream_base::none();
+            timeouts.keep_alive_pings = false;
+            stream->set_option(timeouts);
+            stream->read_message_max(MAX_FRAME_BYTES);
+            co_await stream->async_handshake(address.host + ":" + address.port, address.target, Into(error));
+        }
+        std::string reason;
+        if (!error && !attempt->stopped) {
+            reason = co_await Read(attempt, stream);
+        } else if (!attempt->stopped) {
+            reason = attempt->timedOut ? "timed out" : error.message();
+        }
+        attempt->deadline.cancel();
+        beast::get_lowest_layer(*stream).close();
+        const bool accepted = attempt->ready;
+        if (accepted) {
+            Deliver(attempt->generation, [reason](Core& core) {
+                core.connected = false;
+                if (core.handlers.disconnected) {
+                    core.handlers.disconnected(reason);
+                }
+            });
+        } else if (!attempt->stopped) {
+            DeliverError(attempt->generation,
+                         fmt::format("Cannot connect to {}:{}: {}", address.host, address.port, reason));
+        }
+        co_return accepted;
+    }
+
+    /// Reads frames until the link ends. Returns why it ended.
+    asio::awaitable<std::string> Read(std::shared_ptr<Run> attempt, std::shared_ptr<Stream> stream) {
+        beast::flat_buffer buffer;
+        ErrorCode error;
+        while (true) {
+            co_await stream->async_read(buffer, Into(error));
+            if (error) {
+                break;
+            }
+            if (!stream->got_text()) {
+                Log::Warning("Socket.IO: dropped a binary frame of {} bytes", buffer.size());
+                buffer.clear();
+                continue;
+            }
+            const std::string text = beast::buffers_to_string(buffer.data());
+            buffer.clear();
+            if (attempt->opened) {
+                Arm(attempt, attempt->silenceLimit);
+            }
+            Handle(attempt, text);
+        }
+        if (error == websocket::error::message_too_big) {
+            Log::Warning("Socket.IO: dropped a frame over {} bytes and closed the link", MAX_FRAME_BYTES);
+        }
+        if (!attempt->endReason.empty()) {
+            co_return attempt->endReason;
+        }
+        if (attempt->timedOut) {
+            co_return attempt->ready ? "ping timeout" : "timed out";
+        }
+        if (error == websocket::error::closed || error == asio::error::eof || error == asio::error::connection_reset) {
+            co_return "transport close";
+        }
+        co_return "transport error";
+    }
+
+    void Handle(const std::shared_ptr<Run>& attempt, const std::string& text) {
+        const std::string_view packet(text);
+        const char type = packet.empty() ? ' ' : packet[0];
+        if (type == '0') {
+            Open(attempt, packet.substr(1));
+        } else if (!attempt->opened) {
+            Log::Warning("Socket.IO: dropped a frame that came before the open packet");
+        } else if (type == '1') {
+            Close(attempt, "transport close");
+        } else if (type == '2') {
+            Send(attempt, "3" + std::string(packet.substr(1)));
+        } else if (type == '4') {
+            Message(attempt, packet.substr(1));
+        } else if (type != '3' && type != '6') {
+            Log::Warning("Socket.IO: dropped a frame of {} bytes of an unknown type", packet.size());
+        }
+    }
+
+    void Open(const std::shared_ptr<Run>& attempt, std::string_view body) {
+        if (attempt->opened) {
+            Log::Warning("Socket.IO: dropped a second open packet");
+            return;
+        }
+        ErrorCode error;
+        const boost::json::value open = boost::json::parse(body, error);
+        const boost::json::object* fields = error ? nullptr : open.if_object();
+        const auto Milliseconds = [fields](std::string_view key) -> int64_t {
+            const boost::json::value* value = fields == nullptr ? nullptr : fields->if_contains(key);
+            return value != nullptr && value->is_int64() ? value->get_int64() : 0;
+        };
+        const int64_t interval = Milliseconds("pingInterval");
+        const int64_t timeout = Milliseconds("pingTimeout");
+        if (interval <= 0 || timeout <= 0) {
+            Log::Warning("Socket.IO: the server's open packet names no ping interval and timeout");
+            Close(attempt, "transport error");
+            return;
+        }
+        attempt->opened = true;
+        attempt->silenceLimit = std::chrono::milliseconds(interval + timeout);
+        Send(attempt, "40");
+    }
+
+    void Message(const std::shared_ptr<Run>& attempt, std::string_view packet) {
+        const char type = packet.empty() ? ' ' : packet[0];
+        const std::optional<std::string_view> body = InRootNamespace(packet.substr(packet.empty() ? 0 : 1));
+        if (!body) {
+            Log::Warning("Socket.IO: dropped a packet for another namespace");
+        } else if (type == '0') {
+            if (attempt->ready) {
+                return;
+            }
+            attempt->ready = true;
+            Deliver(attempt->generation, [](Core& core) {
+                core.connected = true;
+                if (core.handlers.connected) {
+                    core.handlers.connected();
+                }
+            });
+        } else if (type == '1') {
+            attempt->parked = true;
+            Close(attempt, "io server disconnect");
+        } else if (type == '2') {
+            Event(attempt, *body);
+        } else if (type == '4') {
+            attempt->parked = true;
+            DeliverError(attempt->generation, fmt::format("The server refused the connection: {:.200}", *body));
+            Close(attempt, "transport close");
+        } else if (type != '3') {
+            Log::Warning("Socket.IO: dropped a packet of {} bytes of an unknown or binary type", packet.size());
+        }
+    }
+
+    void Event(const std::shared_ptr<Run>& attempt, std::string_view body) {
+        if (!attempt->ready) {
+            Log::Warning("Socket.IO: dropped an event that came before the namespace was accepted");
+            return;
+        }
+        // An acknowledgement id may stand before the data; this client never answers one.
+        body.remove_prefix(std::min(body.find_first_not_of("0123456789"), body.size()));
+        ErrorCode error;
+        boost::json::value data = boost::json::parse(body, error);
+        boost::json::array* arguments = error ? nullptr : data.if_array();
+        if (arguments == nullptr || arguments->empty() || !arguments->front().is_string()) {
+            Log::Warning("Socket.IO: dropped an event of {} bytes that is not a list starting with its name",
+                         body.size());
+            return;
+        }
+        std::string name(arguments->front().get_string());
+        std::string payload = arguments->size() > 1 ? boost::json::serialize((*arguments)[1]) : std::string();
+        Deliver(attempt->generation, [name = std::move(name), payload = std::move(payload)](Core& core) {
+            if (core.handlers.event) {
+                core.handlers.event(name, payload);
+            }
+        });
+    }
+
+    void Send(const std::shared_ptr<Run>& attempt, std::string frame) {
+        attempt->outbox.push_back(std::move(frame));
+        if (!attempt->writing) {
+            attempt->writing = true;
+            asio::co_spawn(io, Write(attempt, attempt->stream), OnCoroutineEnd);
+        }
+    }
+
+    asio::awaitable<void> Write(std::shared_ptr<Run> attempt, std::shared_ptr<Stream> stream) {
+        ErrorCode error;
+        while (!error && stream == attempt->stream && !attempt->outbox.empty()) {
+            const std::string frame = std::move(attempt->outbox.front());
+            attempt->outbox.pop_front();
+            stream->text(true);
+            co_await stream->async_write(asio::buffer(frame), Into(error));
+        }
+        // A newer attempt has its own writer.
+        if (stream != attempt->stream) {
+            co_return;
+        }
+        attempt->writing = false;
+        if (attempt->closeWhenSent && !error) {
+            co_await stream->async_close(websocket::close_code::normal, Into(error));
+        }
+    }
+
+    /// Ends the attempt from this side with a close frame, once what is queued has been sent.
+    void Close(const std::shared_ptr<Run>& attempt, std::string reason) {
+        if (!attempt->endReason.empty()) {
+            return;
+        }
+        attempt->endReason = std::move(reason);
+        Arm(attempt, Seconds(CLOSE_WAIT_SECONDS));
+        if (attempt->writing) {
+            attempt->closeWhenSent = true;
+            return;
+        }
+        asio::co_spawn(
+            io,
+            [stream = attempt->stream]() -> asio::awaitable<void> {
+                ErrorCode ignored;
+                co_await stream->async_close(websocket::close_code::normal, Into(ignored));
+            },
+            OnCoroutineEnd);
+    }
+
+    /// Drops the stream unless something arrives, or the attempt ends, within `limit`.
+    void Arm(const std::shared_ptr<Run>& attempt, SteadyClock::duration limit) {
+        attempt->deadline.expires_after(limit);
+        attempt->deadline.async_wait([attempt, stream = std::weak_ptr(attempt->stream)](const ErrorCode& error) {
+            const auto current = stream.lock();
+            if (error || current == nullptr || current != attempt->stream) {
+                return;
+            }
+            attempt->timedOut = true;
+            beast::get_lowest_layer(*current).close();
+        });
+    }
+};
+
+SocketIo::SocketIo(Handlers handlers) : core(std::make_shared<Core>(std::move(handlers))) {}
+
+SocketIo::~SocketIo() {
+    ++core->generation;
+}
+
+void SocketIo::Connect(const std::string& url) {
+    Disconnect();
+    const uint64_t generation = ++core->generation;
+    std::optional<Address> address = ParseUrl(url);
+    if (!address) {
+        core->DeliverError(generation, fmt::format("Cannot read the server address {:.200}", url));
+        return;
+    }
+    asio::post(core->io, [core = core.get(), generation, address = std::move(*address)]() mutable {
+        core->Start(generation, std::move(address));
+    });
+}
+
+void SocketIo::Reconnect() {
+    asio::post(core->io, [core = core.get(), generation = core->generation] {
+        if (core->run && core->run->generation == generation && core->run->parked) {
+            core->run->parked = false;
+            core->run->wait.cancel();
+        }
+    });
+}
+
+void SocketIo::Disconnect() {
+    const bool wasConnected = core->connected;
+    core->connected = false;
+    const uint64_t ended = core->generation++;
+    asio::post(core->io, [core = core.get(), ended] {
+        if (core->run && core->run->generation <= ended && !core->run->stopped) {
+            core->Stop(core->run);
+        }
+    });
+    if (wasConnected && core->handlers.disconnected) {
+        // Keeps the handlers alive should the callback destroy this client.
+        const std::shared_ptr<Core> kept = core;
+        Log::Guarded([&kept] { kept->handlers.disconnected("io client disconnect"); });
+    }
+}
+
+bool SocketIo::Emit(std::string_view event, std::string_view jsonText) {
+    if (!core->connected) {
+        return false;
+    }
+    ErrorCode error;
+    boost::json::parse(jsonText, error);
+    if (error) {
+        Log::Warning("Socket.IO: not sending {}: its data is not one JSON value", event);
+        return false;
+    }
+    std::string frame = fmt::format("42[{},{}]", boost::json::serialize(boost::json::string_view(event)), jsonText);
+    asio::post(core->io, [core = core.get(), generation = core->generation, frame = std::move(frame)]() mutable {
+        const std::shared_ptr<Run>& run = core->run;
+        if (run && run->generation == generation && run->ready && run->endReason.empty()) {
+            core->Send(run, std::move(frame));
+        }
+    });
+    return true;
+}
+
+bool SocketIo::IsConnected() const {
+    return core->connected;
+}
+
+}  // namespace Platform

@@ -1,0 +1,121 @@
+// The stand-in game server: Socket.IO on 127.0.0.1, path /tavimo/, one event per message, the message object as the
+// event's one argument. Each event goes to the family that handles it (families/index.js). A message that asks for an
+// acknowledgement (r 1: on receipt, r 2: after handling) gets a "cs_sc_response" with its _id and the verdict.
+'use strict';
+
+const http = require('node:http');
+const { Server } = require('socket.io');
+const FAMILIES = require('../families');
+
+const PATH = '/tavimo/';
+const MAX_MESSAGE_BYTES = 4 * 1024 * 1024;
+const ACK_ON_RECEIPT = 1;
+const ACK_AFTER_HANDLING = 2;
+// Events that a client may send before the session handshake.
+const BEFORE_SESSION = new Set(['v_cs_init_session']);
+const REPLACEMENT_FORMS = ['full', 'encoded', 'game'];
+
+/// A message as it goes out: its fields and the base fields that every message carries.
+function message(fields = {}) {
+    return { ...fields, _id: null, ts: 0, r: 0 };
+}
+
+function handlerTable(families) {
+    const table = new Map();
+    for (const family of families) {
+        for (const [event, handler] of Object.entries(family.events)) {
+            if (table.has(event)) {
+                throw new Error(`${family.name} handles ${event}, which another family handles already`);
+            }
+            table.set(event, handler);
+        }
+    }
+    return table;
+}
+
+/// The message object of an event: the argument itself, or the object that a text argument holds.
+function decode(argument) {
+    if (typeof argument === 'string') {
+        try {
+            argument = JSON.parse(argument);
+        } catch {
+            return null;
+        }
+    }
+    return argument !== null && typeof argument === 'object' && !Array.isArray(argument) ? argument : null;
+}
+
+async function startGameServer(services, families = FAMILIES) {
+    const handlers = handlerTable(families);
+    const httpServer = http.createServer();
+    const io = new Server(httpServer, {
+        path: PATH,
+        serveClient: false,
+        pingInterval: services.pingInterval,
+        pingTimeout: services.pingTimeout,
+        maxHttpBufferSize: MAX_MESSAGE_BYTES,
+    });
+    // Session ids that have started a session, so that a returning one hears that its session is old.
+    const sessions = new Set();
+    let connections = 0;
+
+    io.on('connection', (socket) => {
+        const connection = {
+            id: ++connections,
+            sessionId: null,
+            account: null,
+            send: (event, fields) => socket.emit(event, message(fields)),
+            disconnect: () => socket.disconnect(true),
+        };
+        const context = { ...services, sessions, message };
+        const acknowledge = (received, verdict) => {
+            socket.emit('cs_sc_response', {
+                success: verdict.success,
+                code: verdict.code ?? '',
+                message: verdict.message ?? '',
+                _id: received._id,
+                ts: 0,
+                r: 0,
+            });
+        };
+        socket.onAny((event, argument) => {
+            const received = decode(argument);
+            services.log.write(connection.id, event, received ?? argument ?? null);
+            if (received === null) {
+                return;
+            }
+            const wantsAnswer = typeof received._id === 'string' && received._id.length > 0;
+            if (wantsAnswer && received.r === ACK_ON_RECEIPT) {
+                acknowledge(received, { success: true });
+            }
+            let verdict;
+            const handler = handlers.get(event);
+            if (!handler) {
+                verdict = { success: false, code: 'unknown_event', message: `Nothing here handles ${event}` };
+            } else if (!connection.sessionId && !BEFORE_SESSION.has(event)) {
+                verdict = { success: false, code: 'no_session', message: 'The session handshake comes first' };
+            } else {
+                try {
+                    verdict = handler(connection, received, context) ?? { success: true };
+                } catch (error) {
+                    console.error(`local-services: ${event}: ${error.stack}`);
+                    verdict = { success: false, code: 'server_error', message: error.message };
+                }
+            }
+            if (wantsAnswer && received.r === ACK_AFTER_HANDLING) {
+                acknowledge(received, verdict);
+            }
+        });
+    });
+
+    await new Promise((resolve, reject) => {
+        httpServer.once('error', reject);
+        httpServer.listen(services.port, '127.0.0.1', resolve);
+    });
+    return {
+        port: httpServer.address().port,
+        close: () => new Promise((resolve) => io.close(() => resolve())),
+    };
+}
+
+module.exports = { startGameServer, message, REPLACEMENT_FORMS };

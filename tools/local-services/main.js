@@ -1,0 +1,91 @@
+#!/usr/bin/env node
+// Stands in for the game's outside services on loopback: the game server now, the HTTP services later.
+//   node main.js --data DIR [--port N] [--ping-interval MS] [--ping-timeout MS] [--replace-with full|encoded|game]
+// Prints one line "game server listening on 127.0.0.1:PORT" once it takes connections; --port 0 picks a free port.
+'use strict';
+
+const { parseArgs } = require('node:util');
+const { Store } = require('./lib/store');
+const { ReceivedLog } = require('./lib/log');
+const { startGameServer, REPLACEMENT_FORMS } = require('./lib/gameServer');
+const { startHttpServer } = require('./http');
+
+const DEFAULT_GAME_PORT = 11116;
+// Socket.IO's own defaults.
+const DEFAULT_PING_INTERVAL_MS = 25000;
+const DEFAULT_PING_TIMEOUT_MS = 20000;
+
+function fail(message) {
+    console.error(`local-services: ${message}`);
+    process.exit(2);
+}
+
+function portOption(text, name) {
+    const port = Number(text);
+    if (!Number.isInteger(port) || port < 0 || port > 65535) {
+        fail(`${name} must be a port number, not ${text}`);
+    }
+    return port;
+}
+
+function positiveOption(text, name) {
+    const value = Number(text);
+    if (!Number.isInteger(value) || value <= 0) {
+        fail(`${name} must be a positive whole number of milliseconds, not ${text}`);
+    }
+    return value;
+}
+
+function readOptions() {
+    let values;
+    try {
+        ({ values } = parseArgs({
+            options: {
+                data: { type: 'string' },
+                port: { type: 'string', default: process.env.TAVIMO_SERVER_PORT ?? String(DEFAULT_GAME_PORT) },
+                'http-port': { type: 'string', default: process.env.TAVIMO_HTTP_PORT ?? '0' },
+                'ping-interval': { type: 'string', default: String(DEFAULT_PING_INTERVAL_MS) },
+                'ping-timeout': { type: 'string', default: String(DEFAULT_PING_TIMEOUT_MS) },
+                'replace-with': { type: 'string', default: 'full' },
+            },
+        }));
+    } catch (error) {
+        fail(error.message);
+    }
+    if (!values.data) {
+        fail('--data DIR is required: the folder that keeps accounts and the log');
+    }
+    if (!REPLACEMENT_FORMS.includes(values['replace-with'])) {
+        fail(`--replace-with must be one of ${REPLACEMENT_FORMS.join(', ')}`);
+    }
+    return {
+        data: values.data,
+        port: portOption(values.port, '--port'),
+        httpPort: portOption(values['http-port'], '--http-port'),
+        pingInterval: positiveOption(values['ping-interval'], '--ping-interval'),
+        pingTimeout: positiveOption(values['ping-timeout'], '--ping-timeout'),
+        replaceWith: values['replace-with'],
+    };
+}
+
+async function main() {
+    const options = readOptions();
+    const store = new Store(options.data);
+    const log = new ReceivedLog(options.data);
+    const closers = [];
+    const game = await startGameServer({ ...options, store, log });
+    closers.push(game.close);
+    console.log(`game server listening on 127.0.0.1:${game.port}`);
+    const http = await startHttpServer({ ...options, store, log });
+    if (http) {
+        closers.push(http.close);
+        console.log(`http services listening on 127.0.0.1:${http.port}`);
+    }
+    const stop = () => {
+        Promise.allSettled(closers.map((close) => close())).then(() => process.exit(0));
+    };
+    process.on('SIGTERM', stop);
+    process.on('SIGINT', stop);
+}
+
+main().catch((error) => fail(error.message));
