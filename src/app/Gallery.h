@@ -4,8 +4,8 @@
 #include "engine/scene/Component.h"
 #include "framework/widgets/PlainPopUps.h"
 
-/// The gallery: a scene that only the driver opens ("scene PopupGallery"), with a button for each plain popup, so that journeys and
-/// screenshots reach them from the boot scene.
+/// The popup gallery: a scene that only the driver opens ("scene PopupGallery"), with a button for each plain popup,
+/// so that journeys and screenshots reach them from the boot scene.
 namespace Tavimo::Gallery {
 
 /// A second notice, so that two can stand one above the other.
