@@ -1,5 +1,6 @@
 #include "app/Register.h"
 
+#include "app/Gallery.h"
 #include "engine/audio/Audio.h"
 #include "engine/render/Renderer.h"
 #include "engine/routines/Routine.h"
@@ -20,6 +21,7 @@ void RegisterEverything() {
     Engine::World::InstallWorld();
     Brackwell::Runtime::Register();
     Veltra::VeltraCore::Scripts::Register();
+    Gallery::Register();
 }
 
 void DeliverInput(const Platform::InputEvent& event) {
