@@ -3,7 +3,12 @@
 #include "engine/core/Random.h"
 #include "engine/ui/UI.h"
 #include "framework/sdk/store/VDataPool.h"
+#include "net/connection/NetMonobehavior.h"
+#include "net/data/Database.h"
 #include "net/data/FilePreferences.h"
+#include "net/data/JsonCompressing.h"
+#include "net/data/LoginMessages.h"
+#include "net/data/RecordMessages.h"
 #include "platform/Codec.h"
 #include "platform/Device.h"
 #include "platform/Files.h"
@@ -19,16 +24,19 @@ namespace Veltra::Mosswork::UserData::Data {
 namespace {
 
 constexpr std::string_view USER_NAME_ALPHABET = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+// A new account's avatar is drawn from 0 to this, exclusive.
+constexpr int AVATAR_COUNT = 18;
+constexpr const char* BIND_TYPE_FACEBOOK = "facebook";
 // A device id this short was never a real one.
 constexpr size_t SHORTEST_DEVICE_ID = 4;
 
 /// Language names as the phones' language setting spells them, by two-letter code.
 constexpr std::array<std::pair<std::string_view, std::string_view>, 24> LANGUAGES = {{
-    {"ar", "Arabic"},     {"cs", "Czech"},     {"da", "Danish"},     {"de", "German"},     {"el", "Greek"},
-    {"en", "English"},    {"es", "Spanish"},   {"fi", "Finnish"},    {"fr", "French"},     {"hu", "Hungarian"},
-    {"id", "Indonesian"}, {"it", "Italian"},   {"ja", "Japanese"},   {"ko", "Korean"},     {"nl", "Dutch"},
-    {"no", "Norwegian"},  {"pl", "Polish"},    {"pt", "Portuguese"}, {"ro", "Romanian"},   {"ru", "Russian"},
-    {"sv", "Swedish"},    {"th", "Thai"},      {"tr", "Turkish"},    {"vi", "Vietnamese"},
+    {"ar", "Arabic"},     {"cs", "Czech"},   {"da", "Danish"},     {"de", "German"},     {"el", "Greek"},
+    {"en", "English"},    {"es", "Spanish"}, {"fi", "Finnish"},    {"fr", "French"},     {"hu", "Hungarian"},
+    {"id", "Indonesian"}, {"it", "Italian"}, {"ja", "Japanese"},   {"ko", "Korean"},     {"nl", "Dutch"},
+    {"no", "Norwegian"},  {"pl", "Polish"},  {"pt", "Portuguese"}, {"ro", "Romanian"},   {"ru", "Russian"},
+    {"sv", "Swedish"},    {"th", "Thai"},    {"tr", "Turkish"},    {"vi", "Vietnamese"},
 }};
 
 std::string LanguageName(std::string_view code) {
@@ -46,23 +54,28 @@ bool IsGoodDeviceId(const std::string& id) {
     return id.size() >= SHORTEST_DEVICE_ID && lower != "unknown";
 }
 
-/// The stored text as a record, or nothing when it is not one: a record without its account or its game state
-/// would pass for a new player's and be uploaded over the real one.
-std::optional<ClientData> ParseRecord(const std::string& text) {
+}  // namespace
+
+std::optional<ClientData> UserDataManager::ReadRecord(const boost::json::value& json) {
+    const auto* object = json.if_object();
+    const auto isObject = [&](std::string_view key) { return object->contains(key) && object->at(key).is_object(); };
+    if (!object || !isObject("userInfo") || !isObject("gameData")) {
+        return std::nullopt;
+    }
     try {
-        const Engine::Json::value json = Engine::Json::Parse(text, UserDataManager::keyDataAntiCheat);
-        const auto* object = json.if_object();
-        if (!object || !object->contains("userInfo") || !object->at("userInfo").is_object() ||
-            !object->contains("gameData") || !object->at("gameData").is_object()) {
-            return std::nullopt;
-        }
         return Engine::Json::FromJson<ClientData>(json);
     } catch (const std::exception&) {
         return std::nullopt;
     }
 }
 
-}  // namespace
+std::optional<ClientData> UserDataManager::ReadRecord(std::string_view text) {
+    try {
+        return ReadRecord(Engine::Json::Parse(text, keyDataAntiCheat));
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
 
 bool UserDataManager::DataBinded() const {
     const UserInfo& user = clientData.userInfo;
@@ -84,7 +97,7 @@ ClientData UserDataManager::GetDataByLocal() {
     if (text.empty()) {
         return DataNewUser();
     }
-    if (std::optional<ClientData> record = ParseRecord(text)) {
+    if (std::optional<ClientData> record = ReadRecord(text)) {
         return std::move(*record);
     }
     const std::string name =
@@ -115,6 +128,7 @@ void UserDataManager::SaveDataToLocalLocalAndServer(bool IsincreaseSequence) {
         ++clientData.sequence;
     }
     Write(Engine::Json::ToText(clientData));
+    UpdateDataToServer();
 }
 
 void UserDataManager::ClearToken() {
@@ -124,11 +138,13 @@ void UserDataManager::ClearToken() {
 }
 
 bool UserDataManager::Flush() {
-    const bool done = writer.Flush(FLUSH_TIMEOUT);
-    if (!done) {
+    const bool written = writer.Flush(FLUSH_TIMEOUT);
+    if (!written) {
         Platform::Log::Error("The player record's device writes did not finish in {} ms", FLUSH_TIMEOUT.count());
     }
-    return done;
+    const bool compressed = compressor.Flush(FLUSH_TIMEOUT);
+    SendCompressed();
+    return written && compressed;
 }
 
 std::string UserDataManager::DeviceUniqueIdentifier() {
@@ -187,6 +203,7 @@ void UserDataManager::OnCreate() {
         return;
     }
     store = std::make_shared<FilePreferences>();
+    Net::NetMonobehavior::ServerChangeOrdered.Subscribe(*this, [this](const Net::ServerInfo&) { ClearToken(); });
     if (IsDataEmpty()) {
         clientData = DataNewUser();
         SaveDataToLocal(true);
@@ -246,7 +263,136 @@ Engine::Routine UserDataManager::PushOnceLoggedIn() {
 Engine::Routine UserDataManager::PublishAccountCode() {
     co_await Engine::Until([this] { return clientData.userInfo.code != 0; });
     VeltraCore::Scripts::Repositories::VDataPool::Instance().Save(ServerAccountIdKey,
-                                                                   std::to_string(clientData.userInfo.code));
+                                                                  std::to_string(clientData.userInfo.code));
+}
+
+void UserDataManager::StartSession() {
+    StartRoutine(IEWaitSessionActive());
+}
+
+Engine::Routine UserDataManager::IEWaitSessionActive() {
+    co_await Engine::Until([] { return Net::NetMonobehavior::SessionActive(); });
+    const UserInfo& user = clientData.userInfo;
+    CsLogin(user.code, user.token, user.device_id, clientData.sequence).Send();
+}
+
+void UserDataManager::ScLoginResponse(const ScLogin& message) {
+    if (message.login_status == ScLogin::LOGIN_REFUSED) {
+        Platform::Log::Error("ERROR____{}", message.error_message);
+        return;
+    }
+    if (message.login_status != ScLogin::LOGIN_ACCEPTED) {
+        return;
+    }
+    if (message.update_status == ScLogin::UPDATE_WANTED) {
+        loginSuccess = true;
+        SaveDataToLocalLocalAndServer(true);
+    } else if (message.update_status == ScLogin::UPDATE_NOT_NEEDED) {
+        loginSuccess = true;
+    }
+}
+
+void UserDataManager::InitToken(const ScNewAccount& message) {
+    clientData.userInfo.code = message.code;
+    clientData.userInfo.token = message.token;
+    clientData.userInfo.avatar_id = Engine::Random::Range(0, AVATAR_COUNT);
+    loginSuccess = true;
+    SaveDataToLocalLocalAndServer(true);
+}
+
+void UserDataManager::LoginFb(const std::string& userId, const std::string& userName, const std::string& avatar_url) {
+    if (!Net::NetMonobehavior::SessionActive()) {
+        return;
+    }
+    clientData.userInfo.displayName = userName;
+    clientData.userInfo.avatar_url = avatar_url;
+    clientData.userInfo.fb_id = userId;
+    SaveDataToLocalLocalAndServer(true);
+    const std::string bindData = Engine::Json::ToText(BindData(userId, "", "", avatar_url));
+    CsBindData(BIND_TYPE_FACEBOOK, userId, bindData).Send();
+}
+
+void UserDataManager::BindReponse(const ScBindRsp& message) {
+    std::string status = message.bind_status;
+    std::transform(status.begin(), status.end(), status.begin(), [](unsigned char c) { return std::toupper(c); });
+    if (status != ScBindRsp::FIRST_TIME) {
+        return;
+    }
+    UserInfo& user = clientData.userInfo;
+    user.bind_type = message.bind_type;
+    user.bind_id = message.bind_id;
+    user.bind_data = message.bind_data;
+    if (!message.bind_data.empty()) {
+        try {
+            const auto bound = Engine::Json::FromText<BindData>(message.bind_data);
+            user.fb_id = bound.fb_id;
+            user.google_id = bound.google_id;
+            user.apple_id = bound.apple_id;
+            user.avatar_url = bound.avatar_url;
+        } catch (const std::exception&) {
+            // The bind fields are kept all the same; the accounts come with the server's record.
+        }
+    }
+    SaveDataToLocal(true);
+    Platform::Log::Info("Bind______succes");
+    RestartGameNow();
+}
+
+void UserDataManager::UpdateDataToServer() {
+    if (!Net::NetMonobehavior::SessionActive()) {
+        return;
+    }
+    if (clientData.gameData.hasEncodedData) {
+        compressor.Post([outbox = outbox, text = Engine::Json::ToText(clientData)] {
+            std::string packed = JsonCompressing::Compressing(text);
+            std::lock_guard lock(outbox->mutex);
+            outbox->ready.push_back(std::move(packed));
+        });
+        return;
+    }
+    CsUpdateData(clientData).Send();
+    Tavimo::Runtime::Database::SetHasEncodedData(true);
+}
+
+void UserDataManager::SendCompressed() {
+    std::deque<std::string> ready;
+    {
+        std::lock_guard lock(outbox->mutex);
+        ready.swap(outbox->ready);
+    }
+    for (std::string& packed : ready) {
+        if (packed.empty()) {
+            Platform::Log::Error("The player record could not be compressed; this save is not uploaded");
+            continue;
+        }
+        CsUpdateDataEncode(std::move(packed)).Send();
+    }
+}
+
+void UserDataManager::UpdateAllDataFromServer(const ClientData& received) {
+    Platform::Log::Error("update from server");
+    clientData.sequence = received.sequence;
+    clientData.gameData = received.gameData;
+    clientData.userInfo = received.userInfo;
+    SaveDataToLocal(false);
+    RestartGameNow();
+}
+
+void UserDataManager::UpdateGameDataFromServer(int sequence, const GameData& gameData) {
+    clientData.sequence = sequence;
+    clientData.gameData = gameData;
+    SaveDataToLocal(false);
+    RestartGameNow();
+}
+
+void UserDataManager::RestartGameNow() {
+    if (!Net::NetMonobehavior::IsNull()) {
+        Net::NetMonobehavior::Instance().DisconnectServer();
+    }
+}
+
+void UserDataManager::OnUpdate() {
+    SendCompressed();
 }
 
 void UserDataManager::OnQuit() {

@@ -6,9 +6,15 @@
 #include "platform/Workers.h"
 
 #include <chrono>
+#include <deque>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
+
+class ScLogin;
+class ScNewAccount;
+class ScBindRsp;
 
 namespace Veltra::Mosswork::UserData::Data {
 
@@ -41,6 +47,8 @@ public:
     static constexpr int BUNDLE_VER_INT = 94;
     static constexpr int VERSION_OF_LEVEL = 82;
     static constexpr std::chrono::milliseconds FLUSH_TIMEOUT{5000};
+    /// Made and updated before the features that read the record.
+    static constexpr int EXECUTION_ORDER = -200;
 
     ClientData clientData;
 
@@ -69,8 +77,33 @@ public:
     void SaveDataToLocalLocalAndServer(bool IsincreaseSequence);
     /// Empties the token and the account code and saves, so that the next login asks for a new account.
     void ClearToken();
-    /// Waits until every queued device write has run, up to `FLUSH_TIMEOUT`. Returns whether they all did.
+    /// Waits until every queued device write and compression has run, up to `FLUSH_TIMEOUT` each, and sends the
+    /// uploads that are ready. Returns whether everything ran.
     bool Flush();
+
+    /// The record that a stored text or a server message holds, or nothing when it does not parse or lacks
+    /// `userInfo` or `gameData`: such a record would pass for a new player's.
+    static std::optional<ClientData> ReadRecord(const boost::json::value& json);
+    static std::optional<ClientData> ReadRecord(std::string_view text);
+
+    /// Logs in once the session is active; each new session asks for it.
+    void StartSession();
+    Engine::Routine IEWaitSessionActive();
+    void ScLoginResponse(const ScLogin& message);
+    void InitToken(const ScNewAccount& message);
+    /// Binds a social-network account; nothing happens while no session is active.
+    void LoginFb(const std::string& userId, const std::string& userName, const std::string& avatar_url);
+    void BindReponse(const ScBindRsp& message);
+    void BindDataFromServer(const ClientData& received) { UpdateAllDataFromServer(received); }
+
+    /// Uploads the record while a session is active: in full the first time, compressed afterwards. Nothing is
+    /// queued while there is no session.
+    void UpdateDataToServer();
+    /// The server's record replaces the account and the game state, whatever its `sequence`; the device and build
+    /// facts stay. Written at once, not uploaded, then the connection restarts.
+    void UpdateAllDataFromServer(const ClientData& received);
+    void UpdateGameDataFromServer(int sequence, const GameData& gameData);
+    void RestartGameNow();
 
     /// The device's identifier: the platform's stored random id, which differs between equal machines.
     static std::string DeviceUniqueIdentifier();
@@ -84,6 +117,7 @@ public:
 protected:
     void OnCreate() override;
     void OnStart() override;
+    void OnUpdate() override;
     void OnQuit() override;
 
 private:
@@ -93,8 +127,19 @@ private:
     Engine::Routine PushOnceLoggedIn();
     Engine::Routine PublishAccountCode();
 
+    /// Sends the compressed uploads that are ready, in the order their saves were made.
+    void SendCompressed();
+
+    /// Compressed uploads on their way from the compressing worker to the main thread.
+    struct Outbox {
+        std::mutex mutex;
+        std::deque<std::string> ready;
+    };
+
     std::shared_ptr<FilePreferences> store;
     Platform::SerialWorker writer;
+    Platform::SerialWorker compressor;
+    std::shared_ptr<Outbox> outbox = std::make_shared<Outbox>();
     bool loginSuccess = false;
     bool hasChange = false;
 };

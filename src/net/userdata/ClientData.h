@@ -50,7 +50,8 @@ struct UserInfo {
 
     UserInfo() = default;
     UserInfo(std::string device_id, std::string displayName, std::string advertising_id)
-        : device_id(std::move(device_id)), displayName(std::move(displayName)),
+        : device_id(std::move(device_id)),
+          displayName(std::move(displayName)),
           advertising_id(std::move(advertising_id)) {}
 
     DESCRIBE(UserInfo, (),
@@ -105,8 +106,8 @@ struct AppsFlyerData {
     DESCRIBE(AppsFlyerData, (),
              (appsflyerID, appsflyerAdgroupID, appsflyerOrigCost, appsflyerAfCostCurrency, appsflyerIsFirstLaunch,
               appsflyerCampaignID, appsflyerAfCid, appsflyerMediaSource, appsflyerAdvertisingID, appsflyerAfStatus,
-              appsflyerCostCentsUsd, appsflyerAfCostValue, appsflyerAfCostModel, appsflyerAfAD,
-              appsflyerIsRetargeting, appsflyerAdgroup))
+              appsflyerCostCentsUsd, appsflyerAfCostValue, appsflyerAfCostModel, appsflyerAfAD, appsflyerIsRetargeting,
+              appsflyerAdgroup))
 };
 
 /// Identifiers of the outside SDKs. A bare one has the token "None": nothing asked the SDK.
@@ -132,7 +133,9 @@ struct BindData {
 
     BindData() = default;
     BindData(std::string fb_id, std::string google_id, std::string apple_id, std::string avatar_url)
-        : fb_id(std::move(fb_id)), google_id(std::move(google_id)), apple_id(std::move(apple_id)),
+        : fb_id(std::move(fb_id)),
+          google_id(std::move(google_id)),
+          apple_id(std::move(apple_id)),
           avatar_url(std::move(avatar_url)) {}
 
     DESCRIBE(BindData, (), (fb_id, google_id, apple_id, avatar_url))
@@ -151,8 +154,11 @@ struct ClientData {
     ClientData() = default;
     ClientData(DeviceInfo deviceInfo, UserInfo userInfo, GameData gameData, ApkInfo apkInfo,
                ThirdPartyData thirdPartyData)
-        : deviceInfo(std::move(deviceInfo)), userInfo(std::move(userInfo)), gameData(std::move(gameData)),
-          apkInfo(std::move(apkInfo)), thirdPartyData(std::move(thirdPartyData)) {}
+        : deviceInfo(std::move(deviceInfo)),
+          userInfo(std::move(userInfo)),
+          gameData(std::move(gameData)),
+          apkInfo(std::move(apkInfo)),
+          thirdPartyData(std::move(thirdPartyData)) {}
 
     DESCRIBE(ClientData, (), (sequence, deviceInfo, userInfo, gameData, apkInfo, thirdPartyData))
 };

@@ -15,9 +15,9 @@
 
 namespace Veltra::Mosswork::UserData {
 
-/// The game's own saved state: every feature's part of the player record, read and written through `Database`.
-/// Fields keep the stored order; a new one holds a new player's values.
-struct GameData {
+/// The first half of `GameData`'s fields: a member list has room for no more. Stored before the second half, so
+/// the order of the whole stays the declaration order.
+struct GameDataHead {
     static constexpr int FIRST_LEVEL = 1;
     static constexpr int STARTING_BOOSTERS = 2;
 
@@ -51,6 +51,18 @@ struct GameData {
     bool isCompetedRefreshTutorial = false;
     bool isCompetedSwapTutorial = false;
     HeartSystem::HeartData heartData;
+
+    DESCRIBE(GameDataHead, (),
+             (level, winLevelMilestone, noAds, noAdsStartTime, tavimoPack, welcomePack, greetingPack, dailyPack,
+              commonPack, superDailyPack, uiPackData, superTavimoBundle, playerPiggyBankData, tavimoPass,
+              cliffAdventure, firstTimeDailyLogin, playerAirBalloonStreakData, voyageTreasure, racingTour, swap,
+              refresh, hammer, undo, isCompetedHammerTutorial, isCompetedRefreshTutorial, isCompetedSwapTutorial,
+              heartData))
+};
+
+/// The game's own saved state: every feature's part of the player record, read and written through `Database`.
+/// Fields keep the stored order; a new one holds a new player's values.
+struct GameData : GameDataHead {
     PlayerProfile profile;
     int coin = 0;
     int spinCount = 0;
@@ -98,12 +110,8 @@ struct GameData {
     /// 29 hours before the UTC time now.
     static TimeUtility::DateTimeData LongAgoForLives();
 
-    DESCRIBE(GameData, (),
-             (level, winLevelMilestone, noAds, noAdsStartTime, tavimoPack, welcomePack, greetingPack, dailyPack,
-              commonPack, superDailyPack, uiPackData, superTavimoBundle, playerPiggyBankData, tavimoPass,
-              cliffAdventure, firstTimeDailyLogin, playerAirBalloonStreakData, voyageTreasure, racingTour, swap,
-              refresh, hammer, undo, isCompetedHammerTutorial, isCompetedRefreshTutorial, isCompetedSwapTutorial,
-              heartData, profile, coin, spinCount, winCount, loseNotReviveCount, loseNotMoreMovesCount, tutorialData,
+    DESCRIBE(GameData, (GameDataHead),
+             (profile, coin, spinCount, winCount, loseNotReviveCount, loseNotMoreMovesCount, tutorialData,
               playerDailyTaskData, dailyRewardMilestone, currentStar, totalStar, dailyRewardDay, dailyTaskDay,
               finishTaskList, unclaimedFinishTaskList, dailyTaskRewardMilestone, playerDailyLoginData,
               dailyRewardFreeRewardExpireTime, dailyTaskNotificationCurrentDay, weeklyLevel, lastWeekScore,

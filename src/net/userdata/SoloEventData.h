@@ -24,7 +24,8 @@ struct StreakQuestGameData {
 
     bool operator==(const StreakQuestGameData&) const = default;
 
-    DESCRIBE(StreakQuestGameData, (), (participantCodes, eventState, streak, recentStreak, endEventTime, timeStartAgain))
+    DESCRIBE(StreakQuestGameData, (),
+             (participantCodes, eventState, streak, recentStreak, endEventTime, timeStartAgain))
 };
 
 /// A race event's record: the racing tour and the voyage treasure keep the same fields under their own state.
