@@ -7,6 +7,7 @@
 #include "engine/ui/UI.h"
 #include "engine/world/World.h"
 #include "framework/sdk/Register.h"
+#include "net/Register.h"
 
 namespace Tavimo {
 
@@ -18,6 +19,7 @@ void RegisterEverything() {
     Engine::UI::InstallUI();
     Engine::World::InstallWorld();
     Veltra::VeltraCore::Scripts::Register();
+    Net::Register();
 }
 
 void DeliverInput(const Platform::InputEvent& event) {
