@@ -10,6 +10,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/templates/Template.h"
 #include "engine/ui/UI.h"
+#include "net/connection/NetMonobehavior.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
@@ -38,6 +39,7 @@ Game::Game(const Options& givenOptions) : options(givenOptions) {
     if (options.offline) {
         settings = {};
     }
+    Net::NetMonobehavior::Configure(settings.serverIp, settings.serverPort);
     if (options.seed) {
         Engine::Random::Seed(*options.seed);
     }

@@ -7,6 +7,7 @@
 #include "engine/ui/UI.h"
 #include "engine/world/World.h"
 #include "framework/sdk/Register.h"
+#include "net/Register.h"
 #include "net/data/Register.h"
 
 namespace Tavimo {
@@ -19,6 +20,7 @@ void RegisterEverything() {
     Engine::UI::InstallUI();
     Engine::World::InstallWorld();
     Veltra::VeltraCore::Scripts::Register();
+    Net::Register();
     Veltra::Mosswork::UserData::Data::Register();
 }
 

@@ -98,11 +98,16 @@ public:
     /// Starts the datagram path; `SetActiveSession(true)` calls it once.
     void InitUDP();
 
+    /// Drops the connection and the datagram path at once, without a word to the server, and forgets the flags.
+    /// Runs at quit; tests call it between cases.
+    static void Shutdown();
+
 protected:
     void OnCreate() override;
     void OnStart() override;
     void OnUpdate() override;
     void OnPause(bool paused) override;
+    void OnQuit() override;
 
 private:
     Engine::Routine StartAfterFrame();

@@ -1,5 +1,6 @@
 #include "net/data/Register.h"
 
+#include "engine/scene/Loop.h"
 #include "engine/templates/Template.h"
 #include "net/connection/SendMessageWorker.h"
 #include "net/data/LoginMessages.h"
@@ -21,6 +22,7 @@ void Register() {
     Net::Register<ScUpdateGameData>();
     Net::SendMessageWorker::SetLoginCheck(
         [] { return !UserDataManager::IsNull() && UserDataManager::Instance().LoginSuccess(); });
+    Engine::Startup::Add(Engine::Startup::Wave::AfterFirstScene, [] { UserDataManager::Instance(); });
 }
 
 }  // namespace Veltra::Mosswork::UserData::Data

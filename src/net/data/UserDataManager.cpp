@@ -9,6 +9,7 @@
 #include "net/data/JsonCompressing.h"
 #include "net/data/LoginMessages.h"
 #include "net/data/RecordMessages.h"
+#include "net/session/VSession.h"
 #include "platform/Codec.h"
 #include "platform/Device.h"
 #include "platform/Files.h"
@@ -204,6 +205,7 @@ void UserDataManager::OnCreate() {
     }
     store = std::make_shared<FilePreferences>();
     Net::NetMonobehavior::ServerChangeOrdered.Subscribe(*this, [this](const Net::ServerInfo&) { ClearToken(); });
+    Net::VSession::LoginWaitRequested.Subscribe(*this, [this] { StartSession(); });
     if (IsDataEmpty()) {
         clientData = DataNewUser();
         SaveDataToLocal(true);

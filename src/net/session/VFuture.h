@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "engine/routines/Routine.h"
 
 #include <cstdint>
 #include <functional>
@@ -64,7 +65,7 @@ public:
     /// Runs the callback of the handle with the response's `_id` and forgets it; unknown ids change nothing. A
     /// callback that throws is logged and its handle stays registered.
     void OnResponse(const CSSCResponse& message);
-    /// Starts the expiry sweep on the connection manager; once.
+    /// Starts the expiry sweep on the connection manager unless it runs.
     void Start();
 
     bool Has(const std::string& messageId) const { return messageId2Future.contains(messageId); }
@@ -75,7 +76,7 @@ private:
 
     std::unordered_map<std::string, std::shared_ptr<VFuture>> messageId2Future;
     std::map<int64_t, std::set<std::shared_ptr<VFuture>>> timeout2Futures;
-    bool started = false;
+    Engine::RoutineHandle sweep;
 };
 
 }  // namespace Net

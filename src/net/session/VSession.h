@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/routines/Routine.h"
+#include "engine/signals/Notice.h"
 #include "net/messages/VMessage.h"
 
 #include <deque>
@@ -46,6 +47,9 @@ class VSession : public std::enable_shared_from_this<VSession> {
 public:
     /// Seconds of real time between pings while the session lives.
     static constexpr float PING_INTERVAL_SECONDS = 5;
+
+    /// Raised as a session starts, just before it is marked active: the player data starts its login wait here.
+    static inline Engine::Notice<> LoginWaitRequested;
 
     /// Sets the channel's session to this one. The channel lives as long as the session.
     explicit VSession(std::unique_ptr<VChannel> channel);
