@@ -4,7 +4,10 @@
 #include "engine/records/Json.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
+#include "net/data/Database.h"
+#include "net/data/UserDataManager.h"
 #include "platform/Log.h"
+#include "platform/Preferences.h"
 #include "platform/Time.h"
 #include "platform/Window.h"
 
@@ -52,6 +55,42 @@ float Number(const std::string& word) {
         throw Driver::Failure(fmt::format("\"{}\" is not a number", word));
     }
     return number;
+}
+
+using Veltra::Mosswork::UserData::Data::UserDataManager;
+
+/// The player record with the member at the dotted `path` replaced by `json`; every segment must name a member.
+Veltra::Mosswork::UserData::ClientData SetMember(const std::string& path, const std::string& json) {
+    boost::json::value record = Engine::Json::Write(UserDataManager::Instance().clientData);
+    boost::json::value* at = &record;
+    for (size_t start = 0; start <= path.size();) {
+        const size_t dot = std::min(path.find('.', start), path.size());
+        const std::string name = path.substr(start, dot - start);
+        boost::json::value* member = at->is_object() ? at->as_object().if_contains(name) : nullptr;
+        if (!member) {
+            throw Driver::Failure(fmt::format("the player record has no member \"{}\"", path.substr(0, dot)));
+        }
+        at = member;
+        start = dot + 1;
+    }
+    *at = Engine::Json::Parse(json);
+    return Engine::Json::FromJson<Veltra::Mosswork::UserData::ClientData>(record);
+}
+
+/// A preference of whichever type it was stored with, or null.
+boost::json::value Preference(const std::string& key) {
+    const Platform::Preferences& store = Platform::Preferences::Shared();
+    if (!store.HasKey(key)) {
+        return nullptr;
+    }
+    // A value read as another type gives the fallback, so two different fallbacks tell the types apart.
+    if (store.GetString(key, "a") == store.GetString(key, "b")) {
+        return boost::json::string(store.GetString(key));
+    }
+    if (store.GetInt(key, 0) == store.GetInt(key, 1)) {
+        return store.GetInt(key);
+    }
+    return store.GetFloat(key);
 }
 
 void Require(const std::vector<std::string>& words, size_t count, const char* usage) {
@@ -220,6 +259,17 @@ void Driver::Execute(const std::vector<std::string>& words) {
         if (Engine::Scene::Name() != words[1]) {
             throw Failure(fmt::format("the scene \"{}\" did not load", words[1]));
         }
+    } else if (command == "record") {
+        Require(words, 1, "record");
+        Print(Engine::Json::ToText(UserDataManager::Instance().clientData));
+    } else if (command == "set") {
+        Require(words, 3, "set PATH JSON");
+        UserDataManager::Instance().clientData = SetMember(words[1], words[2]);
+        Tavimo::Runtime::Database::SaveDataToServer();
+        Step();
+    } else if (command == "pref") {
+        Require(words, 2, "pref KEY");
+        Print(Engine::Json::Serialize(Preference(words[1])));
     } else if (command == "screen") {
         Require(words, 1, "screen");
         boost::json::object screen;
