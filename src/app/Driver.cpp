@@ -59,22 +59,35 @@ float Number(const std::string& word) {
 
 using Veltra::Mosswork::UserData::Data::UserDataManager;
 
-/// The player record with the member at the dotted `path` replaced by `json`; every segment must name a member.
-Veltra::Mosswork::UserData::ClientData SetMember(const std::string& path, const std::string& json) {
-    boost::json::value record = Engine::Json::Write(UserDataManager::Instance().clientData);
+/// The member at the dotted `path` of a record's JSON; every segment must name a member.
+boost::json::value& Member(boost::json::value& record, const std::string& path) {
     boost::json::value* at = &record;
     for (size_t start = 0; start <= path.size();) {
         const size_t dot = std::min(path.find('.', start), path.size());
-        const std::string name = path.substr(start, dot - start);
-        boost::json::value* member = at->is_object() ? at->as_object().if_contains(name) : nullptr;
+        boost::json::value* member =
+            at->is_object() ? at->as_object().if_contains(path.substr(start, dot - start)) : nullptr;
         if (!member) {
             throw Driver::Failure(fmt::format("the player record has no member \"{}\"", path.substr(0, dot)));
         }
         at = member;
         start = dot + 1;
     }
-    *at = Engine::Json::Parse(json);
-    return Engine::Json::FromJson<Veltra::Mosswork::UserData::ClientData>(record);
+    return *at;
+}
+
+/// Sets the member at `path` and saves through `Database`; fails unless the record then holds exactly that value.
+void SetMember(const std::string& path, const std::string& text) {
+    auto& record = UserDataManager::Instance().clientData;
+    boost::json::value json = Engine::Json::Write(record);
+    const boost::json::value wanted = Engine::Json::Parse(text);
+    Member(json, path) = wanted;
+    record = Engine::Json::FromJson<Veltra::Mosswork::UserData::ClientData>(json);
+    Tavimo::Runtime::Database::SaveDataToServer();
+    boost::json::value now = Engine::Json::Write(record);
+    if (Member(now, path) != wanted) {
+        throw Driver::Failure(
+            fmt::format("the player record holds {} at {}", Engine::Json::Serialize(Member(now, path)), path));
+    }
 }
 
 /// A preference of whichever type it was stored with, or null.
@@ -133,9 +146,14 @@ int Driver::Run() {
             continue;
         }
         try {
-            Execute(words.front() == "type" || words.front() == "expect" || words.front() == "expect-no"
-                        ? std::vector<std::string>{words.front(), Rest(command)}
-                        : words);
+            if (words.front() == "set" && words.size() > 2) {
+                // The JSON may hold blanks.
+                Execute({words[0], words[1], Rest(Rest(command))});
+            } else {
+                Execute(words.front() == "type" || words.front() == "expect" || words.front() == "expect-no"
+                            ? std::vector<std::string>{words.front(), Rest(command)}
+                            : words);
+            }
             if (!caught.empty()) {
                 throw Failure(fmt::format("the game caught an exception: {}", caught.front()));
             }
@@ -264,8 +282,7 @@ void Driver::Execute(const std::vector<std::string>& words) {
         Print(Engine::Json::ToText(UserDataManager::Instance().clientData));
     } else if (command == "set") {
         Require(words, 3, "set PATH JSON");
-        UserDataManager::Instance().clientData = SetMember(words[1], words[2]);
-        Tavimo::Runtime::Database::SaveDataToServer();
+        SetMember(words[1], words[2]);
         Step();
     } else if (command == "pref") {
         Require(words, 2, "pref KEY");
