@@ -9,6 +9,8 @@
 #include "engine/world/World.h"
 #include "framework/Framework.h"
 #include "framework/sdk/Register.h"
+#include "net/Register.h"
+#include "net/data/Register.h"
 
 namespace Tavimo {
 
@@ -21,6 +23,8 @@ void RegisterEverything() {
     Engine::World::InstallWorld();
     Brackwell::Runtime::Register();
     Veltra::VeltraCore::Scripts::Register();
+    Net::Register();
+    Veltra::Mosswork::UserData::Data::Register();
     Gallery::Register();
 }
 
