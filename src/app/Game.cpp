@@ -15,6 +15,7 @@
 #include "platform/Log.h"
 #include "platform/Time.h"
 #include "platform/Window.h"
+#include "platform/Workers.h"
 
 #include <chrono>
 #include <thread>
@@ -115,6 +116,8 @@ void Game::Frame(float seconds) {
     if (options.drive && !options.realTime) {
         Platform::Clock::Advance(Platform::TimeSpan::FromSeconds(seconds));
     }
+    // What the network and the workers handed back to the main thread.
+    Platform::MainQueue::RunAll();
     Engine::Loop::Step(seconds);
     window->SwapBuffers();
 }
