@@ -60,7 +60,8 @@ public:
     /// The event's JSON object.
     virtual boost::json::value ToJson() const = 0;
     /// Fills the described fields from a JSON object; members without a field are ignored, fields without a member
-    /// keep their value, and a list or nested record that arrives replaces the one there. Throws `Engine::Json::Error` when a member does not fit its field.
+    /// keep their value, and a list or nested record that arrives replaces the one there. Throws `Engine::Json::Error`
+    /// when a member does not fit its field.
     virtual void FromJson(const boost::json::value& json) = 0;
     virtual std::unique_ptr<VMessage> Clone() const = 0;
 

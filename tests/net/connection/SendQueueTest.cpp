@@ -1,5 +1,5 @@
-#include "net/NetFixture.h"
 #include "engine/scene/Time.h"
+#include "net/NetFixture.h"
 #include "net/connection/SendMessageWorker.h"
 
 #include <gmock/gmock.h>
