@@ -11,6 +11,31 @@ namespace Net {
 
 class VFuture;
 
+namespace Detail {
+
+/// A nested record that arrives takes the place of the one the constructor made, so each such field starts from a
+/// new instance before the reader fills it; a field that does not arrive keeps its value.
+template <class T>
+void RenewArrivingRecords(T& object, const boost::json::value& json) {
+    const boost::json::object* members = json.if_object();
+    if (!members) {
+        return;
+    }
+    using Members = boost::describe::describe_members<T, boost::describe::mod_public | boost::describe::mod_inherited>;
+    boost::mp11::mp_for_each<Members>([&](auto member) {
+        using Field = std::remove_cvref_t<decltype(object.*member.pointer)>;
+        if constexpr (boost::describe::has_describe_members<Field>::value) {
+            if (const boost::json::value* arriving = members->if_contains(member.name)) {
+                Field renewed{};
+                RenewArrivingRecords(renewed, *arriving);
+                object.*member.pointer = std::move(renewed);
+            }
+        }
+    });
+}
+
+}  // namespace Detail
+
 /// The root of every message to and from the game server. A message class names one Socket.IO event, and its
 /// described fields, with those of its bases, are the event's one JSON object.
 class VMessage {
@@ -35,7 +60,8 @@ public:
     /// The event's JSON object.
     virtual boost::json::value ToJson() const = 0;
     /// Fills the described fields from a JSON object; members without a field are ignored, fields without a member
-    /// keep their value. Throws `Engine::Json::Error` when a member does not fit its field.
+    /// keep their value, and a list or nested record that arrives replaces the one there. Throws `Engine::Json::Error`
+    /// when a member does not fit its field.
     virtual void FromJson(const boost::json::value& json) = 0;
     virtual std::unique_ptr<VMessage> Clone() const = 0;
 
@@ -95,6 +121,7 @@ public:
     std::string TypeName() const override { return std::string(Self::NAME); }
     boost::json::value ToJson() const override { return Engine::Json::Write(static_cast<const Self&>(*this)); }
     void FromJson(const boost::json::value& json) override {
+        Detail::RenewArrivingRecords(static_cast<Self&>(*this), json);
         Engine::Json::Reader reader;
         Engine::Json::Read(json, static_cast<Self&>(*this), reader);
     }

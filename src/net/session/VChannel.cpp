@@ -2,6 +2,7 @@
 
 #include "net/messages/SdkMessages.h"
 #include "net/session/VSession.h"
+#include "platform/Log.h"
 
 namespace Net {
 
@@ -9,10 +10,15 @@ void VChannel::OnMessage(std::unique_ptr<SCMessage> message) {
     if (!message || !session) {
         return;
     }
-    if (dynamic_cast<SCInitSession*>(message.get())) {
-        session->NewSession();
-    } else {
-        session->OnMessage(*message);
+    // One message that fails is that message's loss; the connection and the session stay as they were.
+    try {
+        if (dynamic_cast<SCInitSession*>(message.get())) {
+            session->NewSession();
+        } else {
+            session->OnMessage(*message);
+        }
+    } catch (const std::exception& error) {
+        Platform::Log::Error("Handling \"{}\" failed: {}", message->GetEvent(), error.what());
     }
 }
 

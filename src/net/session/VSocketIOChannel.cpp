@@ -1,7 +1,6 @@
 #include "net/session/VSocketIOChannel.h"
 
 #include "net/messages/MessageRegistry.h"
-#include "platform/Log.h"
 #include "platform/SocketIo.h"
 
 namespace Net {
@@ -46,12 +45,7 @@ bool VSocketIOChannel::IsConnected() const {
 }
 
 void VSocketIOChannel::OnEvent(const std::string& name, const std::string& payload) {
-    // One event that fails is that event's loss; the connection and the session stay as they were.
-    try {
-        OnMessage(MessageRegistry::Decode(name, payload));
-    } catch (const std::exception& error) {
-        Platform::Log::Error("Handling \"{}\" failed: {}", name, error.what());
-    }
+    OnMessage(MessageRegistry::Decode(name, payload));
 }
 
 }  // namespace Net
