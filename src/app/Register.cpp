@@ -7,10 +7,11 @@
 #include "engine/ui/UI.h"
 #include "engine/world/World.h"
 #include "framework/sdk/Register.h"
+#include "net/Register.h"
 
 namespace Tavimo {
 
-void RegisterEverything() {
+void RegisterEverything(const Settings& settings) {
     Engine::UI::RegisterUI();
     Engine::World::RegisterWorld();
     Engine::InstallRoutines();
@@ -18,6 +19,7 @@ void RegisterEverything() {
     Engine::UI::InstallUI();
     Engine::World::InstallWorld();
     Veltra::VeltraCore::Scripts::Register();
+    Veltra::Net::Register(settings.configHost);
 }
 
 void DeliverInput(const Platform::InputEvent& event) {
