@@ -73,7 +73,7 @@ Game::Game(const Options& givenOptions) : options(givenOptions) {
         Platform::Log::Info("No sound device: the game runs silent");
     }
 
-    RegisterEverything();
+    RegisterEverything(settings);
     Engine::Templates::InstallSceneLoader();
     Engine::Loop::Add(Engine::Loop::Phase::Render, [this] {
         const auto [width, height] = window->DrawableSize();

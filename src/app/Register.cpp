@@ -11,10 +11,11 @@
 #include "framework/sdk/Register.h"
 #include "net/Register.h"
 #include "net/data/Register.h"
+#include "net/sdk/Register.h"
 
 namespace Tavimo {
 
-void RegisterEverything() {
+void RegisterEverything(const Settings& settings) {
     Engine::UI::RegisterUI();
     Engine::World::RegisterWorld();
     Engine::InstallRoutines();
@@ -25,6 +26,7 @@ void RegisterEverything() {
     Veltra::VeltraCore::Scripts::Register();
     Net::Register();
     Veltra::Mosswork::UserData::Data::Register();
+    Veltra::Net::Register(settings.configHost);
     Gallery::Register();
 }
 
