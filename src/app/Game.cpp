@@ -63,8 +63,6 @@ Game::Game(const Options& givenOptions) : options(givenOptions) {
     windowOptions.height = options.size.y;
     windowOptions.offscreen = options.drive;
     windowOptions.vsync = !options.drive || options.realTime;
-    // The driver draws what it shows into a multisampled target of its own; its window is never seen.
-    windowOptions.samples = options.drive ? 1 : windowOptions.samples;
     window = Platform::Window::Open(windowOptions);
     const auto [width, height] = window->DrawableSize();
     Engine::UI::SetWindowSize({width, height});

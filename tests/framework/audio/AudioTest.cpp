@@ -203,6 +203,8 @@ TEST_F(AudioTest, VibrationSwitchedOffIsSilentAndStaysOffAfterARestart) {
     Service<IVibration>::Impl().SetEnable(true);
     Service<IVibration>::Impl().Success();
     EXPECT_EQ(calls.back(), "success");
+    // The service releases the haptics as it goes, while `calls` still exists.
+    Scene::Clear();
 }
 
 TEST_F(AudioTest, TheDesktopHapticsOnlyLogAtDebugLevel) {
