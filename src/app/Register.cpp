@@ -1,5 +1,6 @@
 #include "app/Register.h"
 
+#include "app/Gallery.h"
 #include "board/Register.h"
 #include "engine/audio/Audio.h"
 #include "engine/render/Renderer.h"
@@ -7,18 +8,27 @@
 #include "engine/tweens/Tweens.h"
 #include "engine/ui/UI.h"
 #include "engine/world/World.h"
+#include "framework/Framework.h"
 #include "framework/sdk/Register.h"
+#include "net/Register.h"
+#include "net/data/Register.h"
+#include "net/sdk/Register.h"
 
 namespace Tavimo {
 
-void RegisterEverything() {
+void RegisterEverything(const Settings& settings) {
     Engine::UI::RegisterUI();
     Engine::World::RegisterWorld();
     Engine::InstallRoutines();
     Engine::InstallTweens();
     Engine::UI::InstallUI();
     Engine::World::InstallWorld();
+    Brackwell::Runtime::Register();
     Veltra::VeltraCore::Scripts::Register();
+    Net::Register();
+    Veltra::Mosswork::UserData::Data::Register();
+    Veltra::Net::Register(settings.configHost);
+    Gallery::Register();
     Tavimo::Runtime::RegisterBoard();
 }
 

@@ -93,6 +93,20 @@ Sound LoadSound(const std::filesystem::path& file) {
     return {static_cast<int>(device.sounds.size()) - 1, device.opening};
 }
 
+float Seconds(Sound sound) {
+    Device& device = TheDevice();
+    int frequency = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    if (!device.open || !sound || sound.opening != device.opening ||
+        sound.index >= static_cast<int>(device.sounds.size()) || Mix_QuerySpec(&frequency, &format, &channels) == 0) {
+        return 0;
+    }
+    const auto bytesPerFrame = static_cast<float>(SDL_AUDIO_BITSIZE(format) / 8 * channels);
+    const Mix_Chunk* chunk = device.sounds[static_cast<size_t>(sound.index)];
+    return static_cast<float>(chunk->alen) / bytesPerFrame / static_cast<float>(frequency);
+}
+
 void Play(Sound sound, float volume) {
     Device& device = TheDevice();
     if (!device.open || !sound || sound.opening != device.opening ||

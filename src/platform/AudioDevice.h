@@ -22,6 +22,8 @@ void Close();
 
 /// WAV or OGG. The empty handle when the file cannot be read or no device is open.
 Sound LoadSound(const std::filesystem::path& file);
+/// How long the sound plays, in seconds; 0 for the empty handle.
+float Seconds(Sound sound);
 /// Volumes run from 0 to 1. When every channel is busy the sound is dropped.
 void Play(Sound sound, float volume = 1);
 

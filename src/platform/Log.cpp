@@ -7,7 +7,7 @@
 namespace Platform::Log {
 namespace {
 
-constexpr std::array LEVEL_NAMES = {"info", "warning", "error", "exception"};
+constexpr std::array LEVEL_NAMES = {"info", "warning", "error", "exception", "debug"};
 
 struct Sink {
     std::recursive_mutex mutex;

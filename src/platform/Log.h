@@ -9,12 +9,18 @@
 /// The game's log: one line an entry on standard error. Any thread may write to it.
 namespace Platform::Log {
 
-enum class Level { Info, Warning, Error, Exception };
+/// `Debug` notes what a stand-in would have done on a phone; it is written like the rest.
+enum class Level { Info, Warning, Error, Exception, Debug };
 
 void Write(Level level, std::string_view text);
 
 /// Also hands every later entry to `listener`, on the thread that wrote it. It replaces the previous listener.
 void SetListener(std::function<void(Level, std::string_view)> listener);
+
+template <class... Args>
+void Debug(fmt::format_string<Args...> pattern, Args&&... args) {
+    Write(Level::Debug, fmt::format(pattern, std::forward<Args>(args)...));
+}
 
 template <class... Args>
 void Info(fmt::format_string<Args...> pattern, Args&&... args) {

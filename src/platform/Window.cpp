@@ -236,9 +236,10 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
         return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                                 options.height, flags);
     };
-    // Smooth edges where the display offers them; a plain window where it does not.
-    handles->window = create(options.samples);
-    if (handles->window == nullptr && options.samples > 1) {
+    // Smooth edges where the display offers them; a plain window where it does not. Nobody sees an offscreen one.
+    const int samples = offscreen ? 1 : options.samples;
+    handles->window = create(samples);
+    if (handles->window == nullptr && samples > 1) {
         handles->window = create(1);
     }
     if (handles->window == nullptr) {

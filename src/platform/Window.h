@@ -23,7 +23,7 @@ struct WindowOptions {
     bool offscreen = false;
     /// Wait for the display's refresh on each swap; off when the driver runs as fast as it can.
     bool vsync = true;
-    /// Multisampling of the window's framebuffer, for smooth edges; 1 turns it off.
+    /// Multisampling of the window's framebuffer, for smooth edges; 1 turns it off. Offscreen windows have none.
     int samples = 4;
 };
 

@@ -34,17 +34,34 @@ bool Open() {
     return Platform::AudioDevice::Open();
 }
 
-void Play(const std::string& key, float volume) {
-    State& state = TheState();
+namespace {
+
+/// The sound of that asset, loaded on first use; the empty handle without a device.
+Platform::AudioDevice::Sound Loaded(const std::string& key) {
     const auto path = Assets::Require(key, Assets::Kind::Sound);
-    if (!Platform::AudioDevice::IsOpen() || state.soundVolume <= 0) {
-        return;
+    if (!Platform::AudioDevice::IsOpen()) {
+        return {};
     }
-    auto [at, added] = state.loaded.try_emplace(Assets::Normalise(key));
+    auto [at, added] = TheState().loaded.try_emplace(Assets::Normalise(key));
     if (added) {
         at->second = Platform::AudioDevice::LoadSound(path);
     }
-    Platform::AudioDevice::Play(at->second, volume * state.soundVolume);
+    return at->second;
+}
+
+}  // namespace
+
+void Play(const std::string& key, float volume) {
+    State& state = TheState();
+    if (state.soundVolume <= 0) {
+        Assets::Require(key, Assets::Kind::Sound);
+        return;
+    }
+    Platform::AudioDevice::Play(Loaded(key), volume * state.soundVolume);
+}
+
+float Length(const std::string& key) {
+    return Platform::AudioDevice::Seconds(Loaded(key));
 }
 
 void PlayMusic(const std::string& key, float volume) {

@@ -26,6 +26,8 @@ namespace Sounds {
 bool Open();
 /// Plays a one-shot sound asset. A missing asset is an error, since templates name them.
 void Play(const std::string& key, float volume = 1);
+/// How long a sound asset plays, in seconds; 0 without a device.
+float Length(const std::string& key);
 /// Starts a looping track (or the same track again only if it is not playing already).
 void PlayMusic(const std::string& key, float volume = 1);
 void StopMusic();

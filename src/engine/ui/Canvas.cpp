@@ -4,6 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/world/ParticleSystem.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -23,9 +24,15 @@ void Collect(Object& object, Canvas* root, std::vector<CanvasLayer>& layers, siz
         }
     }
     if (current != SIZE_MAX) {
+        CanvasLayer& layer = layers[current];
         for (Graphic* graphic : object.GetComponents<Graphic>()) {
             if (graphic->Enabled()) {
-                layers[current].graphics.push_back(graphic);
+                layer.graphics.push_back(graphic);
+            }
+        }
+        for (World::UIParticleSystem* particles : object.GetComponents<World::UIParticleSystem>()) {
+            if (particles->Enabled()) {
+                layer.particles.emplace_back(layer.graphics.size(), particles);
             }
         }
     }

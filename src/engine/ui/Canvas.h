@@ -5,7 +5,12 @@
 #include "engine/scene/Component.h"
 #include "engine/tweens/Property.h"
 
+#include <utility>
 #include <vector>
+
+namespace Engine::World {
+class UIParticleSystem;
+}
 
 namespace Engine::UI {
 
@@ -64,6 +69,8 @@ struct CanvasLayer {
     Canvas* canvas = nullptr;
     Canvas* root = nullptr;
     std::vector<Graphic*> graphics;
+    /// UI particles, each with the number of graphics drawn before it.
+    std::vector<std::pair<size_t, World::UIParticleSystem*>> particles;
 };
 
 /// Every active canvas layer of the scene, bottom first: by sorting order, equal ones in scene order.

@@ -118,6 +118,27 @@ RectTransform& LayoutGroup::Rect() const {
     return dynamic_cast<RectTransform&>(GetTransform());
 }
 
+void LayoutGroup::SetPadding(Edges edges) {
+    padding = edges;
+    MarkLayoutDirty();
+}
+
+void LayoutGroup::SetChildAlignment(Alignment alignment) {
+    childAlignment = alignment;
+    MarkLayoutDirty();
+}
+
+void LinearLayout::SetSpacing(float gap) {
+    spacing = gap;
+    MarkLayoutDirty();
+}
+
+void LinearLayout::SetControl(int axis, bool control, bool expand) {
+    (axis == 0 ? controlWidth : controlHeight) = control;
+    (axis == 0 ? expandWidth : expandHeight) = expand;
+    MarkLayoutDirty();
+}
+
 LayoutSize LinearLayout::ChildSize(RectTransform& child, int axis) const {
     LayoutSize size = UI::LayoutSizeOf(child, axis);
     if (!Controls(axis)) {
@@ -243,6 +264,11 @@ void GridLayout::Arrange(int axis) {
         children[i]->SetInsetAndSize(axis, start + static_cast<float>(cell) * (cellSize[axis] + spacing[axis]),
                                      cellSize[axis]);
     }
+}
+
+void LayoutElement::SetMinSize(int axis, float size) {
+    (axis == 0 ? minWidth : minHeight) = size;
+    MarkLayoutDirty();
 }
 
 LayoutSize LayoutElement::Apply(int axis, LayoutSize own) const {

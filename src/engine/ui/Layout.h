@@ -59,6 +59,9 @@ public:
     /// Sets the children's sizes and places along `axis`; widths are all set before heights.
     virtual void Arrange(int axis) = 0;
 
+    void SetPadding(Edges padding);
+    void SetChildAlignment(Alignment alignment);
+
 protected:
     /// Where along `axis` a child of `size` sits in `space`: 0 at the start, 1 at the end.
     float AlignmentOn(int axis) const;
@@ -86,6 +89,10 @@ class LinearLayout : public LayoutGroup {
 public:
     LayoutSize LayoutSizeOf(int axis) override;
     void Arrange(int axis) override;
+
+    void SetSpacing(float spacing);
+    /// Whether the group sets its children's sizes along `axis`, and whether they all share what is left over.
+    void SetControl(int axis, bool control, bool expand);
 
 protected:
     explicit LinearLayout(int mainAxis) : mainAxis(mainAxis) {}
@@ -139,6 +146,9 @@ private:
 class LayoutElement : public Component {
 public:
     bool IgnoreLayout() const { return ignoreLayout; }
+    /// Along `axis` (0: width, 1: height); negative while not overridden.
+    float MinSize(int axis) const { return axis == 0 ? minWidth : minHeight; }
+    void SetMinSize(int axis, float size);
     /// The override along `axis`, laid over `own`.
     LayoutSize Apply(int axis, LayoutSize own) const;
 

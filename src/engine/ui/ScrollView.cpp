@@ -99,6 +99,11 @@ void ScrollView::MoveContent(Vector2 position) {
     content->SetAnchoredPosition(position);
 }
 
+void ScrollView::SetDirections(bool alongX, bool alongY) {
+    horizontal = alongX;
+    vertical = alongY;
+}
+
 Vector2 ScrollView::NormalizedPosition() const {
     auto [bounds, view] = Bounds();
     Vector2 position{0, 0};
@@ -214,6 +219,7 @@ void ScrollView::OnUpdate() {
         for (const Action& action : std::vector<Action>(onValueChanged)) {
             action();
         }
+        ValueChanged(NormalizedPosition());
     }
     reported = shown;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/records/Json.h"
+#include "engine/signals/Notice.h"
 #include "engine/templates/Template.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
@@ -26,6 +27,10 @@ public:
 
     Vector2 NormalizedPosition() const;
     void SetNormalizedPosition(Vector2 position);
+    RectTransform* Content() const { return content.Get(); }
+    void SetContent(RectTransform* rect) { content = rect; }
+    /// The axes that dragging and the wheel move along.
+    void SetDirections(bool alongX, bool alongY);
     Vector2 Velocity() const { return velocity; }
     void StopMovement() { velocity = {0, 0}; }
     bool Dragging() const { return dragging; }
@@ -34,6 +39,9 @@ public:
     void OnDrag(const PointerData& pointer) override;
     void OnEndDrag(const PointerData& pointer) override;
     void OnScroll(const PointerData& pointer) override;
+
+    /// Raised with `onValueChanged`, with the normalized position, for code that follows the scrolling.
+    Notice<Vector2> ValueChanged;
 
 protected:
     void OnUpdate() override;

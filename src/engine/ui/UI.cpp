@@ -14,6 +14,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
+#include "engine/world/ParticleSystem.h"
 
 namespace Engine::UI {
 namespace {
@@ -206,8 +207,19 @@ void Draw(Render::Renderer& renderer, Vector2Int size) {
             renderer.BeginCanvas(canvasSize);
             begun = canvasSize;
         }
-        for (Graphic* graphic : layer.graphics) {
-            DrawGraphic(renderer, *graphic, *layer.root, canvasSize.y);
+        // Renderer pixels run y down from the canvas's top, as the graphics' do.
+        Matrix toPixels(1);
+        toPixels[1][1] = -1;
+        toPixels[3][1] = canvasSize.y;
+        toPixels = toPixels * layer.root->Rect().WorldToLocal();
+        auto particles = layer.particles.begin();
+        for (size_t i = 0; i <= layer.graphics.size(); ++i) {
+            for (; particles != layer.particles.end() && particles->first == i; ++particles) {
+                particles->second->DrawCanvas(renderer, toPixels);
+            }
+            if (i < layer.graphics.size()) {
+                DrawGraphic(renderer, *layer.graphics[i], *layer.root, canvasSize.y);
+            }
         }
     }
 }

@@ -4,6 +4,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/world/ParticleSystem.h"
+#include "engine/world/World.h"
 
 namespace Engine::UI {
 namespace {
@@ -124,6 +126,31 @@ TEST_F(DrawTest, ACanvasDrawsItsGraphicsWithGroupsMasksAndEffects) {
     EXPECT_GT(ink, 10);
     EXPECT_GT(white, 10);
     EXPECT_THAT(At(image, {540 - 310, 420}), Shows(GREEN)) << "outside the text, the button";
+}
+
+TEST_F(DrawTest, UIParticlesDrawAtTheirPlaceAmongTheGraphics) {
+    static bool registered = false;
+    if (!registered) {
+        World::RegisterWorld();
+        registered = true;
+    }
+    Object& screen = Templates::Instantiate(Json::Parse(R"({"name": "Screen", "rect": {},
+        "components": [{"$type": "Canvas"}],
+        "children": [
+            {"name": "Sky", "rect": {"anchors": "stretch", "sizeDelta": {"x": 0, "y": 0}},
+             "components": [{"$type": "Image", "color": "#3E8BFF"}]},
+            {"name": "Sparks", "rect": {},
+             "components": [{"$type": "UIParticleSystem", "playOnEnable": false, "rate": 0, "texture": "Square", "space": "Local",
+                             "startSize": {"min": 400, "max": 400}, "startSpeed": {"min": 0, "max": 0},
+                             "lifetime": {"min": 10, "max": 10}}]},
+            {"name": "Cover", "rect": {"anchoredPosition": {"x": 100, "y": 0}, "sizeDelta": {"x": 200, "y": 200}},
+             "components": [{"$type": "Image", "color": "#5CD150"}]}]})"),
+                                            nullptr, "sparks.json");
+    screen.Find("Sparks")->GetComponent<World::UIParticleSystem>()->Emit(1);
+    const Render::Image image = DrawFrame();
+    EXPECT_THAT(At(image, {40, 1880}), Shows(BLUE));
+    EXPECT_THAT(At(image, {440, 960}), Shows(WHITE)) << "the particle covers the sky behind it";
+    EXPECT_THAT(At(image, {640, 960}), Shows(GREEN)) << "and lies below the graphic after it";
 }
 
 TEST_F(DrawTest, EqualBrushesInARowShareADrawCall) {
