@@ -204,7 +204,11 @@ void UserDataManager::OnCreate() {
         return;
     }
     store = std::make_shared<FilePreferences>();
-    Net::NetMonobehavior::ServerChangeOrdered.Subscribe(*this, [this](const Net::ServerInfo&) { ClearToken(); });
+    Net::NetMonobehavior::ServerChangeOrdered.Subscribe(*this, [this](const Net::ServerInfo& server) {
+        // Kept for whoever reads it; the next connection still goes to the configured address.
+        store->SetString(Net::NetMonobehavior::KEY_SERVER, Engine::Json::ToText(server));
+        ClearToken();
+    });
     Net::VSession::LoginWaitRequested.Subscribe(*this, [this] { StartSession(); });
     if (IsDataEmpty()) {
         clientData = DataNewUser();
