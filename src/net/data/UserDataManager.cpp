@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "engine/ui/UI.h"
 #include "framework/sdk/store/VDataPool.h"
+#include "net/BuildConstant.h"
 #include "net/connection/NetMonobehavior.h"
 #include "net/data/Database.h"
 #include "net/data/FilePreferences.h"
@@ -173,11 +174,11 @@ DeviceInfo UserDataManager::GetDeviceInfo() {
 
 ApkInfo UserDataManager::GetApkInfo() {
     ApkInfo info;
-    info.app_version = APP_VERSION;
-    info.package_name = PACKAGE_NAME;
-    info.app_version_int = BUNDLE_VER_INT;
-    info.original_version_of_level = VERSION_OF_LEVEL;
-    info.last_version_of_level = VERSION_OF_LEVEL;
+    info.app_version = BuildConstant::APP_VERSION;
+    info.package_name = BuildConstant::PACKAGE_NAME;
+    info.app_version_int = BuildConstant::BUNDLE_VER_INT;
+    info.original_version_of_level = BuildConstant::versionOfLevel;
+    info.last_version_of_level = BuildConstant::versionOfLevel;
     return info;
 }
 
@@ -247,7 +248,7 @@ bool UserDataManager::RepairFacts() {
         changed = true;
         Platform::Log::Error("130");
     }
-    if (clientData.apkInfo.app_version != APP_VERSION) {
+    if (clientData.apkInfo.app_version != BuildConstant::APP_VERSION) {
         clientData.apkInfo = GetApkInfo();
         changed = true;
     }
