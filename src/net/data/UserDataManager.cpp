@@ -157,6 +157,8 @@ std::string UserDataManager::DeviceUniqueIdentifier() {
         Platform::Log::Warning("The platform's device id is unusable; a new random one stands in");
         id = Platform::Codec::NewGuid();
     }
+    Platform::Log::Info("deviceID___{}", id);
+    Platform::Log::Info("device ID___{}", id);
     return id;
 }
 
@@ -168,6 +170,8 @@ DeviceInfo UserDataManager::GetDeviceInfo() {
     info.systemLanguage = LanguageName(info.systemLanguageISO);
     const Engine::Vector2Int size = Engine::UI::WindowSize();
     info.resolution = fmt::format("{}x{}", size.x, size.y);
+    info.deviceMemory = Platform::Device::MemoryMegabytes();
+    // The desktop's graphics drivers do not tell their memory; it stays 0.
     info.platform = PLATFORM;
     return info;
 }

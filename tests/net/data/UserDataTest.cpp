@@ -109,6 +109,8 @@ TEST_F(UserDataTest, AFirstRunStoresANewPlayerTwiceInAStoreOnlyItsOwnerReads) {
     EXPECT_EQ(record.userInfo.displayName.substr(0, 7), "Player_");
     EXPECT_EQ(record.userInfo.displayName.size(), 14u);
     EXPECT_GT(record.userInfo.device_id.size(), 3u);
+    EXPECT_EQ(record.deviceInfo.platform, "android");
+    EXPECT_GT(record.deviceInfo.deviceMemory, 0);
     EXPECT_EQ(Stored().at("sequence"), 2);
     const auto permissions = std::filesystem::status(folder / FilePreferences::FILE_NAME).permissions();
     EXPECT_EQ(permissions & (std::filesystem::perms::group_all | std::filesystem::perms::others_all),
