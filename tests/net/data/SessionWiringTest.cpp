@@ -93,4 +93,18 @@ TEST_F(SessionWiring, AServerChangeKeepsTheServerAndForgetsTheToken) {
     EXPECT_EQ(record.at("userInfo").at("code"), 0);
 }
 
+TEST(ServerAddress, ComesFromTheSettingsWithTheGameServersPortByDefault) {
+    struct Case {
+        const char* ip;
+        int port;
+        const char* uri;
+    };
+    for (const Case& c : {Case{"", 0, ""}, Case{"", 4000, ""}, Case{"127.0.0.1", 0, "ws://127.0.0.1:11116/tavimo/"},
+                          Case{"10.0.0.2", 4000, "ws://10.0.0.2:4000/tavimo/"}}) {
+        Net::NetMonobehavior::Configure(c.ip, c.port);
+        EXPECT_EQ(Net::NetMonobehavior::Uri(), c.uri) << c.ip << ":" << c.port;
+        EXPECT_EQ(Net::NetMonobehavior::Configured(), *c.uri != 0);
+    }
+}
+
 }  // namespace
