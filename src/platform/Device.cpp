@@ -52,6 +52,10 @@ bool IsOpenable(std::string_view url) {
 
 }  // namespace
 
+int MemoryMegabytes() {
+    return SDL_GetSystemRAM();
+}
+
 std::string Model() {
     std::string product;
     std::getline(std::ifstream(PRODUCT_NAME_FILE), product);

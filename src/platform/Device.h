@@ -13,6 +13,8 @@ std::string OsName();
 std::string OsVersion();
 /// The language part of LANG in lowercase ("de_AT.UTF-8" gives "de"); "en" when it names none.
 std::string Language();
+/// The machine's memory in megabytes, as SDL reports it.
+int MemoryMegabytes();
 
 /// A random GUID made on first use and kept in the shared preferences: hardware hashes would be equal on equal
 /// machines.

@@ -24,7 +24,7 @@ namespace Platform {
 class SocketIo {
 public:
     static constexpr double FIRST_RETRY_SECONDS = 1;
-    static constexpr double MAX_RETRY_SECONDS = 30;
+    static constexpr double MAX_RETRY_SECONDS = 5;
     static constexpr double RETRY_RANDOMNESS = 0.5;
     /// From the start of an attempt until the server has accepted the namespace.
     static constexpr double CONNECT_TIMEOUT_SECONDS = 20;

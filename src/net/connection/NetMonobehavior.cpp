@@ -29,7 +29,7 @@ void ScChangeServer::OnData() {
 }
 
 void NetMonobehavior::Configure(std::string serverIp, int serverPort, int udpPort) {
-    Server() = {std::move(serverIp), serverPort, udpPort};
+    Server() = {std::move(serverIp), serverPort > 0 ? serverPort : NetworkConstant::PORT, udpPort};
 }
 
 bool NetMonobehavior::Configured() {

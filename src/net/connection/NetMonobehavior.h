@@ -17,6 +17,8 @@ class VSession;
 /// Where the game server is. The address comes from the settings; none is built in.
 struct NetworkConstant {
     static constexpr std::string_view CONTEXT = "tavimo";
+    /// The game server's Socket.IO port, unless the settings name another.
+    static constexpr int PORT = 11116;
     static constexpr int PORT_UDP = 16119;
 };
 
@@ -63,7 +65,8 @@ public:
     static constexpr float NO_PAUSE = -0.1f;
     static constexpr std::string_view KEY_SERVER = "key_server_info";
 
-    /// The server to connect to; an empty address means offline. Set before the component starts.
+    /// The server to connect to; an empty address means offline, a port of 0 the game server's own. Set before the
+    /// component starts.
     static void Configure(std::string serverIp, int serverPort, int udpPort = NetworkConstant::PORT_UDP);
     static bool Configured();
     /// ws://HOST:PORT/tavimo/, or empty when offline.

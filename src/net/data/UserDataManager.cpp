@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "engine/ui/UI.h"
 #include "framework/sdk/store/VDataPool.h"
+#include "net/BuildConstant.h"
 #include "net/connection/NetMonobehavior.h"
 #include "net/data/Database.h"
 #include "net/data/FilePreferences.h"
@@ -156,6 +157,8 @@ std::string UserDataManager::DeviceUniqueIdentifier() {
         Platform::Log::Warning("The platform's device id is unusable; a new random one stands in");
         id = Platform::Codec::NewGuid();
     }
+    Platform::Log::Info("deviceID___{}", id);
+    Platform::Log::Info("device ID___{}", id);
     return id;
 }
 
@@ -167,17 +170,19 @@ DeviceInfo UserDataManager::GetDeviceInfo() {
     info.systemLanguage = LanguageName(info.systemLanguageISO);
     const Engine::Vector2Int size = Engine::UI::WindowSize();
     info.resolution = fmt::format("{}x{}", size.x, size.y);
+    info.deviceMemory = Platform::Device::MemoryMegabytes();
+    // The desktop's graphics drivers do not tell their memory; it stays 0.
     info.platform = PLATFORM;
     return info;
 }
 
 ApkInfo UserDataManager::GetApkInfo() {
     ApkInfo info;
-    info.app_version = APP_VERSION;
-    info.package_name = PACKAGE_NAME;
-    info.app_version_int = BUNDLE_VER_INT;
-    info.original_version_of_level = VERSION_OF_LEVEL;
-    info.last_version_of_level = VERSION_OF_LEVEL;
+    info.app_version = BuildConstant::APP_VERSION;
+    info.package_name = BuildConstant::PACKAGE_NAME;
+    info.app_version_int = BuildConstant::BUNDLE_VER_INT;
+    info.original_version_of_level = BuildConstant::versionOfLevel;
+    info.last_version_of_level = BuildConstant::versionOfLevel;
     return info;
 }
 
@@ -204,7 +209,11 @@ void UserDataManager::OnCreate() {
         return;
     }
     store = std::make_shared<FilePreferences>();
-    Net::NetMonobehavior::ServerChangeOrdered.Subscribe(*this, [this](const Net::ServerInfo&) { ClearToken(); });
+    Net::NetMonobehavior::ServerChangeOrdered.Subscribe(*this, [this](const Net::ServerInfo& server) {
+        // Kept for whoever reads it; the next connection still goes to the configured address.
+        store->SetString(Net::NetMonobehavior::KEY_SERVER, Engine::Json::ToText(server));
+        ClearToken();
+    });
     Net::VSession::LoginWaitRequested.Subscribe(*this, [this] { StartSession(); });
     if (IsDataEmpty()) {
         clientData = DataNewUser();
@@ -243,7 +252,7 @@ bool UserDataManager::RepairFacts() {
         changed = true;
         Platform::Log::Error("130");
     }
-    if (clientData.apkInfo.app_version != APP_VERSION) {
+    if (clientData.apkInfo.app_version != BuildConstant::APP_VERSION) {
         clientData.apkInfo = GetApkInfo();
         changed = true;
     }

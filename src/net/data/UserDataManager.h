@@ -42,10 +42,6 @@ public:
     static constexpr const char* USER_NAME_PREFIX = "Player_";
     static constexpr int USER_NAME_LENGTH = 7;
     static constexpr const char* PLATFORM = "android";
-    static constexpr const char* APP_VERSION = "1.0.0";
-    static constexpr const char* PACKAGE_NAME = "com.brackwell.tavimo";
-    static constexpr int BUNDLE_VER_INT = 94;
-    static constexpr int VERSION_OF_LEVEL = 82;
     static constexpr std::chrono::milliseconds FLUSH_TIMEOUT{5000};
     /// Made and updated before the features that read the record.
     static constexpr int EXECUTION_ORDER = -200;

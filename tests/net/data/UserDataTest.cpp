@@ -1,5 +1,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/templates/Template.h"
+#include "net/BuildConstant.h"
 #include "net/data/Database.h"
 #include "net/data/FilePreferences.h"
 #include "net/data/JsonCompressing.h"
@@ -13,9 +14,12 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
+
 namespace {
 
 using Tavimo::Runtime::Database;
+using Veltra::Mosswork::UserData::ApkInfo;
 using Veltra::Mosswork::UserData::ClientData;
 using Veltra::Mosswork::UserData::GameData;
 using Veltra::Mosswork::UserData::Data::FilePreferences;
@@ -105,6 +109,8 @@ TEST_F(UserDataTest, AFirstRunStoresANewPlayerTwiceInAStoreOnlyItsOwnerReads) {
     EXPECT_EQ(record.userInfo.displayName.substr(0, 7), "Player_");
     EXPECT_EQ(record.userInfo.displayName.size(), 14u);
     EXPECT_GT(record.userInfo.device_id.size(), 3u);
+    EXPECT_EQ(record.deviceInfo.platform, "android");
+    EXPECT_GT(record.deviceInfo.deviceMemory, 0);
     EXPECT_EQ(Stored().at("sequence"), 2);
     const auto permissions = std::filesystem::status(folder / FilePreferences::FILE_NAME).permissions();
     EXPECT_EQ(permissions & (std::filesystem::perms::group_all | std::filesystem::perms::others_all),
@@ -134,6 +140,28 @@ TEST_F(UserDataTest, AnUnreadableRecordIsKeptAsideBeforeANewOneBegins) {
         EXPECT_EQ(kept, broken);
         Restart();
     }
+}
+
+TEST_F(UserDataTest, TheBuildsFactsComeFromTheBuildAndAnUpdateRenewsThem) {
+    EXPECT_TRUE(std::regex_match(std::string(BuildConstant::APP_VERSION), std::regex(R"(\d+\.\d+\.\d+)")));
+    const ApkInfo fresh = Manager().clientData.apkInfo;
+    EXPECT_EQ(fresh.app_version, BuildConstant::APP_VERSION);
+    EXPECT_EQ(fresh.package_name, BuildConstant::PACKAGE_NAME);
+    EXPECT_EQ(fresh.app_version_int, 94);
+    EXPECT_EQ(fresh.last_version_of_level, 82);
+    EXPECT_EQ(fresh.install_vendor, "");
+
+    // A record of an older version, whose level data moved on since: the update rebuilds the build's facts.
+    boost::json::object older = Stored();
+    older["apkInfo"].as_object()["app_version"] = "0.9.0";
+    older["apkInfo"].as_object()["last_version_of_level"] = 90;
+    older["apkInfo"].as_object()["original_version_of_level"] = 70;
+    Restart();
+    Store(boost::json::serialize(older));
+    const ApkInfo renewed = Manager().clientData.apkInfo;
+    EXPECT_EQ(renewed.app_version, BuildConstant::APP_VERSION);
+    EXPECT_EQ(renewed.last_version_of_level, 82);
+    EXPECT_EQ(renewed.original_version_of_level, 82);
 }
 
 TEST_F(UserDataTest, SavesRaiseTheSequenceAndEndInTheStoreInOrder) {
