@@ -154,7 +154,7 @@ void NetCheckRequest::Invoke() {
     }
     HttpRequest probe;
     probe.SetURL(url);
-    // One look, not a session: the connection is not kept for later.
+    // A single look: the connection is not kept open for later.
     probe.SetHeaders(std::map<std::string, std::string>{{"Connection", "close"}});
     probe.SetTimeout(Platform::TimeSpan::FromMilliseconds(timeoutMs));
     probe.Invoke();
