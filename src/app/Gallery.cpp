@@ -37,8 +37,15 @@ void PopUpGallery::OpenStacked() {
     }
 }
 
+void PopUpGallery::OpenList() {
+    if (auto* list = PopUp::GetDefault<GalleryList>()) {
+        DoShow(*list);
+    }
+}
+
 void Register() {
     Engine::Types::Component<GalleryNotice>("GalleryNotice");
+    Engine::Types::Component<GalleryList>("GalleryList");
     Engine::Types::Component<PopUpGallery>("PopUpGallery");
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/records/Json.h"
 #include "engine/scene/Component.h"
+#include "framework/popups/IPopUp.h"
 #include "framework/widgets/PlainPopUps.h"
 
 /// The popup gallery: a scene that only the driver opens ("scene PopupGallery"), with a button for each plain popup,
@@ -16,6 +17,14 @@ public:
     DESCRIBE(GalleryNotice, (Runtime::UI::NotiPopUp), ())
 };
 
+/// The kit's long list in a popup of its own: ten thousand rows of which only a screenful own a row object.
+class GalleryList : public Engine::Component, public Brackwell::Runtime::IPopUp {
+public:
+    static constexpr const char* PATH = "gallery-list";
+
+    DESCRIBE(GalleryList, (), ())
+};
+
 /// What the gallery's buttons call.
 class PopUpGallery : public Engine::Component {
 public:
@@ -24,8 +33,9 @@ public:
     void OpenNoConnection();
     /// A notice with a second one over it.
     void OpenStacked();
+    void OpenList();
 
-    DESCRIBE(PopUpGallery, (), (OpenNotice, OpenLoading, OpenNoConnection, OpenStacked))
+    DESCRIBE(PopUpGallery, (), (OpenNotice, OpenLoading, OpenNoConnection, OpenStacked, OpenList))
 };
 
 void Register();

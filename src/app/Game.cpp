@@ -10,6 +10,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/templates/Template.h"
 #include "engine/ui/UI.h"
+#include "framework/sdk/actions/HttpRequest.h"
 #include "net/connection/NetMonobehavior.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
@@ -41,6 +42,7 @@ Game::Game(const Options& givenOptions) : options(givenOptions) {
         settings = {};
     }
     Net::NetMonobehavior::Configure(settings.serverIp, settings.serverPort);
+    Veltra::VeltraCore::Scripts::Utils::VActions::Variances::Starts::NetCheckRequest::SetProbeUrl(settings.probeUrl);
     if (options.seed) {
         Engine::Random::Seed(*options.seed);
     }

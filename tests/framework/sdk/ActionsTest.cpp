@@ -32,6 +32,7 @@ using Variances::Ends::RepeatAction;
 using Variances::Ends::ScheduleAction;
 using Variances::Starts::FileGetRequest;
 using Variances::Starts::HttpRequest;
+using Variances::Starts::NetCheckRequest;
 using Variances::Starts::UnitAction;
 
 std::string Message(const std::exception_ptr& failure) {
@@ -220,6 +221,32 @@ TEST(FileGetRequest, OnlyAWholeDownloadCountsAsDone) {
     unreachable->Invoke();
     ASSERT_TRUE(WaitFor([&] { return unreachable->Done() || unreachable->Exception(); }));
     EXPECT_FALSE(unreachable->Done());
+}
+
+TEST(NetCheckRequest, AnswersWhetherTheProbeAddressAnsweredAndNeverWithoutOne) {
+    Veltra::Testing::LocalServer server;
+    struct Case {
+        std::string probe;
+        bool reached;
+    };
+    // No address switches the probe off: it sends nothing and does not vouch for the network.
+    for (const Case& probe : {Case{"", false}, Case{server.Url("/ok"), true}, Case{server.Url("/missing"), false},
+                              Case{"http://127.0.0.1:1/none", false}}) {
+        NetCheckRequest::SetProbeUrl(probe.probe);
+        auto check = std::make_shared<NetCheckRequest>();
+        check->SetTimeoutMs(2000);
+        EXPECT_EQ(check->InvokeAndGet(), probe.reached) << probe.probe;
+        EXPECT_TRUE(check->Done()) << "an unreachable address is an answer too: " << probe.probe;
+        EXPECT_EQ(check->Exception() == nullptr, probe.reached) << probe.probe;
+    }
+    EXPECT_THAT(server.LastRequest(), HasSubstr("GET /missing"));
+
+    NetCheckRequest::SetProbeUrl(server.Url("/slow"));
+    auto slow = std::make_shared<NetCheckRequest>();
+    slow->SetTimeoutMs(300);
+    EXPECT_FALSE(slow->InvokeAndGet());
+    EXPECT_NE(slow->Exception(), nullptr);
+    NetCheckRequest::SetProbeUrl("");
 }
 
 }  // namespace

@@ -3,14 +3,19 @@
 #include "engine/routines/Routine.h"
 #include "engine/scene/Loop.h"
 #include "engine/scene/Scene.h"
+#include "framework/sdk/LocalServer.h"
+#include "framework/sdk/sequences/HttpSequence.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <any>
+#include <chrono>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -148,6 +153,77 @@ TEST(Sequence, AnEngineWaitRunsOnTheHostAndRunDrivesTheSequence) {
     EXPECT_TRUE(after);
     EXPECT_TRUE(sequence->Done());
     Engine::Scene::Clear();
+}
+
+using Veltra::VeltraCore::Scripts::Utils::Sequences::Entity::HttpSequence;
+
+/// Steps a sequence as the engine would, a few milliseconds apart, until it is done; false if it never is.
+bool StepUntilDone(Sequence& sequence) {
+    for (int step = 0; step < 2000 && !sequence.Done(); ++step) {
+        sequence.MoveNext();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return sequence.Done();
+}
+
+TEST(HttpSequence, YieldsTheBodyOnceAnsweredWithoutBlockingAStep) {
+    Veltra::Testing::LocalServer server;
+    auto ok = std::make_shared<HttpSequence>("POST", server.Url("/ok"), R"({"a":1})", std::nullopt);
+    const auto before = std::chrono::steady_clock::now();
+    ASSERT_TRUE(ok->MoveNext());
+    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::milliseconds(500)) << "a step never waits";
+    ASSERT_TRUE(StepUntilDone(*ok));
+    EXPECT_FALSE(ok->Failed());
+    EXPECT_EQ(ok->TypedCurrent(), "hello");
+    EXPECT_THAT(server.LastRequest(), ::testing::StartsWith("POST /ok"));
+    EXPECT_THAT(server.LastRequest(), ::testing::HasSubstr("application/json"));
+    EXPECT_THAT(server.LastRequest(), ::testing::HasSubstr(R"({"a":1})"));
+
+    auto blank = std::make_shared<HttpSequence>("GET", server.Url("/ok"), "  ",
+                                                std::map<std::string, std::string>{{"X-Id", "7"}});
+    ASSERT_TRUE(StepUntilDone(*blank));
+    EXPECT_EQ(blank->TypedCurrent(), "hello");
+    EXPECT_THAT(server.LastRequest(), ::testing::HasSubstr("X-Id: 7"));
+    EXPECT_THAT(server.LastRequest(), ::testing::Not(::testing::HasSubstr("application/json")));
+}
+
+TEST(HttpSequence, RefusalsAndBadRequestsReachTheHandlerOfTheSequenceThatRunsIt) {
+    Veltra::Testing::LocalServer server;
+    using Headers = std::map<std::string, std::string>;
+    struct Case {
+        std::string path;
+        std::string body;
+        Headers headers;
+        std::string message;
+    };
+    for (const Case& failing : {
+             Case{"/fail", "", {}, "HTTP 500 InternalServerError"},
+             Case{"/missing", "", {}, "HTTP 404 NotFound"},
+             Case{"/ok", "{}", {{"Content-Type", "text/plain"}}, "the headers already name a Content-Type"},
+             Case{"/ok", "", {{"X-Id", "1\r\nX-Admin: yes"}}, "the header \"X-Id\" is not allowed"},
+         }) {
+        std::vector<std::string> dropped;
+        auto outer = std::make_shared<SequenceWrap>(
+            [](std::shared_ptr<HttpSequence> request) -> Enumerator {
+                co_yield request;
+            }(std::make_shared<HttpSequence>("GET", server.Url(failing.path), failing.body, failing.headers)),
+            [&](std::exception_ptr e) { dropped.push_back(Message(e)); });
+        ASSERT_TRUE(StepUntilDone(*outer)) << failing.path;
+        EXPECT_THAT(dropped, ::testing::ElementsAre(::testing::HasSubstr(failing.message))) << failing.path;
+    }
+
+    auto unreachable = std::make_shared<HttpSequence>("GET", "http://127.0.0.1:1/none", "", std::nullopt);
+    ASSERT_TRUE(StepUntilDone(*unreachable));
+    EXPECT_TRUE(unreachable->Failed());
+    EXPECT_THROW(unreachable->TypedCurrent(), std::exception);
+    EXPECT_FALSE(unreachable->TryContinue()) << "a failed request must not go on to read as done with no body";
+
+    auto cancelled = std::make_shared<HttpSequence>("GET", server.Url("/slow"), "", std::nullopt);
+    cancelled->MoveNext();
+    cancelled->Cancel();
+    EXPECT_TRUE(cancelled->TryContinue());
+    ASSERT_TRUE(StepUntilDone(*cancelled));
+    EXPECT_EQ(cancelled->TypedCurrent(), "hello");
 }
 
 }  // namespace

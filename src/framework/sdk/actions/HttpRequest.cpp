@@ -64,22 +64,30 @@ std::string HttpRequest::StatusName(int status) {
     return found != NAMES.end() ? std::string(found->second) : std::to_string(status);
 }
 
+Platform::Http::Request HttpRequest::BuildRequest(std::string method, std::string url, const std::string& jsonBody,
+                                                  const std::map<std::string, std::string>& headers,
+                                                  Platform::TimeSpan timeout) {
+    Platform::Http::Request request;
+    request.method = std::move(method);
+    request.url = std::move(url);
+    request.timeoutSeconds = timeout.TotalSeconds();
+    if (!IsBlank(jsonBody)) {
+        request.body = jsonBody;
+        request.headers.emplace_back("Content-Type", "application/json; charset=utf-8");
+    }
+    for (const auto& [name, value] : headers) {
+        if (!ValidHeader(name, value)) {
+            throw VSdkException(fmt::format("the header \"{}\" is not allowed", name));
+        }
+        request.headers.emplace_back(name, value);
+    }
+    return request;
+}
+
 void HttpRequest::Invoke() {
     try {
-        Platform::Http::Request request;
-        request.method = requestType;
-        request.url = url;
-        request.timeoutSeconds = timeout.TotalSeconds();
-        if (!IsBlank(jsonBody)) {
-            request.body = jsonBody;
-            request.headers.emplace_back("Content-Type", "application/json; charset=utf-8");
-        }
-        for (const auto& [name, value] : headers.value_or(std::map<std::string, std::string>{})) {
-            if (!ValidHeader(name, value)) {
-                throw VSdkException(fmt::format("the header \"{}\" is not allowed", name));
-            }
-            request.headers.emplace_back(name, value);
-        }
+        Platform::Http::Request request =
+            BuildRequest(requestType, url, jsonBody, headers.value_or(std::map<std::string, std::string>{}), timeout);
         std::promise<Platform::Http::Response> answer;
         std::future<Platform::Http::Response> answered = answer.get_future();
         Platform::Http::Send(std::move(request),
@@ -125,6 +133,35 @@ void FileGetRequest::Invoke() {
     } catch (...) {
         outcome.Fail(std::current_exception());
     }
+}
+
+void NetCheckRequest::SetProbeUrl(std::string url) {
+    std::lock_guard guard(probeMutex);
+    probeUrl = std::move(url);
+}
+
+std::string NetCheckRequest::ProbeUrl() {
+    std::lock_guard guard(probeMutex);
+    return probeUrl;
+}
+
+void NetCheckRequest::Invoke() {
+    const std::string url = ProbeUrl();
+    if (url.empty()) {
+        outcome.Fail(std::make_exception_ptr(VSdkException("no probe address is set")));
+        outcome.Succeed(false);
+        return;
+    }
+    HttpRequest probe;
+    probe.SetURL(url);
+    // A single look: the connection is not kept open for later.
+    probe.SetHeaders(std::map<std::string, std::string>{{"Connection", "close"}});
+    probe.SetTimeout(Platform::TimeSpan::FromMilliseconds(timeoutMs));
+    probe.Invoke();
+    if (std::exception_ptr failure = probe.Exception()) {
+        outcome.Fail(failure);
+    }
+    outcome.Succeed(probe.Done());
 }
 
 }  // namespace Veltra::VeltraCore::Scripts::Utils::VActions::Variances::Starts

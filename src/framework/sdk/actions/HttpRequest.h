@@ -1,9 +1,11 @@
 #pragma once
 
 #include "framework/sdk/actions/VAction.h"
+#include "platform/Http.h"
 #include "platform/Time.h"
 
 #include <map>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,6 +43,12 @@ public:
     /// "InternalServerError" for 500 and the like; the number itself for a code without a name.
     static std::string StatusName(int status);
 
+    /// What the SDK's HTTP actions and sequences send: a body that is not blank goes as UTF-8 JSON. Throws for a
+    /// header whose name is not a token or whose name or value breaks a line, since it could smuggle one of its own.
+    static Platform::Http::Request BuildRequest(std::string method, std::string url, const std::string& jsonBody,
+                                                const std::map<std::string, std::string>& headers,
+                                                Platform::TimeSpan timeout);
+
 private:
     std::optional<std::map<std::string, std::string>> headers;
     std::string jsonBody;
@@ -69,6 +77,38 @@ private:
     std::string destination;
     std::atomic<int> progress = 0;
     Base::Outcome<> outcome;
+};
+
+/// Whether the network reaches the probe address of the settings (`SetProbeUrl`): a GET that blocks the thread that
+/// invokes it. The action is done once it has its answer, and `Result` is that answer: true for an address that
+/// answered with success, false otherwise, with `Exception` saying why. With no probe address nothing is sent and the
+/// answer is false, so a switched-off probe never vouches for a network it has not seen.
+class NetCheckRequest : public Base::StartAction, public Base::IVAction<bool> {
+public:
+    static constexpr int DEFAULT_TIMEOUT_MS = 10'000;
+
+    /// Empty switches the probe off. Any thread may set it; the game does once at start.
+    static void SetProbeUrl(std::string url);
+    static std::string ProbeUrl();
+
+    int TimeoutMs() const { return timeoutMs; }
+    void SetTimeoutMs(int value) { timeoutMs = value; }
+
+    std::exception_ptr Exception() const override { return outcome.Exception(); }
+    bool Done() const override { return outcome.Done(); }
+    void Invoke() override;
+    bool Result() const override { return outcome.Result(); }
+    bool InvokeAndGet() {
+        Invoke();
+        return Result();
+    }
+
+private:
+    static inline std::mutex probeMutex;
+    static inline std::string probeUrl;
+
+    int timeoutMs = DEFAULT_TIMEOUT_MS;
+    Base::Outcome<bool> outcome;
 };
 
 }  // namespace Veltra::VeltraCore::Scripts::Utils::VActions::Variances::Starts

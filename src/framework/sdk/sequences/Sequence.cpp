@@ -83,7 +83,7 @@ void Sequence::Reset() {
 }
 
 void Sequence::OnException(std::exception_ptr) {
-    exception = std::make_exception_ptr(SequenceCancelException());
+    RecordException(std::make_exception_ptr(SequenceCancelException()));
 }
 
 std::stack<std::shared_ptr<IEnumerator>>& Sequence::Enumerators() {

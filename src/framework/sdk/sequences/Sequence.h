@@ -64,6 +64,8 @@ public:
 protected:
     virtual std::shared_ptr<IEnumerator> Enumerator() = 0;
     virtual void OnException(std::exception_ptr error);
+    /// Makes the sequence failed with `error`.
+    void RecordException(std::exception_ptr error) { exception = std::move(error); }
 
 private:
     std::stack<std::shared_ptr<IEnumerator>>& Enumerators();

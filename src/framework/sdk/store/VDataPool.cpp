@@ -26,11 +26,6 @@ VDataPool::VDataPool() {
     }
 }
 
-VDataPool& VDataPool::Instance() {
-    static VDataPool instance;
-    return instance;
-}
-
 bool VDataPool::SaveData() const {
     auto items = cache.Items();
     std::sort(items.begin(), items.end());

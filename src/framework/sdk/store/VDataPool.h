@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/core/VSingleton.h"
 #include "framework/sdk/entities/VConcurrentDict.h"
 #include "framework/sdk/host/HostServices.h"
 #include "framework/sdk/store/JsonUtil.h"
@@ -19,14 +20,12 @@ namespace Veltra::VeltraCore::Scripts::Repositories {
 ///
 /// A stored text that does not fit the type asked for reads as absent. Callbacks that return `std::optional<T>` may
 /// answer "no value", which removes the key.
-class VDataPool : public Services::GameObjs::ITerminalService {
+class VDataPool : public Utils::Singletons::VSingleton<VDataPool>, public Services::GameObjs::ITerminalService {
 public:
     static constexpr std::string_view DataFile = "Sdk/Data";
 
-    /// Reads the file. The host makes one of its own for the stop hook; all else uses `Instance`.
+    /// Reads the file. The host makes one of its own for the stop hook; all else uses `Instance()`.
     VDataPool();
-
-    static VDataPool& Instance();
 
     template <class T>
     T GetOrDefault(const std::string& key, const T& defaultValue) const {
