@@ -10,6 +10,7 @@
 #include "net/data/JsonCompressing.h"
 #include "net/data/LoginMessages.h"
 #include "net/data/RecordMessages.h"
+#include "net/sdk/VeltraMain.h"
 #include "net/session/VSession.h"
 #include "platform/Codec.h"
 #include "platform/Device.h"
@@ -264,6 +265,8 @@ void UserDataManager::OnStart() {
         StartRoutine(PushOnceLoggedIn());
     }
     StartRoutine(PublishAccountCode());
+    // Reruns the SDK's start-up when the first run, before the first scene, failed.
+    Veltra::VeltraCore::Scripts::Inits::VeltraMain::Init();
 }
 
 Engine::Routine UserDataManager::PushOnceLoggedIn() {
