@@ -11,6 +11,7 @@
 #include "engine/templates/Template.h"
 #include "engine/ui/UI.h"
 #include "net/connection/NetMonobehavior.h"
+#include "net/popups/NotifyFromServer.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
@@ -72,6 +73,7 @@ Game::Game(const Options& givenOptions) : options(givenOptions) {
     }
 
     RegisterEverything(settings);
+    NotifyFromServer::SetQuitApp([this] { Quit(); });
     Engine::Templates::InstallSceneLoader();
     Engine::Loop::Add(Engine::Loop::Phase::Render, [this] {
         const auto [width, height] = window->DrawableSize();
@@ -87,6 +89,7 @@ Game::Game(const Options& givenOptions) : options(givenOptions) {
 }
 
 Game::~Game() {
+    NotifyFromServer::SetQuitApp({});
     Engine::Scene::Clear();
     renderer.reset();
 }
