@@ -47,9 +47,7 @@ void ScUpdateLevels::OnData() {
         return;
     }
     preferences.SetInt(CheckVersionLevel::VERSION_OF_LEVEL, last_version);
-    if (!UserDataManager::IsNull()) {
-        UserDataManager::Instance().SetLastVersionOfLevel(last_version);
-    }
+    UserDataManager::Instance().SetLastVersionOfLevel(last_version);
 }
 
 void SCUpdateABLevels::OnData() {
