@@ -12,6 +12,7 @@
 #include "engine/ui/UI.h"
 #include "framework/sdk/actions/HttpRequest.h"
 #include "net/connection/NetMonobehavior.h"
+#include "net/popups/NotifyFromServer.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
@@ -74,6 +75,7 @@ Game::Game(const Options& givenOptions) : options(givenOptions) {
     }
 
     RegisterEverything(settings);
+    NotifyFromServer::SetQuitApp([this] { Quit(); });
     Engine::Templates::InstallSceneLoader();
     Engine::Loop::Add(Engine::Loop::Phase::Render, [this] {
         const auto [width, height] = window->DrawableSize();
@@ -89,6 +91,7 @@ Game::Game(const Options& givenOptions) : options(givenOptions) {
 }
 
 Game::~Game() {
+    NotifyFromServer::SetQuitApp({});
     Engine::Scene::Clear();
     renderer.reset();
 }

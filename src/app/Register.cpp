@@ -11,6 +11,7 @@
 #include "framework/Framework.h"
 #include "framework/sdk/Register.h"
 #include "net/Register.h"
+#include "net/content/Register.h"
 #include "net/data/Register.h"
 #include "net/sdk/Register.h"
 
@@ -28,6 +29,7 @@ void RegisterEverything(const Settings& settings) {
     Net::Register();
     Veltra::Mosswork::UserData::Data::Register();
     Veltra::Net::Register(settings.configHost);
+    Net::Content::Register();
     Gallery::Register();
     Tavimo::Runtime::RegisterBoard();
 }

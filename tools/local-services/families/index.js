@@ -1,6 +1,8 @@
 // Every message family of the stand-in game server. Each module exports { name, events }, where `events` maps an
 // event name to `(connection, message, context) => verdict`. The verdict ({ success, code, message }, or nothing for
-// success) answers a message that asked for an acknowledgement after handling. A family adds itself here.
+// success) answers a message that asked for an acknowledgement after handling. A family that exports
+// `afterLogin(connection, context)` is also told of every login that succeeds. A family adds itself here.
 'use strict';
 
-module.exports = [require('./session'), require('./account'), require('./record')];
+module.exports = [require('./session'), require('./account'), require('./record'),
+    require('./levels'), require('./popups'), require('./push')];

@@ -13,6 +13,7 @@ const ACK_ON_RECEIPT = 1;
 const ACK_AFTER_HANDLING = 2;
 // Events that a client may send before the session handshake.
 const BEFORE_SESSION = new Set(['v_cs_init_session']);
+const LOGIN = 'cs_login';
 const REPLACEMENT_FORMS = ['full', 'encoded', 'game'];
 
 /// A message as it goes out: its fields and the base fields that every message carries.
@@ -97,6 +98,11 @@ async function startGameServer(services, families = FAMILIES) {
             } else {
                 try {
                     verdict = handler(connection, received, context) ?? { success: true };
+                    if (event === LOGIN && verdict.success && connection.account) {
+                        for (const family of families) {
+                            family.afterLogin?.(connection, context);
+                        }
+                    }
                 } catch (error) {
                     console.error(`local-services: ${event}: ${error.stack}`);
                     verdict = { success: false, code: 'server_error', message: error.message };

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "net/messages/CSMessageWaitLoginSuccess.h"
+#include "net/messages/VMessage.h"
+
+/// How a level ended, for the server's count of first-try wins.
+class CsStatusLevel : public Net::Message<CsStatusLevel, Net::CSMessageWaitLoginSuccess> {
+public:
+    static constexpr std::string_view EVENT = "cs_status_level";
+    static constexpr std::string_view NAME = "CsStatusLevel";
+    static constexpr int LOSS = 0;
+    static constexpr int WIN = 1;
+    static constexpr int SECOND_CHANCE = 2;
+
+    int level = 0;
+    int status = 0;
+
+    DESCRIBE(CsStatusLevel, (Net::CSMessageWaitLoginSuccess), (level, status))
+};
+
+/// The player's Elo rating, kept in the SDK data pool for every analytics record.
+class SCEloInfo : public Net::Message<SCEloInfo, Net::SCMessage> {
+public:
+    static constexpr std::string_view EVENT = "sc_elo_info";
+    static constexpr std::string_view NAME = "SCEloInfo";
+
+    int elo = 0;
+
+    void OnData() override;
+
+    DESCRIBE(SCEloInfo, (Net::SCMessage), (elo))
+};
+
+/// Reports each level's end to the server. The level is read when the end is known, before a win advances it, so a
+/// win reports the level just won.
+class FirstTryWinCounter : public Engine::Component {
+public:
+    static void SendWinMessage();
+    static void SendLoseMessage();
+    /// A revive or more moves; whether an ad paid for it is not reported.
+    static void SendReviveMessage(bool withAds);
+
+private:
+    static void Send(int status);
+
+    DESCRIBE(FirstTryWinCounter, (), ())
+};
