@@ -1,5 +1,6 @@
 #include "net/content/CheckVersionLevel.h"
 
+#include "net/BuildConstant.h"
 #include "net/config/GameConfigs.h"
 #include "net/content/LevelFiles.h"
 #include "net/content/LevelMessages.h"
@@ -74,7 +75,7 @@ bool CheckVersionLevel::IsNewer(const std::vector<int>& version, const std::vect
 }
 
 void CheckVersionLevel::CheckVersion() {
-    const std::string appVersion = UserDataManager::APP_VERSION;
+    const std::string appVersion = std::string(BuildConstant::APP_VERSION);
     const std::optional<std::vector<int>> current = ParseVersion(appVersion);
     if (!current) {
         Platform::Log::Error("The app version \"{}\" is not a version number; levels are not checked", appVersion);
@@ -119,7 +120,7 @@ void CheckVersionLevel::CheckAbLevel() {
     CSCheckABLevel check;
     check.md5_text_levels = Platform::Preferences::Shared().GetString(MD5_TEXT_LEVELS);
     check.ab_levels_value = VeltraConfig::Instance<LevelConfig>()->AB_LEVELS_VALUE;
-    check.app_version = UserDataManager::APP_VERSION;
+    check.app_version = std::string(BuildConstant::APP_VERSION);
     check.Send();
 }
 

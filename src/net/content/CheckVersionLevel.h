@@ -3,6 +3,7 @@
 #include "engine/records/Json.h"
 #include "engine/routines/Routine.h"
 #include "engine/scene/Component.h"
+#include "net/BuildConstant.h"
 
 #include <filesystem>
 #include <optional>
@@ -16,7 +17,7 @@
 class CheckVersionLevel : public Engine::Component {
 public:
     /// The level-set version built into this app.
-    static constexpr int versionOfLevel = 82;
+    static constexpr int versionOfLevel = BuildConstant::versionOfLevel;
     /// Preference keys: the app version at the last check, the version of the server level files on the device,
     /// and the server's hash of the last A/B level set received.
     static constexpr const char* LAST_VERSION = "LAST_VERSION";

@@ -1,5 +1,6 @@
 #include "net/content/LevelFiles.h"
 
+#include "net/BuildConstant.h"
 #include "net/NetFixture.h"
 #include "net/connection/SendMessageWorker.h"
 #include "net/content/CheckVersionLevel.h"
@@ -136,16 +137,16 @@ TEST_F(LevelFilesTest, FirstRunSetsTheBuiltInVersionAndReportsNoServerFiles) {
     const boost::json::object check = SentOnce("cs_check_levels");
     EXPECT_EQ(check.at("last_version").as_int64(), 82);
     EXPECT_EQ(check.at("original_version").as_int64(), 82);
-    EXPECT_EQ(check.at("app_version").as_string(), UserDataManager::APP_VERSION);
+    EXPECT_EQ(check.at("app_version").as_string(), std::string(BuildConstant::APP_VERSION));
     EXPECT_EQ(check.at("max_level_of_client").as_int64(), 1150);
     EXPECT_EQ(check.at("max_level_get_from_server").as_int64(), 0);
-    EXPECT_EQ(Preferences().GetString(CheckVersionLevel::LAST_VERSION), UserDataManager::APP_VERSION);
+    EXPECT_EQ(Preferences().GetString(CheckVersionLevel::LAST_VERSION), std::string(BuildConstant::APP_VERSION));
     EXPECT_EQ(UserDataManager::Instance().OriginalVersionOfLevel(), 82);
     EXPECT_EQ(UserDataManager::Instance().LastVersionOfLevel(), 82);
 }
 
 TEST_F(LevelFilesTest, TheSameAppVersionKeepsANewerLevelSet) {
-    Preferences().SetString(CheckVersionLevel::LAST_VERSION, UserDataManager::APP_VERSION);
+    Preferences().SetString(CheckVersionLevel::LAST_VERSION, std::string(BuildConstant::APP_VERSION));
     Preferences().SetInt(CheckVersionLevel::VERSION_OF_LEVEL, 90);
     Touch(folder / "server_levels" / "Level 1.txt");
     CheckVersionLevel::CheckVersion();
