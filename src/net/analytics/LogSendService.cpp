@@ -74,8 +74,9 @@ void BatchWrapper::Send() const {
 }
 
 LogSendService& LogSendService::Instance() {
-    static LogSendService service;
-    return service;
+    // Never destroyed: workers that are cut short at exit may still be queueing into it.
+    static LogSendService* service = new LogSendService();
+    return *service;
 }
 
 void LogSendService::SetHost(std::string value) {
