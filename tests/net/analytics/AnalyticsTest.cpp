@@ -32,6 +32,10 @@ boost::json::object Json(const std::string& text) {
 class Analytics : public ::testing::Test {
 protected:
     void SetUp() override {
+        // A data pool of the run's own: marks and counters of an earlier run would change every count.
+        folder = std::filesystem::temp_directory_path() / fmt::format("tavimo-analytics-{}", ::getpid());
+        std::filesystem::remove_all(folder);
+        Platform::Files::SetDataFolder(folder);
         LogSendService::SetHost("");
         LogSendService::Instance().SaveRequest();
         VDataPool::Instance().Delete(std::string(LogSendService::CachedRequestList));
@@ -43,6 +47,7 @@ protected:
     void TearDown() override {
         Platform::Log::SetListener({});
         LogSendService::SetHost("");
+        std::filesystem::remove_all(folder);
     }
     bool Logged(std::string_view part) {
         std::lock_guard guard(mutex);
@@ -57,6 +62,7 @@ protected:
         return kept;
     }
 
+    std::filesystem::path folder;
     std::mutex mutex;
     std::vector<std::string> lines;
 };
