@@ -28,7 +28,7 @@ void RegisterEverything(const Settings& settings) {
     Veltra::VeltraCore::Scripts::Register();
     Net::Register();
     Veltra::Mosswork::UserData::Data::Register();
-    Veltra::Net::Register(settings.configHost);
+    Veltra::Net::Register(settings.configHost, settings.eventLogHost);
     Net::Content::Register();
     Gallery::Register();
     Tavimo::Runtime::RegisterBoard();
