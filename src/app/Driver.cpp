@@ -224,6 +224,11 @@ void Driver::Execute(const std::vector<std::string>& words) {
         Require(words, 1, "screen");
         boost::json::object screen;
         screen["scene"] = Engine::Scene::Name();
+        boost::json::array popUps;
+        for (const std::string& popUp : Inspect::PopUps()) {
+            popUps.emplace_back(popUp);
+        }
+        screen["popups"] = std::move(popUps);
         boost::json::array texts;
         for (const std::string& text : Inspect::Texts()) {
             texts.emplace_back(text);

@@ -9,6 +9,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UI.h"
 #include "engine/world/Camera.h"
+#include "framework/popups/IPopUp.h"
+
+#include <algorithm>
 
 namespace Tavimo::Inspect {
 namespace {
@@ -130,6 +133,24 @@ std::vector<std::string> Texts() {
         }
     });
     return texts;
+}
+
+std::vector<std::string> PopUps() {
+    std::vector<std::pair<int, std::string>> shown;
+    WalkScene([&](Object& object) {
+        const auto* popUp = object.GetComponent<Brackwell::Runtime::IPopUp>();
+        const auto* canvas = object.GetComponent<Engine::UI::Canvas>();
+        if (popUp) {
+            const Engine::Types::Entry* entry = Engine::Types::Find(typeid(*popUp));
+            shown.emplace_back(canvas ? canvas->SortingOrder() : 0, entry ? entry->name : object.Name());
+        }
+    });
+    std::stable_sort(shown.begin(), shown.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<std::string> names;
+    for (auto& [order, name] : shown) {
+        names.push_back(std::move(name));
+    }
+    return names;
 }
 
 std::vector<std::string> Buttons() {

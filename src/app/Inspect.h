@@ -25,6 +25,8 @@ std::optional<std::string> HitAt(Engine::Vector2 point);
 bool Within(const std::string& hit, const std::string& name);
 /// Every shown label's text, in drawing order.
 std::vector<std::string> Texts();
+/// The classes of the shown popups, the topmost last.
+std::vector<std::string> PopUps();
 /// Every shown, interactable button's object name.
 std::vector<std::string> Buttons();
 /// False while something (a popup's animation, a board that is settling) holds input back.

@@ -1,11 +1,13 @@
 #include "app/Register.h"
 
+#include "app/Gallery.h"
 #include "engine/audio/Audio.h"
 #include "engine/render/Renderer.h"
 #include "engine/routines/Routine.h"
 #include "engine/tweens/Tweens.h"
 #include "engine/ui/UI.h"
 #include "engine/world/World.h"
+#include "framework/Framework.h"
 #include "framework/sdk/Register.h"
 
 namespace Tavimo {
@@ -17,7 +19,9 @@ void RegisterEverything() {
     Engine::InstallTweens();
     Engine::UI::InstallUI();
     Engine::World::InstallWorld();
+    Brackwell::Runtime::Register();
     Veltra::VeltraCore::Scripts::Register();
+    Gallery::Register();
 }
 
 void DeliverInput(const Platform::InputEvent& event) {

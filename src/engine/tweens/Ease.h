@@ -1,5 +1,7 @@
 #pragma once
 
+#include <boost/describe/enum.hpp>
+
 namespace Engine {
 
 /// How a tween's progress maps to its value. Every ease gives exactly 0 at the start and 1 at the end; Back and
@@ -41,6 +43,11 @@ enum class Ease {
     OutFlash,
     InOutFlash,
 };
+// Templates write eases by name.
+BOOST_DESCRIBE_ENUM(Ease, Unset, Linear, InSine, OutSine, InOutSine, InQuad, OutQuad, InOutQuad, InCubic, OutCubic,
+                    InOutCubic, InQuart, OutQuart, InOutQuart, InQuint, OutQuint, InOutQuint, InExpo, OutExpo,
+                    InOutExpo, InCirc, OutCirc, InOutCirc, InElastic, OutElastic, InOutElastic, InBack, OutBack,
+                    InOutBack, InBounce, OutBounce, InOutBounce, InFlash, OutFlash, InOutFlash)
 
 inline constexpr Ease LAST_EASE = Ease::InOutFlash;
 
