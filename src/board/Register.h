@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Tavimo::Runtime {
+
+/// The board's components, records and kinds.
+void RegisterBoard();
+
+}  // namespace Tavimo::Runtime

@@ -1,0 +1,155 @@
+#pragma once
+
+#include "board/level/BoardParts.h"
+#include "board/level/BoardSignals.h"
+#include "board/level/Level.h"
+#include "board/level/SavedLevelValidator.h"
+#include "board/requirements/LevelRequirementManager.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Math.h"
+#include "engine/records/Json.h"
+#include "engine/routines/Routine.h"
+#include "engine/tweens/Sequence.h"
+#include "framework/singletons/SerializedMonoBehaviourSingleton.h"
+
+#include <chrono>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace Tavimo::Runtime {
+
+class BoardEntity;
+class TileEntity;
+
+enum class LoseState { NONE = 0, OutOfSpace = 1, OutOfMove = 2 };
+
+/// Runs the board of the level scene: turns a level number into a running board, owns the merge-and-clear loop,
+/// keeps the one-step undo snapshot and writes or deletes the stored progress.
+///
+/// A load goes: stored progress read and checked, level record loaded, target and move limit set, goals made,
+/// `LevelSignal` broadcast, and only then board and spawn area built. Every load, undo included, first destroys the
+/// previous board and spawn area with every tween that points into them, stops the check routine and empties its
+/// queue and flags, and disposes the previous goals.
+///
+/// The merge loop: `QueueCheck` queues a changed tile and starts the routine, which slides matching stacks together
+/// along each colour cluster, clears runs of ten or more, lets end-of-turn tiles act, repeats until nothing changes
+/// and then broadcasts `BoardSignal`. The model changes as each action is built, so the board can be saved at any
+/// moment; a restored board is checked once, so a save taken in mid-merge settles after the restore.
+class LevelManager : public Brackwell::Runtime::SerializedMonoBehaviourSingleton<LevelManager> {
+public:
+    static constexpr float JUMP_SECONDS = 0.5f;
+    static constexpr float JUMP_POWER = 2;
+    static constexpr int EXTRA_CYCLE = 100;
+    static constexpr const char* EXTRA_LEVEL_KEY = "EXTRA_LEVEL";
+    static constexpr const char* EXTRA_NAME = "Extra";
+
+    virtual void LoadLevel(int levelIndex);
+    void LoadTestLevel(std::shared_ptr<Level> testLevel);
+    /// Stores the level in progress; nothing before the first load.
+    void Save();
+    /// Disposes the goals and deletes the stored progress.
+    void Clear();
+    void SaveToUndo();
+    /// False, changing nothing, without a snapshot.
+    bool LoadUndo();
+    bool CheckCanUndo() const { return undoSaved != nullptr; }
+    void ClearUndoSaved() { undoSaved.reset(); }
+    /// A check routine runs: boosters wait.
+    bool IsLock() const { return checking; }
+    void QueueCheck(TileEntity& tile);
+    void OnWin();
+
+    BoardEntity* GetBoardEntity() const;
+    ISpawnArea* GetSpawnerEntity() const;
+    LevelRequirementManager* GetLevelRequirementManager() const { return levelRequirementManager.get(); }
+    const std::string& CurrentLevelName() const { return currentLevelName; }
+    int CurrentLevelIndex() const { return currentLevelIndex; }
+    int CurrentAssetLevelIndex() const { return currentAssetLevelIndex; }
+    std::chrono::system_clock::time_point StartTime() const { return startTime; }
+    int TotalHexRequired() const { return totalHexRequired; }
+    /// 0 or less: no limit.
+    int MaxMoves() const { return maxMoves; }
+    static int ExtraLevel();
+    static void SetExtraLevel(int value);
+    /// "key_config_" + level-config version + "_app_" + application version + "_level_".
+    static std::string PrefixLevel();
+    /// The loaded level record.
+    const Level* CurrentLevel() const { return level.get(); }
+
+    /// The move limit in force for a level, from the configuration; in single precision as the rules say.
+    static int ComputeMaxMoves(const Level& level);
+
+    /// Counters of the level in progress.
+    int reviveWithCoin = 0;
+    int reviveWithAds = 0;
+    int moreMovesWithCoin = 0;
+    int moreMovesWithAds = 0;
+
+    /// While set, checks are refused; a win sets it and every load clears it.
+    bool stopCheckQueue = false;
+
+protected:
+    void OnCreate() override;
+    void OnDestroy() override;
+    void OnPause(bool paused) override;
+
+    void LoadLevel(std::shared_ptr<Level> level, std::shared_ptr<Level::Saved> saved, bool isUndo);
+    void SetCurrentLevelName(std::string name) { currentLevelName = std::move(name); }
+    bool IsValid(const Level& level, const Level::Saved* saved) const;
+
+    LevelSignal levelSignal;
+
+private:
+    friend class LevelManagerProbe;
+
+    /// Destroys board and spawn area and ends everything that works on them.
+    void TearDown();
+    Level::Saved Snapshot() const;
+    std::shared_ptr<Level> LoadFromSource(int assetIndex) const;
+
+    Engine::Routine StartToCheckAndClaimTile();
+    Engine::Routine Claim();
+    Engine::Routine EndTurn();
+    void Jump(TileEntity& start, TileEntity& end, float duration);
+    void Settle();
+
+    // Scene data.
+    Engine::Vector3 levelPosition{0, 0, 0};
+    std::string hexPrefab = "Hex Piece";
+    std::string spawnerCreatorPrefab;
+    Engine::Audio flipAudio;
+    Engine::Ref<Engine::Component> gameViewManager;
+
+    // Set by each load.
+    Engine::Ref<BoardEntity> boardEntity;
+    Engine::Ref<Engine::Object> spawnerObject;
+    std::unique_ptr<LevelRequirementManager> levelRequirementManager;
+    std::shared_ptr<Level> level;
+    std::string currentLevelName;
+    int currentLevelIndex = 0;
+    int currentAssetLevelIndex = 0;
+    std::chrono::system_clock::time_point startTime;
+    int totalHexRequired = 0;
+    int maxMoves = 0;
+
+    bool needSaveUndo = false;
+    std::shared_ptr<Level::Saved> undoSaved;
+
+    // The merge loop.
+    std::deque<Engine::Ref<TileEntity>> needCheckTileEntities;
+    Engine::RoutineHandle checkCoroutine;
+    bool checking = false;
+    bool claiming = false;
+    bool jumping = false;
+    bool effecting = false;
+    Engine::Sequence jummSeq;
+
+    BoardSignal boardSignal;
+    SavedLevelValidator savedLevelValidator;
+
+    DESCRIBE(LevelManager, (), (levelPosition, hexPrefab, spawnerCreatorPrefab, flipAudio, gameViewManager))
+};
+
+}  // namespace Tavimo::Runtime
