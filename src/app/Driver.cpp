@@ -4,7 +4,10 @@
 #include "engine/records/Json.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
+#include "net/data/Database.h"
+#include "net/data/UserDataManager.h"
 #include "platform/Log.h"
+#include "platform/Preferences.h"
 #include "platform/Time.h"
 #include "platform/Window.h"
 
@@ -54,6 +57,55 @@ float Number(const std::string& word) {
     return number;
 }
 
+using Veltra::Mosswork::UserData::Data::UserDataManager;
+
+/// The member at the dotted `path` of a record's JSON; every segment must name a member.
+boost::json::value& Member(boost::json::value& record, const std::string& path) {
+    boost::json::value* at = &record;
+    for (size_t start = 0; start <= path.size();) {
+        const size_t dot = std::min(path.find('.', start), path.size());
+        boost::json::value* member =
+            at->is_object() ? at->as_object().if_contains(path.substr(start, dot - start)) : nullptr;
+        if (!member) {
+            throw Driver::Failure(fmt::format("the player record has no member \"{}\"", path.substr(0, dot)));
+        }
+        at = member;
+        start = dot + 1;
+    }
+    return *at;
+}
+
+/// Sets the member at `path` and saves through `Database`; fails unless the record then holds exactly that value.
+void SetMember(const std::string& path, const std::string& text) {
+    auto& record = UserDataManager::Instance().clientData;
+    boost::json::value json = Engine::Json::Write(record);
+    const boost::json::value wanted = Engine::Json::Parse(text);
+    Member(json, path) = wanted;
+    record = Engine::Json::FromJson<Veltra::Mosswork::UserData::ClientData>(json);
+    Tavimo::Runtime::Database::SaveDataToServer();
+    boost::json::value now = Engine::Json::Write(record);
+    if (Member(now, path) != wanted) {
+        throw Driver::Failure(
+            fmt::format("the player record holds {} at {}", Engine::Json::Serialize(Member(now, path)), path));
+    }
+}
+
+/// A preference of whichever type it was stored with, or null.
+boost::json::value Preference(const std::string& key) {
+    const Platform::Preferences& store = Platform::Preferences::Shared();
+    if (!store.HasKey(key)) {
+        return nullptr;
+    }
+    // A value read as another type gives the fallback, so two different fallbacks tell the types apart.
+    if (store.GetString(key, "a") == store.GetString(key, "b")) {
+        return boost::json::string(store.GetString(key));
+    }
+    if (store.GetInt(key, 0) == store.GetInt(key, 1)) {
+        return store.GetInt(key);
+    }
+    return store.GetFloat(key);
+}
+
 void Require(const std::vector<std::string>& words, size_t count, const char* usage) {
     if (words.size() != count) {
         throw Driver::Failure(fmt::format("usage: {}", usage));
@@ -94,9 +146,14 @@ int Driver::Run() {
             continue;
         }
         try {
-            Execute(words.front() == "type" || words.front() == "expect" || words.front() == "expect-no"
-                        ? std::vector<std::string>{words.front(), Rest(command)}
-                        : words);
+            if (words.front() == "set" && words.size() > 2) {
+                // The JSON may hold blanks.
+                Execute({words[0], words[1], Rest(Rest(command))});
+            } else {
+                Execute(words.front() == "type" || words.front() == "expect" || words.front() == "expect-no"
+                            ? std::vector<std::string>{words.front(), Rest(command)}
+                            : words);
+            }
             if (!caught.empty()) {
                 throw Failure(fmt::format("the game caught an exception: {}", caught.front()));
             }
@@ -220,6 +277,16 @@ void Driver::Execute(const std::vector<std::string>& words) {
         if (Engine::Scene::Name() != words[1]) {
             throw Failure(fmt::format("the scene \"{}\" did not load", words[1]));
         }
+    } else if (command == "record") {
+        Require(words, 1, "record");
+        Print(Engine::Json::ToText(UserDataManager::Instance().clientData));
+    } else if (command == "set") {
+        Require(words, 3, "set PATH JSON");
+        SetMember(words[1], words[2]);
+        Step();
+    } else if (command == "pref") {
+        Require(words, 2, "pref KEY");
+        Print(Engine::Json::Serialize(Preference(words[1])));
     } else if (command == "screen") {
         Require(words, 1, "screen");
         boost::json::object screen;

@@ -10,10 +10,12 @@
 #include "engine/scene/Scene.h"
 #include "engine/templates/Template.h"
 #include "engine/ui/UI.h"
+#include "net/connection/NetMonobehavior.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
 #include "platform/Window.h"
+#include "platform/Workers.h"
 
 #include <chrono>
 #include <thread>
@@ -38,6 +40,7 @@ Game::Game(const Options& givenOptions) : options(givenOptions) {
     if (options.offline) {
         settings = {};
     }
+    Net::NetMonobehavior::Configure(settings.serverIp, settings.serverPort);
     if (options.seed) {
         Engine::Random::Seed(*options.seed);
     }
@@ -70,7 +73,7 @@ Game::Game(const Options& givenOptions) : options(givenOptions) {
         Platform::Log::Info("No sound device: the game runs silent");
     }
 
-    RegisterEverything();
+    RegisterEverything(settings);
     Engine::Templates::InstallSceneLoader();
     Engine::Loop::Add(Engine::Loop::Phase::Render, [this] {
         const auto [width, height] = window->DrawableSize();
@@ -113,6 +116,8 @@ void Game::Frame(float seconds) {
     if (options.drive && !options.realTime) {
         Platform::Clock::Advance(Platform::TimeSpan::FromSeconds(seconds));
     }
+    // What the network and the workers handed back to the main thread.
+    Platform::MainQueue::RunAll();
     Engine::Loop::Step(seconds);
     window->SwapBuffers();
 }

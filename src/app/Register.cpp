@@ -9,10 +9,13 @@
 #include "engine/world/World.h"
 #include "framework/Framework.h"
 #include "framework/sdk/Register.h"
+#include "net/Register.h"
+#include "net/data/Register.h"
+#include "net/sdk/Register.h"
 
 namespace Tavimo {
 
-void RegisterEverything() {
+void RegisterEverything(const Settings& settings) {
     Engine::UI::RegisterUI();
     Engine::World::RegisterWorld();
     Engine::InstallRoutines();
@@ -21,6 +24,9 @@ void RegisterEverything() {
     Engine::World::InstallWorld();
     Brackwell::Runtime::Register();
     Veltra::VeltraCore::Scripts::Register();
+    Net::Register();
+    Veltra::Mosswork::UserData::Data::Register();
+    Veltra::Net::Register(settings.configHost);
     Gallery::Register();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Settings.h"
 #include "engine/core/Math.h"
 #include "platform/Window.h"
 
@@ -10,7 +11,8 @@ class Renderer;
 namespace Tavimo {
 
 /// The one list of every module and feature: their components, messages and record kinds, and their frame systems.
-void RegisterEverything();
+/// `settings` gives the outside services their addresses.
+void RegisterEverything(const Settings& settings);
 
 /// Hands an input event (not a window change) to the module that takes it.
 void DeliverInput(const Platform::InputEvent& event);

@@ -30,11 +30,6 @@ void Register() {
     using Engine::Types;
     namespace UI = Tavimo::Runtime::UI;
     Types::Component<ServiceManager>("ServiceManager");
-    Tavimo::Runtime::Leaderboard::CustomListView::Register();
-    Pennick::Register();
-    Lists::RegisterNumberedRows();
-    UI::RegisterAudio();
-    UI::RegisterEffects();
 
     Types::Component<GameView>("GameView");
     Types::Component<TransitionControl>("TransitionControl");
@@ -66,6 +61,11 @@ void Register() {
         HUD::InstallSceneHook();
     });
     Engine::Startup::Add(Wave::BeforeSplash, [] { UI::InstallClickSound(); });
+    Tavimo::Runtime::Leaderboard::CustomListView::Register();
+    Pennick::Register();
+    Lists::RegisterNumberedRows();
+    Tavimo::Runtime::UI::RegisterAudio();
+    Tavimo::Runtime::UI::RegisterEffects();
 }
 
 }  // namespace Brackwell::Runtime

@@ -12,7 +12,7 @@ namespace {
 // reference, no missing asset.
 TEST(TemplatesTest, EveryShippedTemplateBuilds) {
     Engine::Assets::Index(Engine::Assets::DefaultFolders());
-    RegisterEverything();
+    RegisterEverything(Settings{});
     const auto templates = Engine::Assets::All(Engine::Assets::Kind::Template);
     ASSERT_FALSE(templates.empty());
     for (const auto& path : templates) {

@@ -56,6 +56,7 @@ build_preset() {
 
 LOCAL_SERVICES=$TAVIMO_ROOT/tools/local-services
 LOCAL_SERVICES_PORT=${TAVIMO_SERVER_PORT:-11116}
+LOCAL_SERVICES_HTTP_PORT=${TAVIMO_HTTP_PORT:-11117}
 
 # Installs the local services' Node packages from their lock file when they are missing or older than it. Prints
 # nothing when all is in place; otherwise, when they cannot be had, prints why on standard output and returns 1.
@@ -75,7 +76,8 @@ prepare_local_services() {
     fi
 }
 
-# Starts the local services with their state in the folder $1 and waits until they listen on LOCAL_SERVICES_PORT.
+# Starts the local services with their state in the folder $1 and waits until they listen on LOCAL_SERVICES_PORT
+# (the game server) and LOCAL_SERVICES_HTTP_PORT (the configuration gateway).
 # Sets services_pid. When they cannot start it says why in one line on standard error and returns 1.
 start_local_services() {
     local data=$1 problem output
@@ -85,10 +87,11 @@ start_local_services() {
     fi
     mkdir -p "$data"
     output=$data/output.txt
-    node "$LOCAL_SERVICES/main.js" --data "$data" --port "$LOCAL_SERVICES_PORT" >"$output" 2>&1 &
+    node "$LOCAL_SERVICES/main.js" --data "$data" --port "$LOCAL_SERVICES_PORT" \
+        --http-port "$LOCAL_SERVICES_HTTP_PORT" >"$output" 2>&1 &
     services_pid=$!
     for _ in $(seq 100); do
-        grep -q 'listening on' "$output" && return 0
+        grep -q 'http services listening on' "$output" && return 0
         kill -0 "$services_pid" 2>/dev/null || break
         sleep 0.1
     done

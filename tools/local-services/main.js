@@ -1,7 +1,9 @@
 #!/usr/bin/env node
-// Stands in for the game's outside services on loopback: the game server now, the HTTP services later.
-//   node main.js --data DIR [--port N] [--ping-interval MS] [--ping-timeout MS] [--replace-with full|encoded|game]
-// Prints one line "game server listening on 127.0.0.1:PORT" once it takes connections; --port 0 picks a free port.
+// Stands in for the game's outside services on loopback: the game server and the HTTP services (the configuration
+// gateway).
+//   node main.js --data DIR [--port N] [--http-port N] [--ping-interval MS] [--ping-timeout MS] [--replace-with full|encoded|game]
+// Prints "game server listening on 127.0.0.1:PORT" once it takes connections, then "http services listening on
+// 127.0.0.1:PORT"; a port of 0 picks a free one.
 'use strict';
 
 const { parseArgs } = require('node:util');

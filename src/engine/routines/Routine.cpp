@@ -47,7 +47,9 @@ struct Entry : std::enable_shared_from_this<Entry> {
 
 namespace {
 
-thread_local bool onWorker = false;
+// Aligned as a word: mold lays out a lone one-byte thread-local block so that the loader cannot protect the pages
+// after it ("cannot apply additional memory protection after relocation").
+alignas(8) thread_local bool onWorker = false;
 
 struct Scheduler {
     std::vector<std::shared_ptr<Entry>> entries;

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <functional>
 #include <mutex>
 #include <stdexcept>
 #include <string>
@@ -17,9 +18,19 @@
 namespace Veltra::Testing {
 
 /// A loopback HTTP/1.0 server for the SDK's requests: "/ok" answers "hello", "/fail" a 500 with "oops", "/missing"
-/// a 404, and "/slow" answers after two seconds. It keeps the last request it read.
+/// a 404, and "/slow" answers after two seconds, unless a test gives answers of its own. It keeps the last request it
+/// read.
 class LocalServer {
 public:
+    struct Reply {
+        int status = 200;
+        std::string body;
+    };
+    /// Called on the connection's thread with the request's path and body.
+    using Answerer = std::function<Reply(const std::string& path, const std::string& body)>;
+
+    explicit LocalServer(Answerer answerer) : LocalServer() { this->answerer = std::move(answerer); }
+
     LocalServer() {
         listener = socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
@@ -44,6 +55,10 @@ public:
     std::string LastRequest() const {
         std::lock_guard guard(mutex);
         return lastRequest;
+    }
+    int RequestCount() const {
+        std::lock_guard guard(mutex);
+        return requestCount;
     }
 
 private:
@@ -79,12 +94,17 @@ private:
         {
             std::lock_guard guard(mutex);
             lastRequest = request;
+            ++requestCount;
         }
         const std::string path =
             request.substr(request.find(' ') + 1, request.find(' ', request.find(' ') + 1) - request.find(' ') - 1);
         int status = 200;
         std::string body = "hello";
-        if (path == "/fail") {
+        if (answerer) {
+            Reply given = answerer(path, request.substr(headerEnd + 4));
+            status = given.status;
+            body = std::move(given.body);
+        } else if (path == "/fail") {
             status = 500;
             body = "oops";
         } else if (path == "/missing") {
@@ -102,8 +122,10 @@ private:
     int port = 0;
     std::thread acceptor;
     std::vector<std::thread> connections;
+    Answerer answerer;
     mutable std::mutex mutex;
     std::string lastRequest;
+    int requestCount = 0;
 };
 
 }  // namespace Veltra::Testing

@@ -1,11 +1,12 @@
-// The registry of HTTP services. Each module exports { name, routes }, where `routes` maps "METHOD /path" to
+// The registry of HTTP services. Each module exports { name, routes } and may export prepare(dataFolder), called once
+// at start to lay out its files; `routes` maps "METHOD /path" to
 // `async (request, body, services) => ({ status, type, body })`. All of them share one server on --http-port; while the
 // list is empty no server is started.
 'use strict';
 
 const http = require('node:http');
 
-const MODULES = [];
+const MODULES = [require('./config')];
 
 const MAX_BODY_BYTES = 4 * 1024 * 1024;
 
@@ -15,6 +16,7 @@ async function startHttpServer(services, modules = MODULES) {
     }
     const routes = new Map();
     for (const module of modules) {
+        module.prepare?.(services.data);
         for (const [route, handler] of Object.entries(module.routes)) {
             if (routes.has(route)) {
                 throw new Error(`${module.name} serves ${route} a second time`);

@@ -16,7 +16,8 @@ function temporaryFolder(t) {
     return folder;
 }
 
-/// Starts main.js and resolves once it listens. `stop()` ends it and waits for its exit.
+/// Starts main.js and resolves once both its servers listen: `port` is the game server's, `httpPort` the HTTP one's.
+/// `stop()` ends it and waits for its exit.
 function startServer(t, data, extra = []) {
     const child = spawn(process.execPath, [MAIN, '--data', data, '--port', '0', ...extra], {
         stdio: ['ignore', 'pipe', 'inherit'],
@@ -33,9 +34,11 @@ function startServer(t, data, extra = []) {
         let output = '';
         child.stdout.on('data', (chunk) => {
             output += chunk;
-            const found = /listening on 127\.0\.0\.1:(\d+)/.exec(output);
-            if (found && !server.port) {
+            const found = /game server listening on 127\.0\.0\.1:(\d+)/.exec(output);
+            const http = /http services listening on 127\.0\.0\.1:(\d+)/.exec(output);
+            if (found && http && !server.port) {
                 server.port = Number(found[1]);
+                server.httpPort = Number(http[1]);
                 resolve(server);
             }
         });

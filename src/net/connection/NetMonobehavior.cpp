@@ -1,0 +1,231 @@
+#include "net/connection/NetMonobehavior.h"
+
+#include "engine/scene/Time.h"
+#include "net/connection/UDPNetworkManager.h"
+#include "net/messages/RoomMessages.h"
+#include "net/session/VFuture.h"
+#include "net/session/VSession.h"
+#include "net/session/VSocketIOChannel.h"
+#include "platform/Log.h"
+
+namespace Net {
+namespace {
+
+struct Address {
+    std::string ip;
+    int port = 0;
+    int udpPort = NetworkConstant::PORT_UDP;
+};
+
+Address& Server() {
+    static Address address;
+    return address;
+}
+
+}  // namespace
+
+void ScChangeServer::OnData() {
+    NetMonobehavior::Instance().OnChangeServer(*this);
+}
+
+void NetMonobehavior::Configure(std::string serverIp, int serverPort, int udpPort) {
+    Server() = {std::move(serverIp), serverPort, udpPort};
+}
+
+bool NetMonobehavior::Configured() {
+    return !Server().ip.empty() && Server().port > 0;
+}
+
+std::string NetMonobehavior::Uri() {
+    if (!Configured()) {
+        return {};
+    }
+    return fmt::format("ws://{}:{}/{}/", Server().ip, Server().port, NetworkConstant::CONTEXT);
+}
+
+const std::string& NetMonobehavior::ServerIp() {
+    return Server().ip;
+}
+
+int NetMonobehavior::UdpPort() {
+    return Server().udpPort;
+}
+
+void NetMonobehavior::SetActiveSession(bool active) {
+    sessionActive = active;
+    reconnecting = !active;
+    if (active && !udpStarted && Configured()) {
+        udpStarted = true;
+        Instance().InitUDP();
+    }
+}
+
+void NetMonobehavior::OnCreate() {
+    SingletonDontDestroy<NetMonobehavior>::OnCreate();
+    if (Destroyed()) {
+        return;
+    }
+    appIsPause = false;
+    timePause = NO_PAUSE;
+}
+
+void NetMonobehavior::OnStart() {
+    if (Configured()) {
+        StartRoutine(StartAfterFrame());
+    }
+}
+
+void NetMonobehavior::OnUpdate() {
+    retired.clear();
+}
+
+void NetMonobehavior::OnQuit() {
+    Shutdown();
+}
+
+Engine::Routine NetMonobehavior::StartAfterFrame() {
+    co_await Engine::EndOfFrame();
+    BeginPoll();
+}
+
+void NetMonobehavior::BeginPoll() {
+    poll.Stop();
+    poll = StartRoutine(ReConectToServer());
+}
+
+Engine::Routine NetMonobehavior::ReConectToServer() {
+    for (;;) {
+        co_await Engine::Seconds(POLL_SECONDS);
+        bool connected = false;
+        try {
+            connected = ConnectedToServer();
+        } catch (const std::exception& error) {
+            Platform::Log::Warning("Cannot connect to the game server yet: {}", error.what());
+        }
+        if (connected) {
+            co_return;
+        }
+    }
+}
+
+bool NetMonobehavior::ConnectedToServer() {
+    if (!Configured()) {
+        return false;
+    }
+    Retire();
+    session = std::make_shared<VSession>(std::make_unique<VSocketIOChannel>(Uri()));
+    session->AddListener(std::make_shared<NetListener>());
+    session->GetChannel().Start();
+    session->Start();
+    VFutureManager::Instance().Start();
+    return true;
+}
+
+void NetMonobehavior::Retire() {
+    if (session) {
+        retired.push_back(std::move(session));
+        session = nullptr;
+    }
+}
+
+void NetMonobehavior::ReConect() {
+    if (reconnecting) {
+        return;
+    }
+    reconnecting = true;
+    if (session) {
+        session->GetChannel().Disconnect();
+        session->RemoveAllListeners();
+    }
+    Retire();
+    poll.Stop();
+    refocus.Stop();
+    timePause = NO_PAUSE;
+    Engine::Time::SetScale(1);
+    appIsPause = false;
+    BeginPoll();
+}
+
+void NetMonobehavior::DisconnectServer() {
+    if (session) {
+        session->Close();
+    }
+    BeginPoll();
+}
+
+void NetMonobehavior::OnChangeServer(const ScChangeServer& message) {
+    ServerChangeOrdered(
+        ServerInfo{message.server_ip, message.server_tcp_port, message.server_udp_port, message.server_name});
+    DisconnectServer();
+}
+
+void NetMonobehavior::OnPause(bool paused) {
+    if (reconnecting) {
+        return;
+    }
+    if (paused) {
+        refocus.Stop();
+        timePause = NO_PAUSE;
+        timePauseSpan = Platform::Clock::Now();
+        appIsPause = true;
+        return;
+    }
+    if (!appIsPause || !Configured()) {
+        return;
+    }
+    timePause = static_cast<float>((Platform::Clock::Now() - timePauseSpan).TotalSeconds());
+    if (timePause >= RECONNECT_PAUSE_SECONDS) {
+        ReConect();
+    } else if (timePause > SHORT_PAUSE_SECONDS) {
+        refocus.Stop();
+        refocus = StartRoutine(ReForcusApp());
+    } else {
+        timePause = NO_PAUSE;
+        appIsPause = false;
+    }
+}
+
+Engine::Routine NetMonobehavior::ReForcusApp() {
+    co_await Engine::EndOfFrame();
+    appIsPause = false;
+    timePause = NO_PAUSE;
+}
+
+void NetMonobehavior::InitUDP() {
+    StartRoutine(DelayInitUDP());
+}
+
+Engine::Routine NetMonobehavior::DelayInitUDP() {
+    for (;;) {
+        co_await Engine::Seconds(POLL_SECONDS);
+        bool sent = false;
+        try {
+            UDPNetworkManager& udp = UDPNetworkManager::Instance();
+            sent = udp.Init() && udp.Send(CSUDPInit());
+        } catch (const std::exception& error) {
+            Platform::Log::Warning("The datagram path cannot start yet: {}", error.what());
+        }
+        if (sent) {
+            co_return;
+        }
+    }
+}
+
+void NetMonobehavior::Shutdown() {
+    if (session) {
+        session->RemoveAllListeners();
+    }
+    session = nullptr;
+    SocketClient::Instance().SetActiveSession(nullptr);
+    UDPNetworkManager::Instance().Close();
+    sessionActive = false;
+    reconnecting = true;
+    appIsPause = false;
+    timePause = NO_PAUSE;
+    udpStarted = false;
+    if (!IsNull()) {
+        Instance().retired.clear();
+    }
+}
+
+}  // namespace Net

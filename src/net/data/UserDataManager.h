@@ -1,0 +1,147 @@
+#pragma once
+
+#include "engine/routines/Routine.h"
+#include "framework/singletons/Singleton.h"
+#include "net/userdata/ClientData.h"
+#include "platform/Workers.h"
+
+#include <chrono>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+
+class ScLogin;
+class ScNewAccount;
+class ScBindRsp;
+
+namespace Veltra::Mosswork::UserData::Data {
+
+class FilePreferences;
+
+/// Owns the one live player record. When made it loads the record from the device store, or starts a new one,
+/// repairs the device and build facts in it and stores it; its saves are the only way the record reaches the device
+/// and the server. It lives across scene loads.
+///
+/// Saving: the counter `sequence` is raised and a snapshot of the record is made on the main thread; the device
+/// writes run on a worker of their own in the order they were made, so the store always ends with the newest text.
+/// What is still queued is written before the game quits.
+///
+/// Features keep no pointer into `clientData`: a server replacement assigns its parts anew. Read through `Database`
+/// or through `Instance().clientData` at the moment of use.
+class UserDataManager : public SingletonDontDestroy<UserDataManager> {
+public:
+    static constexpr const char* keyDataAntiCheat = "keyDataAntiCheat";
+    /// Data-pool key under which the account code is published.
+    static constexpr const char* ServerAccountIdKey = "server_account_id";
+    /// Data-pool key of the player's rating for analytics.
+    static constexpr const char* F_ELO_TO_SERVER = "v_elo_to_server";
+    /// A stored record that cannot be read is kept in the data folder under this name and the time, not lost.
+    static constexpr const char* UNREADABLE_RECORD_PREFIX = "keyDataAntiCheat-unreadable-";
+    static constexpr const char* USER_NAME_PREFIX = "Player_";
+    static constexpr int USER_NAME_LENGTH = 7;
+    static constexpr const char* PLATFORM = "android";
+    static constexpr const char* APP_VERSION = "1.0.0";
+    static constexpr const char* PACKAGE_NAME = "com.brackwell.tavimo";
+    static constexpr int BUNDLE_VER_INT = 94;
+    static constexpr int VERSION_OF_LEVEL = 82;
+    static constexpr std::chrono::milliseconds FLUSH_TIMEOUT{5000};
+    /// Made and updated before the features that read the record.
+    static constexpr int EXECUTION_ORDER = -200;
+
+    ClientData clientData;
+
+    bool LoginSuccess() const { return loginSuccess; }
+    void SetLoginSuccess(bool value) { loginSuccess = value; }
+    /// True when a social, games-platform or Apple account is bound.
+    bool DataBinded() const;
+    int LastVersionOfLevel() const { return clientData.apkInfo.last_version_of_level; }
+    void SetLastVersionOfLevel(int version) { clientData.apkInfo.last_version_of_level = version; }
+    int OriginalVersionOfLevel() const { return clientData.apkInfo.original_version_of_level; }
+    void SetOriginalVersionOfLevel(int version) { clientData.apkInfo.original_version_of_level = version; }
+
+    /// True when the store holds no record, or an empty text.
+    bool IsDataEmpty() const;
+    /// A new record with a new identity, `sequence` 0; not stored.
+    static ClientData DataNewUser();
+    /// The stored record. A text that does not parse, or lacks `userInfo` or `gameData`, is kept aside in the data
+    /// folder and a new record stands in.
+    ClientData GetDataByLocal();
+
+    /// Writes the record to the device before it returns (after any writes still queued), raising `sequence` first
+    /// when asked. Uploads nothing.
+    void SaveDataToLocal(bool IsincreaseSequence);
+    /// The save of every game write: raises `sequence` when asked, queues the device write of a snapshot and uploads
+    /// the record while a session is active. Returns at once.
+    void SaveDataToLocalLocalAndServer(bool IsincreaseSequence);
+    /// Empties the token and the account code and saves, so that the next login asks for a new account.
+    void ClearToken();
+    /// Waits until every queued device write and compression has run, up to `FLUSH_TIMEOUT` each, and sends the
+    /// uploads that are ready. Returns whether everything ran.
+    bool Flush();
+
+    /// The record that a stored text or a server message holds, or nothing when it does not parse or lacks
+    /// `userInfo` or `gameData`: such a record would pass for a new player's.
+    static std::optional<ClientData> ReadRecord(const boost::json::value& json);
+    static std::optional<ClientData> ReadRecord(std::string_view text);
+
+    /// Logs in once the session is active; each new session asks for it.
+    void StartSession();
+    Engine::Routine IEWaitSessionActive();
+    void ScLoginResponse(const ScLogin& message);
+    void InitToken(const ScNewAccount& message);
+    /// Binds a social-network account; nothing happens while no session is active.
+    void LoginFb(const std::string& userId, const std::string& userName, const std::string& avatar_url);
+    void BindReponse(const ScBindRsp& message);
+    void BindDataFromServer(const ClientData& received) { UpdateAllDataFromServer(received); }
+
+    /// Uploads the record while a session is active: in full the first time, compressed afterwards. Nothing is
+    /// queued while there is no session.
+    void UpdateDataToServer();
+    /// The server's record replaces the account and the game state, whatever its `sequence`; the device and build
+    /// facts stay. Written at once, not uploaded, then the connection restarts.
+    void UpdateAllDataFromServer(const ClientData& received);
+    void UpdateGameDataFromServer(int sequence, const GameData& gameData);
+    void RestartGameNow();
+
+    /// The device's identifier: the platform's stored random id, which differs between equal machines.
+    static std::string DeviceUniqueIdentifier();
+    static DeviceInfo GetDeviceInfo();
+    static ApkInfo GetApkInfo();
+    static ThirdPartyData GetThirdPartyData();
+    static std::string GetAdvertisingID();
+    /// Seven characters drawn from digits and letters of both cases.
+    static std::string GenerateUserName();
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnUpdate() override;
+    void OnQuit() override;
+
+private:
+    /// Repairs of a loaded record; true when one changed it.
+    bool RepairFacts();
+    void Write(std::string text);
+    Engine::Routine PushOnceLoggedIn();
+    Engine::Routine PublishAccountCode();
+
+    /// Sends the compressed uploads that are ready, in the order their saves were made.
+    void SendCompressed();
+
+    /// Compressed uploads on their way from the compressing worker to the main thread.
+    struct Outbox {
+        std::mutex mutex;
+        std::deque<std::string> ready;
+    };
+
+    std::shared_ptr<FilePreferences> store;
+    Platform::SerialWorker writer;
+    Platform::SerialWorker compressor;
+    std::shared_ptr<Outbox> outbox = std::make_shared<Outbox>();
+    bool loginSuccess = false;
+    bool hasChange = false;
+};
+
+}  // namespace Veltra::Mosswork::UserData::Data

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+namespace Veltra::Net {
+
+/// Lists the SDK's start-up steps in the order they run, its components, and starts the start-up before the first
+/// scene. `configHost` is the configuration gateway's address; empty switches fetching off.
+void Register(std::string configHost);
+
+}  // namespace Veltra::Net

@@ -1,0 +1,237 @@
+#include "engine/scene/Scene.h"
+#include "engine/templates/Template.h"
+#include "net/data/Database.h"
+#include "net/data/FilePreferences.h"
+#include "net/data/JsonCompressing.h"
+#include "net/data/RecordMessages.h"
+#include "net/data/Register.h"
+#include "net/data/UserDataManager.h"
+#include "platform/Codec.h"
+#include "platform/Files.h"
+#include "platform/Preferences.h"
+#include "platform/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Tavimo::Runtime::Database;
+using Veltra::Mosswork::UserData::ClientData;
+using Veltra::Mosswork::UserData::GameData;
+using Veltra::Mosswork::UserData::Data::FilePreferences;
+using Veltra::Mosswork::UserData::Data::UserDataManager;
+
+class UserDataTest : public testing::Test {
+protected:
+    void SetUp() override {
+        Platform::Files::SetDataFolder(folder.Path());
+        Veltra::Mosswork::UserData::Data::Register();
+    }
+    void TearDown() override { Engine::Scene::Clear(); }
+
+    static UserDataManager& Manager() { return UserDataManager::Instance(); }
+    /// The record as the device store holds it, once the queued writes have run.
+    static boost::json::object Stored() {
+        Manager().Flush();
+        return Engine::Json::Parse(FilePreferences().GetString(UserDataManager::keyDataAntiCheat)).as_object();
+    }
+    static void Store(const std::string& text) { FilePreferences().SetString(UserDataManager::keyDataAntiCheat, text); }
+    /// Kills the manager as a quit would, so that the next `Manager()` loads the record again.
+    static void Restart() {
+        Manager().Flush();
+        Engine::Scene::Clear();
+    }
+
+    Platform::TempFolder folder;
+};
+
+TEST_F(UserDataTest, ANewRecordHoldsEveryFieldInOrderWithNullsWhereTheyAreUnset) {
+    const boost::json::value json = Engine::Json::Write(ClientData());
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : json.at("gameData").as_object()) {
+        keys.emplace_back(key);
+    }
+    ASSERT_EQ(keys.size(), 62u);
+    EXPECT_EQ(keys.front(), "level");
+    EXPECT_EQ(keys[27], "profile");
+    EXPECT_EQ(keys.back(), "inGamePuBundleData");
+    const auto& game = json.at("gameData");
+    EXPECT_TRUE(game.at("profile").at("playerName").is_null());
+    EXPECT_TRUE(game.at("cliffAdventure").at("participantCodes").is_null());
+    EXPECT_TRUE(game.at("tavimoPass").at("tavimoPassItemData").is_null());
+    EXPECT_TRUE(game.at("weeklyEventInitData").at("participantCodes").is_null());
+    EXPECT_EQ(game.at("weeklyEventInitData").at("participantStartLevel").as_array().size(), 10u);
+    EXPECT_EQ(game.at("playerAirBalloonStreakData").at("adsMilestone"), boost::json::array());
+    EXPECT_EQ(game.at("noAdsStartTime"),
+              Engine::Json::Parse(R"({"years":1,"months":1,"days":1,"hours":0,"minutes":0,"seconds":0})"));
+    EXPECT_EQ(game.at("level"), 1);
+    EXPECT_EQ(game.at("hammer"), 2);
+    EXPECT_EQ(json.at("thirdPartyData").at("firebase_data").at("token"), "None");
+    EXPECT_TRUE(json.at("userInfo").at("token").is_string());
+}
+
+TEST_F(UserDataTest, ClockDefaultsFollowTheWeekAndTheLivesHeadStart) {
+    struct Case {
+        const char* now;
+        int expectedDay;
+    };
+    // 2026-03-01 is a Sunday: the contest week begins the day after; on Monday the same day; Saturday five before.
+    for (const Case& c : {Case{"2026-03-01T12:00:00", 2}, Case{"2026-03-02T12:00:00", 2},
+                          Case{"2026-03-07T12:00:00", 2}, Case{"2026-03-08T12:00:00", 9}}) {
+        Platform::Clock::UseVirtual(Platform::DateTime::ParseIso(c.now)->ToUniversal());
+        const GameData game;
+        EXPECT_EQ(game.weeklyEventStartTime, TimeUtility::DateTimeData(2026, 3, c.expectedDay, 0, 0, 0)) << c.now;
+    }
+    Platform::Clock::UseVirtual(*Platform::DateTime::ParseIso("2026-03-02T12:00:00Z"));
+    EXPECT_EQ(GameData().lastTimeRequestLives, TimeUtility::DateTimeData(2026, 3, 1, 7, 0, 0));
+    Platform::Clock::UseReal();
+}
+
+TEST_F(UserDataTest, TheOwnProfileComesBackAsAMainProfile) {
+    WeeklyContestData table;
+    table.MainParticipantInfo = std::make_shared<WeeklyContestParticipantInfo>();
+    table.MainParticipantInfo->PlayerProfile = std::make_shared<MainPlayerProfile>(PlayerProfile());
+    table.ParticipantInfos.emplace_back();
+    const std::string text = Engine::Json::ToText(table);
+    EXPECT_NE(text.find(R"("PlayerProfile":{"$type":"MainPlayerProfile")"), std::string::npos);
+    const auto back = Engine::Json::FromText<WeeklyContestData>(text);
+    EXPECT_TRUE(back.MainParticipantInfo->PlayerProfile->IsMainPlayer());
+    EXPECT_FALSE(back.ParticipantInfos[0].PlayerProfile->IsMainPlayer());
+}
+
+TEST_F(UserDataTest, AFirstRunStoresANewPlayerTwiceInAStoreOnlyItsOwnerReads) {
+    const ClientData& record = Manager().clientData;
+    EXPECT_EQ(record.sequence, 2);
+    EXPECT_EQ(record.userInfo.displayName.substr(0, 7), "Player_");
+    EXPECT_EQ(record.userInfo.displayName.size(), 14u);
+    EXPECT_GT(record.userInfo.device_id.size(), 3u);
+    EXPECT_EQ(Stored().at("sequence"), 2);
+    const auto permissions = std::filesystem::status(folder / FilePreferences::FILE_NAME).permissions();
+    EXPECT_EQ(permissions & (std::filesystem::perms::group_all | std::filesystem::perms::others_all),
+              std::filesystem::perms::none);
+
+    const std::string name = record.userInfo.displayName;
+    Restart();
+    EXPECT_EQ(Manager().clientData.userInfo.displayName, name);
+}
+
+TEST_F(UserDataTest, AnUnreadableRecordIsKeptAsideBeforeANewOneBegins) {
+    const std::string withoutGame = R"({"sequence":9,"userInfo":{"code":77,"token":"secret"}})";
+    for (const std::string& broken : {std::string("{\"sequence\": 9, \"userInfo\""), withoutGame}) {
+        Store(broken);
+        const ClientData& record = Manager().clientData;
+        EXPECT_EQ(record.userInfo.code, 0);
+        EXPECT_LE(record.sequence, 1);
+        std::optional<std::string> kept;
+        for (const std::string& file : Platform::Files::List(folder.Path())) {
+            if (file.starts_with(UserDataManager::UNREADABLE_RECORD_PREFIX)) {
+                kept = Platform::Files::ReadText(folder / file);
+                EXPECT_EQ(std::filesystem::status(folder / file).permissions() & std::filesystem::perms::others_read,
+                          std::filesystem::perms::none);
+                std::filesystem::remove(folder / file);
+            }
+        }
+        EXPECT_EQ(kept, broken);
+        Restart();
+    }
+}
+
+TEST_F(UserDataTest, SavesRaiseTheSequenceAndEndInTheStoreInOrder) {
+    const int start = Manager().clientData.sequence;
+    for (int coins = 1; coins <= 50; ++coins) {
+        Database::SetCoin(coins);
+    }
+    EXPECT_EQ(Manager().clientData.sequence, start + 50);
+    EXPECT_EQ(Stored().at("gameData").at("coin"), 50);
+    EXPECT_EQ(Stored().at("sequence"), start + 50);
+}
+
+TEST_F(UserDataTest, OlderKeysAreMovedOnceAndTheLevelFloorHolds) {
+    auto& prefs = Platform::Preferences::Shared();
+    EXPECT_EQ(Database::Level(), 1);
+    prefs.SetInt(Database::KEY_MAX_LEVEL, 37);
+    Database::SetLevel(5);
+    EXPECT_EQ(Database::Level(), 37);
+    Database::SetLevel(40);
+    EXPECT_EQ(Database::Level(), 40);
+
+    prefs.SetInt(Database::HAMMER_TUTORIAL_KEY, 1);
+    prefs.SetInt(Database::HAMMER_KEY, 7);
+    const int before = Manager().clientData.sequence;
+    EXPECT_TRUE(Database::HammerTutorialIsComplete());
+    EXPECT_EQ(Manager().clientData.sequence, before + 1);
+    EXPECT_TRUE(Database::HammerTutorialIsComplete());
+    EXPECT_EQ(Manager().clientData.sequence, before + 1);
+    EXPECT_EQ(Database::HammerAmount(), 7);
+    EXPECT_FALSE(prefs.HasKey(Database::HAMMER_KEY));
+    EXPECT_EQ(Manager().clientData.sequence, before + 2);
+}
+
+TEST_F(UserDataTest, DeviceOnlyValuesAndTheDailyLoginDoNotSave) {
+    const int before = Manager().clientData.sequence;
+    Database::SetTempRainbowAmount(3);
+    Database::SetPlayerDailyLoginData(PlayerDailyLoginData{2, 9000, true});
+    EXPECT_EQ(Database::TempRainbowAmount(), 3);
+    EXPECT_EQ(Database::PlayerDailyLoginData().milestone, 2);
+    EXPECT_EQ(Manager().clientData.sequence, before);
+}
+
+TEST_F(UserDataTest, AGameReplacementWinsWithALowerSequenceAndKeepsTheAccount) {
+    Manager().clientData.sequence = 52;
+    Manager().clientData.userInfo.code = 1234;
+    const HeartSystem::HeartData heldBefore = Database::HeartData();
+    ScUpdateGameData message;
+    GameData server;
+    server.coin = 999;
+    server.heartData.heartCount = 1;
+    message.FromJson(boost::json::object{{"sequence", 40}, {"gameData", Engine::Json::Write(server)}});
+    message.OnData();
+    EXPECT_EQ(Manager().clientData.sequence, 40);
+    EXPECT_EQ(Database::Coin(), 999);
+    EXPECT_EQ(Database::HeartData().heartCount, 1);
+    EXPECT_EQ(heldBefore.heartCount, 5);
+    EXPECT_EQ(Manager().clientData.userInfo.code, 1234);
+    EXPECT_EQ(Stored().at("sequence"), 40);
+}
+
+TEST_F(UserDataTest, ReplacementsWithoutTheirPartsChangeNothing) {
+    Database::SetCoin(12);
+    const int before = Manager().clientData.sequence;
+    ClientData server;
+    server.gameData.coin = 500;
+    boost::json::value withoutUser = Engine::Json::Write(server);
+    withoutUser.as_object().erase("userInfo");
+
+    ScUpdateAllData whole;
+    whole.FromJson(boost::json::object{{"clientData", withoutUser}});
+    whole.OnData();
+    ScUpdateAllDataDecode packed;
+    packed.FromJson(
+        boost::json::object{{"clientData", JsonCompressing::Compressing(Engine::Json::Serialize(withoutUser))}});
+    packed.OnData();
+    ScUpdateGameData game;
+    game.FromJson(boost::json::object{{"sequence", 3}});
+    game.OnData();
+    EXPECT_EQ(Database::Coin(), 12);
+    EXPECT_EQ(Manager().clientData.sequence, before);
+
+    ScUpdateAllDataDecode good;
+    good.FromJson(boost::json::object{{"clientData", JsonCompressing::Compressing(Engine::Json::ToText(server))}});
+    good.OnData();
+    EXPECT_EQ(Database::Coin(), 500);
+}
+
+TEST(JsonCompressingTest, RoundTripsAndRefusesWhatIsNotAWholeSmallStream) {
+    const std::string text = R"({"displayName":"Jérôme 東京 🎲"})";
+    const std::string packed = JsonCompressing::Compressing(text);
+    EXPECT_EQ(JsonCompressing::Decompressing(packed), text);
+    EXPECT_EQ(packed.find('\n'), std::string::npos);
+    EXPECT_EQ(JsonCompressing::Compressing(""), "");
+    EXPECT_EQ(JsonCompressing::Decompressing(""), "");
+    EXPECT_EQ(JsonCompressing::Decompressing("not base64!"), "");
+    EXPECT_EQ(JsonCompressing::Decompressing(Platform::Codec::Base64Encode("plain, not gzip")), "");
+    const std::string bomb(JsonCompressing::MAX_DECOMPRESSED_BYTES + 1, ' ');
+    EXPECT_EQ(JsonCompressing::Decompressing(JsonCompressing::Compressing(bomb)), "");
+}
+
+}  // namespace
