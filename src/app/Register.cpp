@@ -1,6 +1,7 @@
 #include "app/Register.h"
 
 #include "app/Gallery.h"
+#include "board/Play.h"
 #include "engine/audio/Audio.h"
 #include "engine/render/Renderer.h"
 #include "engine/routines/Routine.h"
@@ -9,9 +10,11 @@
 #include "engine/world/World.h"
 #include "framework/Framework.h"
 #include "framework/sdk/Register.h"
+#include "home/Home.h"
 #include "net/Register.h"
 #include "net/data/Register.h"
 #include "net/sdk/Register.h"
+#include "session/Session.h"
 
 namespace Tavimo {
 
@@ -27,6 +30,9 @@ void RegisterEverything(const Settings& settings) {
     Net::Register();
     Veltra::Mosswork::UserData::Data::Register();
     Veltra::Net::Register(settings.configHost);
+    Runtime::RegisterPlay();
+    Runtime::RegisterSession();
+    Runtime::RegisterHome();
     Gallery::Register();
 }
 

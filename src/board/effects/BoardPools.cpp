@@ -4,6 +4,7 @@
 #include "board/level/LevelManager.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
 #include "engine/templates/Template.h"
 #include "engine/world/ParticleSystem.h"
 

@@ -3,6 +3,7 @@
 #include "board/level/BoardHelper.h"
 #include "board/pieces/HexEntity.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Transform.h"
 #include "engine/tweens/Tweens.h"
 #include "engine/ui/Label.h"
 
@@ -87,8 +88,8 @@ Engine::Sequence BoundingBox::Revert(bool enable) {
     Engine::Sequence sequence;
     sequence.SetLink(*this);
     sequence.AppendCallback([this] { SetColliderEnabled(false); });
-    sequence.Append(Engine::Tweens::LocalMove(GetTransform(), OriginLocalPosition, REVERT_SECONDS)
-                        .SetEase(Engine::Ease::Linear));
+    sequence.Append(
+        Engine::Tweens::LocalMove(GetTransform(), OriginLocalPosition, REVERT_SECONDS).SetEase(Engine::Ease::Linear));
     sequence.Join(Engine::Tweens::Scale(GetTransform(), 1, REVERT_SECONDS).SetEase(Engine::Ease::Linear));
     sequence.AppendCallback([this, enable] { SetColliderEnabled(enable); });
     return sequence;

@@ -6,6 +6,7 @@
 #include "board/tiles/TileEntity.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
 #include "engine/templates/Template.h"
 #include "engine/tweens/Tweens.h"
 #include "framework/services/Service.h"
@@ -115,7 +116,7 @@ void RainbowHexTransformer::OnBeforePlace(const std::vector<Engine::Ref<HexEntit
 }
 
 Engine::Tween RainbowHexTransformer::PerformTransformation(const std::vector<Engine::Ref<HexEntity>>& hexEntities,
-                                                          TileEntity& targetTile) {
+                                                           TileEntity& targetTile) {
     Engine::Sequence sequence;
     if (!HasRainbow(hexEntities)) {
         return sequence;

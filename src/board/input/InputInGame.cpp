@@ -3,6 +3,7 @@
 #include "board/input/BoundingBox.h"
 #include "board/input/MoveBoundingBox.h"
 #include "board/input/RotateLevel2.h"
+#include "engine/scene/Transform.h"
 #include "engine/world/Camera.h"
 #include "framework/audio/IVibration.h"
 #include "framework/services/Service.h"
@@ -38,7 +39,7 @@ void InputInGame::OnPointerDown(const Engine::UI::PointerData& pointer) {
     // Closed ad tiles come with their own tile kind; a press on one is theirs first once they exist.
     if (BoundingBox* box = MoveBoundingBox::Is(*camera, pointer.position)) {
         pickupAudio.Play();
-        Brackwell::Runtime::Service<IVibration>::Impl().Selection();
+        Brackwell::Runtime::Service<Brackwell::Runtime::IVibration>::Impl().Selection();
         OnClickBox();
         mouseInput = &MoveBoundingBox::Create(*camera, *box, fallSfx);
     } else if (RotateLevel2::Is(*camera, pointer.position)) {

@@ -8,19 +8,21 @@
 #include "board/pieces/Hexagon.h"
 #include "board/spawner/SpawnerEntity.h"
 #include "board/tiles/TileEntity.h"
+#include "engine/scene/Transform.h"
 #include "engine/signals/Signals.h"
 #include "engine/tweens/Tweens.h"
 #include "engine/world/Camera.h"
 #include "engine/world/Physics.h"
 #include "framework/audio/IVibration.h"
 #include "framework/services/Service.h"
+#include "net/config/GameConfigs.h"
 #include "session/winlose/WinLoseManager.h"
 
 namespace Tavimo::Runtime {
 namespace {
 
-IVibration& Vibration() {
-    return Brackwell::Runtime::Service<IVibration>::Impl();
+Brackwell::Runtime::IVibration& Vibration() {
+    return Brackwell::Runtime::Service<Brackwell::Runtime::IVibration>::Impl();
 }
 
 }  // namespace
@@ -206,23 +208,45 @@ Engine::Sequence MoveBoundingBox::Move(const std::vector<Engine::Ref<HexEntity>>
     Engine::Sequence sequence;
     sequence.SetLink(tile);
     const int base = tile.Count() - static_cast<int>(hexes.size());
-    Engine::Sequence drop;
-    for (size_t i = 0; i < hexes.size(); ++i) {
-        if (HexEntity* piece = hexes[i].Get()) {
-            drop.Join(
-                Engine::Tweens::LocalMove(piece->GetTransform(), tile.StackPosition(base + static_cast<int>(i)),
-                                          DROP_SECONDS));
-        }
-    }
-    drop.Join(Engine::Tweens::Move(box.GetTransform(), tile.GetTransform().Position(), DROP_SECONDS));
-    sequence.Append(drop);
     Engine::Ref<BoundingBox> boxRef(box);
-    sequence.AppendCallback([boxRef] {
+    auto sendHome = [boxRef] {
         if (BoundingBox* home = boxRef.Get()) {
             home->HideTopCountImmediate();
             home->Revert(true).Complete();
         }
-    });
+    };
+    const auto config = Veltra::VeltraCore::Scripts::RemoteConfig::VeltraConfig::Instance<InGameConfig>();
+    Engine::Sequence drop;
+    if (config && config->stackDropMode == InGameConfig::FALL) {
+        sendHome();
+        for (size_t i = 0; i < hexes.size(); ++i) {
+            HexEntity* piece = hexes[i].Get();
+            if (!piece) {
+                continue;
+            }
+            const Engine::Vector3 slot = tile.StackPosition(base + static_cast<int>(i));
+            Engine::Sequence fall;
+            fall.Append(
+                Engine::Tweens::LocalMove(piece->GetTransform(), slot + Engine::UP * FALL_RISE, FALL_RISE_SECONDS));
+            fall.Append(Engine::Tweens::LocalMove(piece->GetTransform(), slot,
+                                                  FALL_SECONDS + FALL_STAGGER * static_cast<float>(i))
+                            .SetEase(Engine::Ease::InQuart));
+            fall.AppendCallback([sound = Shared().fallSfx] { sound.Play(); });
+            drop.Join(fall);
+        }
+        drop.AppendInterval(FALL_PAUSE_SECONDS);
+        sequence.Append(drop);
+    } else {
+        for (size_t i = 0; i < hexes.size(); ++i) {
+            if (HexEntity* piece = hexes[i].Get()) {
+                drop.Join(Engine::Tweens::LocalMove(piece->GetTransform(),
+                                                    tile.StackPosition(base + static_cast<int>(i)), DROP_SECONDS));
+            }
+        }
+        drop.Join(Engine::Tweens::Move(box.GetTransform(), tile.GetTransform().Position(), DROP_SECONDS));
+        sequence.Append(drop);
+        sequence.AppendCallback(sendHome);
+    }
     sequence.Append(Brackwell::Runtime::Service<IHexTransformer>::Impl().PerformTransformation(hexes, tile));
     Engine::Ref<TileEntity> tileRef(tile);
     sequence.AppendCallback([tileRef] {

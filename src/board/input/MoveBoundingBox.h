@@ -29,6 +29,12 @@ public:
     /// Corners of a hexagon this large around the finger's point find a tile when the point itself misses.
     static constexpr float CORNER_RADIUS = 0.57f;
     static constexpr float DROP_SECONDS = 0.2f;
+    // The falling drop: each piece rises above its slot, then falls, the higher ones a little longer.
+    static constexpr float FALL_RISE = 1;
+    static constexpr float FALL_RISE_SECONDS = 0.1f;
+    static constexpr float FALL_SECONDS = 0.15f;
+    static constexpr float FALL_STAGGER = 0.05f;
+    static constexpr float FALL_PAUSE_SECONDS = 0.1f;
 
     /// A drag is in progress.
     static inline bool isMoving = false;
@@ -46,8 +52,7 @@ public:
     /// Commits the move at once and returns the drop animation.
     static Engine::Sequence CompleteMove(BoundingBox& box, TileEntity& tile);
     /// Blocks and queues the tile, then slides the pieces onto it.
-    static Engine::Sequence Move(const std::vector<Engine::Ref<HexEntity>>& hexes, BoundingBox& box,
-                                 TileEntity& tile);
+    static Engine::Sequence Move(const std::vector<Engine::Ref<HexEntity>>& hexes, BoundingBox& box, TileEntity& tile);
 
     /// The tile a release at this board point would go to: the tile holding it, or else the last tile under a
     /// corner of the hexagon around it; null unless that tile is `Available`.

@@ -5,6 +5,7 @@
 #include "board/pieces/Hexagon.h"
 #include "board/view/GameViewManager.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
 #include "engine/signals/Signals.h"
 #include "engine/tweens/Tweens.h"
 #include "engine/world/Camera.h"
@@ -99,11 +100,9 @@ void RotateLevel2::OnUpdate(Engine::Vector2 pointer) {
     if (const auto pointed = TryGetTargetRotation(*camera, pointer, boardEntity->Position())) {
         targetRotation = *pointed * rotationOffset;
     }
-    const Engine::Quaternion turned = glm::normalize(glm::lerp(boardEntity->Rotation(),
-                                                               glm::dot(boardEntity->Rotation(), targetRotation) < 0
-                                                                   ? -targetRotation
-                                                                   : targetRotation,
-                                                               DAMPING));
+    const Engine::Quaternion turned = glm::normalize(
+        glm::lerp(boardEntity->Rotation(),
+                  glm::dot(boardEntity->Rotation(), targetRotation) < 0 ? -targetRotation : targetRotation, DAMPING));
     boardEntity->SetRotation(turned);
     if (gameViewManager) {
         gameViewManager->UpdateRotation(Yaw(turned));
@@ -127,17 +126,16 @@ void RotateLevel2::RotateBack(bool finish) {
     Engine::Ref<GameViewManager> view = gameViewManager;
     float value = start;
     auto shown = std::make_shared<float>(start);
-    gameViewManager->rotateBack =
-        Engine::Tweens::To([shown] { return *shown; },
-                           [shown, view](float angle) {
-                               *shown = angle;
-                               if (GameViewManager* live = view.Get()) {
-                                   live->UpdateRotation(angle);
-                               }
-                           },
-                           end, ROTATE_BACK_SECONDS)
-            .From(value)
-            .SetLink(*gameViewManager);
+    gameViewManager->rotateBack = Engine::Tweens::To([shown] { return *shown; },
+                                                     [shown, view](float angle) {
+                                                         *shown = angle;
+                                                         if (GameViewManager* live = view.Get()) {
+                                                             live->UpdateRotation(angle);
+                                                         }
+                                                     },
+                                                     end, ROTATE_BACK_SECONDS)
+                                      .From(value)
+                                      .SetLink(*gameViewManager);
     if (finish) {
         gameViewManager->rotateBack.Complete();
     }

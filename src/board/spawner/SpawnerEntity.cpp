@@ -7,6 +7,7 @@
 #include "board/pieces/HexEntity.h"
 #include "board/spawner/RainbowHexEntity.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
 #include "engine/signals/Signals.h"
 #include "engine/templates/Template.h"
 #include "engine/tweens/Tweens.h"
@@ -130,9 +131,10 @@ Engine::Tween SpawnerEntity::Create(BoundingBox& box, const std::vector<HexColor
     sequence.SetLink(box);
     sequence.AppendCallback([this] {
         spawnAudio.Play();
-        Brackwell::Runtime::Service<IVibration>::Impl().Light();
+        Brackwell::Runtime::Service<Brackwell::Runtime::IVibration>::Impl().Light();
     });
-    sequence.Append(Engine::Tweens::Scale(box.GetTransform(), 1, TimePresent).SetEase(Engine::Ease::OutBack).SetDelay(delay));
+    sequence.Append(
+        Engine::Tweens::Scale(box.GetTransform(), 1, TimePresent).SetEase(Engine::Ease::OutBack).SetDelay(delay));
     sequence.AppendCallback([] { OnSpawnComplete(); });
     sequence.Append(box.ShowTopCountLabel());
     return sequence;
@@ -166,8 +168,9 @@ void SpawnerEntity::Execute() {
 }
 
 void SpawnerEntity::Execute(const std::vector<std::vector<HexColor>>& hexColors) {
-    Fill([&hexColors](int i) { return i < static_cast<int>(hexColors.size()) ? hexColors[i] : std::vector<HexColor>{}; },
-         [this](HexColor color) { return MakeRestoredPiece(color); });
+    Fill(
+        [&hexColors](int i) { return i < static_cast<int>(hexColors.size()) ? hexColors[i] : std::vector<HexColor>{}; },
+        [this](HexColor color) { return MakeRestoredPiece(color); });
 }
 
 std::vector<std::vector<HexColor>> SpawnerEntity::ToColors() const {

@@ -3,6 +3,7 @@
 #include "board/tiles/TileEntity.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
@@ -26,7 +27,7 @@ void RequirementVisualCreator::OnCreate() {
 }
 
 std::vector<IRequirementVisualElement*> RequirementVisualCreator::CreateRequirementVisuals(Engine::Object& parent,
-                                                                                         const Selector& selector) {
+                                                                                           const Selector& selector) {
     std::vector<IRequirementVisualElement*> views;
     for (const auto& [type, listener] : requirementListeners) {
         if (!listener) {

@@ -4,6 +4,7 @@
 #include "board/view/RequirementVisuals.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
 #include "engine/signals/Signals.h"
 #include "engine/tweens/Tweens.h"
 #include "engine/ui/Image.h"
@@ -103,8 +104,8 @@ void TargetLevelPreview::OnDisable() {
 }
 
 void TargetLevelPreview::Refresh() {
-    for (Engine::UI::Graphic* graphic : std::initializer_list<Engine::UI::Graphic*>{
-             bgImage.Get(), targetScore.Get(), levelText.Get(), goalText.Get()}) {
+    for (Engine::UI::Graphic* graphic : std::initializer_list<Engine::UI::Graphic*>{bgImage.Get(), targetScore.Get(),
+                                                                                    levelText.Get(), goalText.Get()}) {
         if (graphic) {
             graphic->SetColor(graphic->GetColor().WithAlpha(1));
         }
@@ -167,7 +168,7 @@ void TargetLevelPreview::SetupTargetGroup() {
 
 Engine::Tween TargetLevelPreview::DoPreview() {
     if (!targetGroup) {
-        return Engine::Tweens::Delay(PREVIEW_SECONDS);
+        return Engine::Tweens::Delay(StartLevelEvent::PREVIEW_SECONDS);
     }
     return Engine::Tweens::Scale(targetGroup->GetTransform(), 1, StartLevelEvent::PREVIEW_SECONDS)
         .SetEase(Engine::Ease::OutBack)
@@ -209,18 +210,20 @@ Engine::Sequence TargetLevelPreview::DoMove() {
     Engine::Sequence sequence;
     sequence.SetLink(*this);
     if (popupBg) {
-        sequence.Join(Engine::Tweens::Fade(popupBg->ColorProperty(), 0, DIM_FADE_SECONDS).SetEase(Engine::Ease::InSine));
+        sequence.Join(
+            Engine::Tweens::Fade(popupBg->ColorProperty(), 0, DIM_FADE_SECONDS).SetEase(Engine::Ease::InSine));
     }
     if (container && movementTarget) {
         const Engine::Vector3 at = container->Position();
         const float targetY = movementTarget->y;
-        sequence.Join(Engine::Tweens::Path(*container,
-                                           {{at.x, at.y + SLIDE_OVERSHOOT * (at.y - targetY), at.z}, {at.x, targetY, at.z}},
-                                           SLIDE_SECONDS)
+        sequence.Join(Engine::Tweens::Path(
+                          *container, {{at.x, at.y + SLIDE_OVERSHOOT * (at.y - targetY), at.z}, {at.x, targetY, at.z}},
+                          SLIDE_SECONDS)
                           .SetEase(Engine::Ease::OutQuad));
     }
     if (levelText) {
-        sequence.Join(Engine::Tweens::Fade(levelText->ColorProperty(), 0, LEVEL_FADE_SECONDS).SetEase(Engine::Ease::InQuad));
+        sequence.Join(
+            Engine::Tweens::Fade(levelText->ColorProperty(), 0, LEVEL_FADE_SECONDS).SetEase(Engine::Ease::InQuad));
     }
     sequence.Join(FadeRequirementText(TEXT_FADE_SECONDS));
     if (goalText) {
@@ -228,7 +231,8 @@ Engine::Sequence TargetLevelPreview::DoMove() {
             Engine::Tweens::Fade(goalText->ColorProperty(), 0, CAPTION_FADE_SECONDS).SetEase(Engine::Ease::InQuad));
     }
     if (bgImage) {
-        sequence.Join(Engine::Tweens::Fade(bgImage->ColorProperty(), 0, BACK_FADE_SECONDS).SetEase(Engine::Ease::InSine));
+        sequence.Join(
+            Engine::Tweens::Fade(bgImage->ColorProperty(), 0, BACK_FADE_SECONDS).SetEase(Engine::Ease::InSine));
     }
     sequence.Append(MoveToTarget(FLIGHT_SECONDS));
     sequence.AppendCallback([this] {

@@ -2,6 +2,7 @@
 
 #include "board/level/LevelManager.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Transform.h"
 #include "engine/tweens/Tweens.h"
 #include "engine/ui/Label.h"
 #include "framework/transitions/TransitionControl.h"

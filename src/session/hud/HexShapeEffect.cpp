@@ -4,6 +4,7 @@
 #include "board/tiles/TileEntity.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Transform.h"
 #include "engine/tweens/Tweens.h"
 #include "engine/world/LineRenderer.h"
 #include "engine/world/MaterialLibrary.h"
@@ -23,8 +24,7 @@ void HexShapeEffect::SetupShape(const TileEntity& tile, int stackIndex, Engine::
 
 void HexShapeEffect::SetupShape(const TileEntity& tile, int stackIndex, Engine::Color color,
                                 const std::string& sprite) {
-    GetTransform().SetPosition(tile.GetTransform().TransformPoint(
-        BoardHelper::StackPosition({0, 0, 0}, stackIndex)));
+    GetTransform().SetPosition(tile.GetTransform().TransformPoint(BoardHelper::StackPosition({0, 0, 0}, stackIndex)));
     if (particle) {
         particle->Play();
     }

@@ -1,6 +1,7 @@
 #include "session/hud/ScreenPoint.h"
 
 #include "engine/scene/Object.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UI.h"

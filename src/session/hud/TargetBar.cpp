@@ -1,6 +1,7 @@
 #include "session/hud/TargetBar.h"
 
 #include "board/level/LevelManager.h"
+#include "engine/scene/Transform.h"
 #include "engine/signals/Signals.h"
 #include "engine/tweens/Tweens.h"
 #include "engine/ui/Label.h"

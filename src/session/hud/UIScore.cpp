@@ -5,6 +5,7 @@
 #include "board/tiles/TileEntity.h"
 #include "board/view/StartLevelEvent.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
 #include "engine/signals/Signals.h"
 #include "engine/templates/Template.h"
 #include "engine/tweens/Tweens.h"

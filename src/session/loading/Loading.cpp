@@ -1,8 +1,9 @@
 #include "session/loading/Loading.h"
 
 #include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
 #include "engine/tweens/Tweens.h"
-#include "framework/core/VeltraLog.h"
+#include "platform/Log.h"
 
 namespace Tavimo::Runtime {
 namespace {
@@ -132,7 +133,7 @@ Engine::Sequence Loading::FakeLoad() {
 
 bool Loading::Begin(const std::string& sceneName) {
     if (busy) {
-        Veltra::VeltraLog<Loading>::Warning(fmt::format("ignored a load of \"{}\" during another load", sceneName));
+        Platform::Log::Warning("ignored a load of \"{}\" during another load", sceneName);
         return false;
     }
     busy = true;

@@ -2,10 +2,12 @@
 
 #include "board/level/BoardEntity.h"
 #include "board/tiles/TileEntity.h"
+#include "engine/scene/Transform.h"
 #include "engine/signals/Signals.h"
 #include "framework/audio/IVibration.h"
 #include "framework/services/Service.h"
 #include "framework/widgets/InputBlockers.h"
+#include "net/data/Database.h"
 #include "platform/Log.h"
 #include "session/hud/TargetBar.h"
 
@@ -38,8 +40,8 @@ void ScoreWinStrategy::OnLevelCompleted() {
         return;
     }
     isComplete = true;
-    // Advancing the player's level, the level-complete report and the clan and contest scores come with the
-    // player record and the social features.
+    Database::SetLevel(Database::Level() + 1);
+    // The level-complete report and the clan and contest scores come with their own features.
 }
 
 LoseState LoseStrategy::CheckLoseState() {
@@ -48,8 +50,9 @@ LoseState LoseStrategy::CheckLoseState() {
         return LoseState::NONE;
     }
     const BoardEntity* board = manager->GetBoardEntity();
-    const bool anyFree = board && std::any_of(board->TileEntities.begin(), board->TileEntities.end(),
-                                              [](const Engine::Ref<TileEntity>& tile) { return tile && tile->Available(); });
+    const bool anyFree =
+        board && std::any_of(board->TileEntities.begin(), board->TileEntities.end(),
+                             [](const Engine::Ref<TileEntity>& tile) { return tile && tile->Available(); });
     if (!anyFree) {
         return LoseState::OutOfSpace;
     }
@@ -89,7 +92,7 @@ bool WinLoseManager::OnSignal(const BoardSignal&) {
         winStrategy->OnLevelCompleted();
         pendingWait.Stop();
         pendingWait = StartRoutine(IEWaitToPlayEffectChain());
-        Brackwell::Runtime::Service<IVibration>::Impl().Success();
+        Brackwell::Runtime::Service<Brackwell::Runtime::IVibration>::Impl().Success();
         return true;
     }
     const LoseState state = loseStrategy->CheckLoseState();
@@ -99,7 +102,7 @@ bool WinLoseManager::OnSignal(const BoardSignal&) {
     Platform::Log::Info("Level lost: {}", state == LoseState::OutOfSpace ? "out of space" : "out of moves");
     InvokeLose();
     loseStrategy->OnLoseGame(state);
-    Brackwell::Runtime::Service<IVibration>::Impl().Failure();
+    Brackwell::Runtime::Service<Brackwell::Runtime::IVibration>::Impl().Failure();
     return true;
 }
 
