@@ -2,6 +2,7 @@
 
 #include "app/Gallery.h"
 #include "board/Play.h"
+#include "board/Register.h"
 #include "engine/audio/Audio.h"
 #include "engine/render/Renderer.h"
 #include "engine/routines/Routine.h"
@@ -30,6 +31,7 @@ void RegisterEverything(const Settings& settings) {
     Net::Register();
     Veltra::Mosswork::UserData::Data::Register();
     Veltra::Net::Register(settings.configHost);
+    Runtime::RegisterBoard();
     Runtime::RegisterPlay();
     Runtime::RegisterSession();
     Runtime::RegisterHome();

@@ -19,6 +19,8 @@ struct BoardConfig {
     float maxMovesBonus2 = 1.0f;
     /// The delay between the pieces of one merge jump, in percent of a frame time.
     int jumpStepTimePercent = 200;
+    /// The installed build's version, part of the key of stored progress.
+    std::string applicationVersion = "1.0.0";
 
     static BoardConfig& Current();
 };

@@ -102,8 +102,6 @@ protected:
     LevelSignal levelSignal;
 
 private:
-    friend class LevelManagerProbe;
-
     /// Destroys board and spawn area and ends everything that works on them.
     void TearDown();
     Level::Saved Snapshot() const;

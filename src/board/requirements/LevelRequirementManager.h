@@ -157,7 +157,6 @@ private:
     static void Add(std::type_index type, std::function<std::shared_ptr<IRequirementListener>()> make);
 
     Listeners listeners;
-    bool disposed = false;
 };
 
 }  // namespace Tavimo::Runtime

@@ -8,19 +8,15 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Math.h"
 #include "engine/records/Json.h"
+#include "engine/signals/Notice.h"
 #include "engine/tweens/Sequence.h"
+#include "engine/ui/Label.h"
+#include "engine/world/MeshRenderer.h"
 #include "framework/signals/MonoSubscriber.h"
 
 #include <memory>
 #include <string>
 #include <vector>
-
-namespace Engine::UI {
-class Label;
-}
-namespace Engine::World {
-class MeshRenderer;
-}
 
 namespace Tavimo::Runtime {
 
@@ -46,6 +42,17 @@ public:
     static constexpr float LABEL_SCALE_SECONDS = 0.2f;
     /// Height of one piece: slot i stands at (i + 0.5) of it.
     static constexpr float PIECE_HEIGHT = 0.11f;
+
+    /// Where the count label floats above the top piece's centre.
+    static constexpr float LABEL_LIFT = 0.06f;
+
+    /// The burst a cleared piece leaves, by the height of the stack it left.
+    enum class StackImpact { Normal, Star, Explosion, Lighting };
+    static StackImpact ImpactFor(int height);
+    /// Raised for each cleared piece with its world position, for the effect pools to place a burst.
+    static inline Engine::Notice<Engine::Vector3, StackImpact> OnStackImpact;
+    /// Raised by the clear of a tall stack with a duration and a strength, for the camera to shake.
+    static inline Engine::Notice<float, float> OnShake;
 
     int TileIndex = 0;
     std::vector<Engine::Ref<TileEntity>> TileLinks;
@@ -117,6 +124,8 @@ public:
 
 protected:
     void OnCreate() override;
+    /// The label follows the top of the stack on screen.
+    void OnUpdate() override;
 
     Engine::Ref<Engine::World::MeshRenderer> meshRenderer;
     float outSideRadius = 0.57f;
@@ -127,7 +136,7 @@ protected:
     Engine::Ref<Engine::UI::Label> topTileCount;
 
 private:
-    Engine::Tween labelTween;
+    void PlaceLabel();
 
     DESCRIBE(TileEntity, (), (meshRenderer, outSideRadius, Active, Normal, eatAudio, labelCanvas, topTileCount))
 };

@@ -1,0 +1,570 @@
+#include "board/level/LevelManager.h"
+
+#include "board/level/BoardConfig.h"
+#include "board/level/BoardEntity.h"
+#include "board/level/BoardHelper.h"
+#include "board/level/Builder.h"
+#include "board/level/LevelCheck.h"
+#include "board/level/LevelSource.h"
+#include "board/pieces/HexEntity.h"
+#include "board/tiles/TileEntity.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Time.h"
+#include "engine/signals/Signals.h"
+#include "engine/templates/Template.h"
+#include "engine/tweens/Tweens.h"
+#include "framework/resources/Resource.h"
+#include "framework/services/Service.h"
+#include "platform/Log.h"
+#include "platform/Preferences.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Tavimo::Runtime {
+
+namespace {
+
+constexpr float NEAR_DISTANCE = 0.00001f;
+
+bool Contains(const std::vector<Engine::Ref<TileEntity>>& list, const TileEntity* tile) {
+    return std::any_of(list.begin(), list.end(), [tile](const auto& entry) { return entry.Get() == tile; });
+}
+
+/// Tiles with pieces of `S`'s top colour that `S` reaches through linked, swappable tiles; `S` first, then in
+/// the order of a breadth-first walk along the links.
+std::vector<Engine::Ref<TileEntity>> Cluster(TileEntity& start) {
+    std::vector<Engine::Ref<TileEntity>> list;
+    if (start.Empty()) {
+        return list;
+    }
+    const HexColor color = start.TopColor();
+    std::deque<TileEntity*> work{&start};
+    while (!work.empty()) {
+        TileEntity* x = work.front();
+        work.pop_front();
+        if (Contains(list, x)) {
+            continue;
+        }
+        list.emplace_back(x);
+        for (const auto& y : x->TileLinks) {
+            if (y && !y->Empty() && y->TopColor() == color && !Contains(list, y.Get()) && y->Swappable()) {
+                work.push_back(y.Get());
+            }
+        }
+    }
+    return list;
+}
+
+bool HasMatchingNeighbour(const TileEntity& tile) {
+    const HexColor color = tile.TopColor();
+    return std::any_of(tile.TileLinks.begin(), tile.TileLinks.end(),
+                       [color](const auto& link) { return link && !link->Empty() && link->TopColor() == color; });
+}
+
+/// Whether a stored board still has work to do: two linked stacks with the same top colour, or a run to clear.
+/// A save may be taken in mid-merge, when the board is full for a moment; such a board is not lost.
+bool HasPendingMerge(const Level& level, const Level::Saved& saved) {
+    auto topOf = [&saved](int index) {
+        const auto* colors = saved.stack.Get(index);
+        return colors && !colors->empty() ? colors->back() : HexColor::NONE;
+    };
+    for (const auto& [index, colors] : saved.stack) {
+        if (colors.empty() || index < 0 || index >= level.map.Size()) {
+            continue;
+        }
+        const HexColor top = colors.back();
+        const auto run = std::find_if(colors.rbegin(), colors.rend(), [top](HexColor c) { return c != top; });
+        if (std::distance(colors.rbegin(), run) >= TileEntity::EAT_RUN) {
+            return true;
+        }
+        for (const int link : level.map.Tiles[static_cast<size_t>(index)]->links) {
+            if (topOf(link) == top) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+void LevelManager::OnCreate() {
+    SerializedMonoBehaviourSingleton::OnCreate();
+}
+
+void LevelManager::OnDestroy() {
+    SerializedMonoBehaviourSingleton::OnDestroy();
+    if (levelRequirementManager) {
+        levelRequirementManager->Dispose();
+    }
+}
+
+void LevelManager::OnPause(bool paused) {
+    if (paused) {
+        Save();
+    }
+}
+
+std::string LevelManager::PrefixLevel() {
+    const BoardConfig& config = BoardConfig::Current();
+    return "key_config_" + config.levelVersion + "_app_" + config.applicationVersion + "_level_";
+}
+
+int LevelManager::ExtraLevel() {
+    return Brackwell::Runtime::Resource<int>::Load(EXTRA_LEVEL_KEY, 0);
+}
+
+void LevelManager::SetExtraLevel(int value) {
+    Brackwell::Runtime::Resource<int>::Save(EXTRA_LEVEL_KEY, value);
+}
+
+BoardEntity* LevelManager::GetBoardEntity() const {
+    return boardEntity.Get();
+}
+
+ISpawnArea* LevelManager::GetSpawnerEntity() const {
+    return spawnerObject ? spawnerObject->GetComponent<ISpawnArea>() : nullptr;
+}
+
+int LevelManager::ComputeMaxMoves(const Level& level) {
+    const BoardConfig& config = BoardConfig::Current();
+    int moves = config.maxMoves;
+    if (moves >= 1) {
+        moves = static_cast<int>((config.maxMovesBonus1 / 100.0f + 1.0f) * static_cast<float>(level.maxMoves));
+    }
+    if (moves == 0) {
+        moves =
+            static_cast<int>((config.maxMovesBonus2 / 100.0f + 1.0f) * static_cast<float>(level.totalHexRequired / 10));
+    }
+    return moves;
+}
+
+std::shared_ptr<Level> LevelManager::LoadFromSource(int assetIndex) const {
+    return Brackwell::Runtime::Service<ILevelAsset>::Impl().Load(assetIndex);
+}
+
+void LevelManager::TearDown() {
+    checkCoroutine.Stop();
+    checkCoroutine = {};
+    checking = false;
+    claiming = false;
+    jumping = false;
+    effecting = false;
+    needCheckTileEntities.clear();
+    stopCheckQueue = false;
+    if (jummSeq) {
+        jummSeq.Kill();
+    }
+    jummSeq = Engine::Sequence();
+    if (levelRequirementManager) {
+        levelRequirementManager->Dispose();
+        levelRequirementManager.reset();
+    }
+    // Tweens on pieces and tiles end with their targets, so nothing plays on into a destroyed board.
+    if (BoardEntity* board = boardEntity.Get()) {
+        Engine::Scene::DestroyImmediate(board->GetObject());
+    }
+    boardEntity = nullptr;
+    if (Engine::Object* spawner = spawnerObject.Get()) {
+        Engine::Scene::DestroyImmediate(*spawner);
+    }
+    spawnerObject = nullptr;
+}
+
+void LevelManager::LoadLevel(int levelIndex) {
+    TearDown();
+    const int maxLevel = BoardConfig::Current().MaxLevel;
+    if (levelIndex <= maxLevel) {
+        currentLevelName = std::to_string(levelIndex);
+        currentAssetLevelIndex = levelIndex;
+        currentLevelIndex = levelIndex;
+    } else {
+        const int extra = ExtraLevel();
+        currentLevelName = EXTRA_NAME;
+        currentAssetLevelIndex = maxLevel - EXTRA_CYCLE + extra % EXTRA_CYCLE;
+        currentLevelIndex = levelIndex + extra;
+    }
+    std::shared_ptr<Level::Saved> saved;
+    const std::string text =
+        Platform::Preferences::Shared().GetString(PrefixLevel() + std::to_string(currentLevelIndex));
+    if (!text.empty()) {
+        try {
+            saved = std::make_shared<Level::Saved>(ReadSaved(text));
+        } catch (const std::exception& error) {
+            Platform::Log::Exception(error);
+        }
+    }
+    auto loaded = LoadFromSource(currentAssetLevelIndex);
+    stopCheckQueue = false;
+    undoSaved.reset();
+    LoadLevel(loaded, IsValid(*loaded, saved.get()) ? saved : nullptr, false);
+    needSaveUndo = true;
+}
+
+void LevelManager::LoadTestLevel(std::shared_ptr<Level> testLevel) {
+    TearDown();
+    undoSaved.reset();
+    stopCheckQueue = false;
+    LoadLevel(std::move(testLevel), nullptr, false);
+    needSaveUndo = true;
+}
+
+bool LevelManager::IsValid(const Level& level, const Level::Saved* saved) const {
+    if (!saved) {
+        return false;
+    }
+    try {
+        if (saved->Id != level.name || saved->tiles.size() != level.map.Tiles.size()) {
+            return false;
+        }
+        LevelCheck::Check(level, *saved, "stored progress");
+        return savedLevelValidator.Validate(level, *saved) || HasPendingMerge(level, *saved);
+    } catch (const std::exception& error) {
+        Platform::Log::Warning("The stored progress of level {} is not used: {}", level.name, error.what());
+        return false;
+    }
+}
+
+void LevelManager::LoadLevel(std::shared_ptr<Level> loaded, std::shared_ptr<Level::Saved> saved, bool isUndo) {
+    level = std::move(loaded);
+    totalHexRequired = level->totalHexRequired;
+    maxMoves = ComputeMaxMoves(*level);
+
+    levelSignal.isUndo = isUndo;
+    levelSignal.score = saved ? saved->totalHexClaimed : 0;
+    levelSignal.move = saved ? saved->totalMove : 0;
+    levelSignal.bound = {static_cast<float>(level->map.Bound.x), static_cast<float>(level->map.Bound.y)};
+
+    levelRequirementManager = std::make_unique<LevelRequirementManager>(level->requirements);
+    levelRequirementManager->LoadAndSetupVisual(saved ? &saved->requirementSaved : nullptr);
+
+    Engine::Signals::Broadcast(levelSignal, this);
+
+    CreateFromEmpty<BoardEntity> boardCreator(level->name);
+    CreateHexFromPool hexCreator(hexPrefab);
+    Builder builder(*level, saved.get(), boardCreator, TileCreator::Instance(), hexCreator);
+    BoardEntity& board = builder.Build();
+    board.GetTransform().SetPosition(levelPosition);
+    boardEntity = Engine::Ref<BoardEntity>(&board);
+
+    ISpawnArea* spawner = nullptr;
+    if (!spawnerCreatorPrefab.empty()) {
+        Engine::Object& made = Engine::Templates::Instantiate(spawnerCreatorPrefab);
+        spawnerObject = Engine::Ref<Engine::Object>(&made);
+        spawner = made.GetComponent<ISpawnArea>();
+        if (spawner) {
+            spawner->SetSpawn(level->spawn);
+        }
+    }
+    if (auto* view = gameViewManager ? dynamic_cast<IBoardView*>(gameViewManager.Get()) : nullptr) {
+        view->Initialize(board, spawner);
+    }
+    level->Initialize(saved != nullptr);
+
+    if (spawner) {
+        const bool hasBoxes = saved && std::any_of(saved->spawned.begin(), saved->spawned.end(),
+                                                   [](const auto& box) { return !box.empty(); });
+        if (hasBoxes) {
+            spawner->Execute(saved->spawned);
+        } else {
+            spawner->Execute();
+        }
+    }
+
+    if (!isUndo) {
+        startTime = std::chrono::system_clock::now();
+        reviveWithCoin = 0;
+        moreMovesWithCoin = 0;
+        if (saved) {
+            startTime -= std::chrono::seconds(saved->duration);
+            reviveWithCoin = saved->reviveWithCoin;
+            moreMovesWithCoin = saved->moreMovesWithCoin;
+        }
+    }
+    needSaveUndo = true;
+    Platform::Log::Info("[Level {}] MaxMoves: {} fromCfg: {}", currentLevelName, maxMoves, level->maxMoves);
+
+    // A restored board may have been saved in the middle of a merge: let the loop finish what it had begun.
+    if (saved) {
+        for (const auto& tile : board.TileEntities) {
+            if (tile && !tile->Empty()) {
+                QueueCheck(*tile);
+            }
+        }
+    }
+}
+
+Level::Saved LevelManager::Snapshot() const {
+    Level::Saved saved = boardEntity->ToSaved();
+    if (const ISpawnArea* spawner = GetSpawnerEntity()) {
+        saved.spawned = spawner->ToColors();
+    }
+    if (const auto* progress = Engine::Scene::Find<ILevelProgress>()) {
+        saved.totalHexClaimed = progress->Score();
+        saved.totalMove = progress->MoveCount();
+    } else {
+        saved.totalHexClaimed = levelSignal.score;
+        saved.totalMove = levelSignal.move;
+    }
+    if (levelRequirementManager) {
+        saved.requirementSaved = levelRequirementManager->ToSaved();
+    }
+    return saved;
+}
+
+void LevelManager::Save() {
+    if (!boardEntity) {
+        return;
+    }
+    LevelCacheSupervisor::SetHasSave(true);
+    Level::Saved saved = Snapshot();
+    saved.duration = static_cast<int>(
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now() - startTime).count());
+    saved.reviveWithCoin = reviveWithCoin;
+    saved.moreMovesWithCoin = moreMovesWithCoin;
+    Platform::Preferences::Shared().SetString(PrefixLevel() + std::to_string(currentLevelIndex), WriteSaved(saved));
+}
+
+void LevelManager::Clear() {
+    if (levelRequirementManager) {
+        levelRequirementManager->Dispose();
+    }
+    LevelCacheSupervisor::SetHasSave(false);
+    Platform::Preferences::Shared().DeleteKey(PrefixLevel() + std::to_string(currentLevelIndex));
+}
+
+void LevelManager::SaveToUndo() {
+    if (!needSaveUndo || !boardEntity) {
+        return;
+    }
+    needSaveUndo = false;
+    undoSaved = std::make_shared<Level::Saved>(Snapshot());
+}
+
+bool LevelManager::LoadUndo() {
+    if (!undoSaved) {
+        return false;
+    }
+    const std::shared_ptr<Level::Saved> snapshot = undoSaved;
+    TearDown();
+    LoadLevel(LoadFromSource(currentAssetLevelIndex), snapshot, true);
+    undoSaved.reset();
+    return true;
+}
+
+void LevelManager::OnWin() {
+    reviveWithAds = 0;
+    moreMovesWithAds = 0;
+}
+
+void LevelManager::QueueCheck(TileEntity& tile) {
+    if (stopCheckQueue) {
+        return;
+    }
+    needCheckTileEntities.emplace_back(&tile);
+    if (checking) {
+        return;
+    }
+    checking = true;
+    checkCoroutine = StartRoutine(StartToCheckAndClaimTile());
+}
+
+Engine::Routine LevelManager::StartToCheckAndClaimTile() {
+    while (true) {
+        while (!needCheckTileEntities.empty()) {
+            Engine::Ref<TileEntity> tile = needCheckTileEntities.front();
+            needCheckTileEntities.pop_front();
+            co_await Engine::Until([tile] { return !tile || !tile->IsBlocking(); });
+            if (!tile || tile->Empty() || !HasMatchingNeighbour(*tile) || !tile->Swappable()) {
+                continue;
+            }
+            const auto cluster = Cluster(*tile);
+            TileEntity* sink = tile.Get();
+            for (const auto& member : cluster) {
+                if (member && member->ColorCount() < sink->ColorCount()) {
+                    sink = member.Get();
+                }
+            }
+            const auto list = Cluster(*sink);
+            for (size_t i = list.size(); i-- > 0;) {
+                Engine::Ref<TileEntity> start = list[i];
+                if (!start) {
+                    continue;
+                }
+                Engine::Ref<TileEntity> end;
+                for (const auto& candidate : list) {
+                    if (candidate && Contains(start->TileLinks, candidate.Get())) {
+                        end = candidate;
+                        break;
+                    }
+                }
+                if (!end) {
+                    continue;
+                }
+                co_await Engine::Until(
+                    [start, end] { return !start || !end || (!start->IsBlocking() && !end->IsBlocking()); });
+                if (!start || !end) {
+                    continue;
+                }
+                Jump(*start, *end, JUMP_SECONDS);
+                co_await Engine::Until([this] { return !jumping; });
+                if (start) {
+                    needCheckTileEntities.push_back(start);
+                }
+            }
+        }
+
+        co_await Claim();
+        if (!needCheckTileEntities.empty()) {
+            continue;
+        }
+        co_await EndTurn();
+        if (!needCheckTileEntities.empty()) {
+            continue;
+        }
+        Settle();
+        co_return;
+    }
+}
+
+Engine::Routine LevelManager::Claim() {
+    BoardEntity* board = boardEntity.Get();
+    if (!board) {
+        co_return;
+    }
+    claiming = true;
+    Engine::Sequence clears;
+    clears.SetLink(board->GetObject());
+    bool any = false;
+    for (const auto& tile : board->TileEntities) {
+        if (!tile || !tile->IsEat()) {
+            continue;
+        }
+        clears.Join(tile->Eat());
+        any = true;
+        if (!tile->Empty()) {
+            needCheckTileEntities.push_back(tile);
+        }
+    }
+    if (!any) {
+        clears.Kill();
+        claiming = false;
+        co_return;
+    }
+    clears.OnKill([this] { claiming = false; });
+    co_await Engine::Until([this] { return !claiming; });
+}
+
+Engine::Routine LevelManager::EndTurn() {
+    BoardEntity* board = boardEntity.Get();
+    if (!board) {
+        co_return;
+    }
+    effecting = true;
+    Engine::Sequence actions;
+    actions.SetLink(board->GetObject());
+    std::vector<std::pair<IOrderedEndTurnAffected*, Engine::Ref<TileEntity>>> ordered;
+    bool any = false;
+    for (const auto& tile : board->TileEntities) {
+        auto* affected = tile ? dynamic_cast<IEndTurnAffected*>(tile.Get()) : nullptr;
+        if (!affected || !affected->ShouldPerform()) {
+            continue;
+        }
+        if (auto* inOrder = dynamic_cast<IOrderedEndTurnAffected*>(affected)) {
+            ordered.emplace_back(inOrder, tile);
+        } else {
+            actions.Join(affected->Perform());
+            any = true;
+        }
+        if (!tile->Empty()) {
+            needCheckTileEntities.push_back(tile);
+        }
+    }
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const auto& a, const auto& b) { return a.first->Priority() < b.first->Priority(); });
+    int current = 0;
+    for (const auto& [performer, tile] : ordered) {
+        if (performer->Priority() > current) {
+            actions.Append(performer->Perform());
+            current = performer->Priority();
+        } else {
+            actions.Join(performer->Perform());
+        }
+        any = true;
+    }
+    if (!any) {
+        actions.Kill();
+        effecting = false;
+        co_return;
+    }
+    actions.OnKill([this] { effecting = false; });
+    co_await Engine::Until([this] { return !effecting; });
+}
+
+void LevelManager::Jump(TileEntity& start, TileEntity& end, float duration) {
+    if (jummSeq) {
+        jummSeq.Kill();
+    }
+    jumping = true;
+    Engine::Vector3 direction = end.OriginPosition - start.OriginPosition;
+    direction = glm::length(direction) < NEAR_DISTANCE ? Engine::Vector3(0) : glm::normalize(direction);
+    BoardEntity* board = boardEntity.Get();
+    const Engine::Vector3 boardRotation = board ? board->GetTransform().LocalEulerAngles() : Engine::Vector3(0);
+    const float step = Engine::Time::Delta() * static_cast<float>(BoardConfig::Current().jumpStepTimePercent) / 100.0f;
+
+    Engine::Ref<TileEntity> from(&start);
+    Engine::Ref<TileEntity> to(&end);
+    jummSeq = Engine::Sequence();
+    if (board) {
+        jummSeq.SetLink(board->GetObject());
+    }
+    jummSeq.AppendCallback([from, to] {
+        if (from && to) {
+            from->ShowCountBlocker.Block(ShowCountBlockKey::PerformMove);
+            to->ShowCountBlocker.Block(ShowCountBlockKey::PerformMove);
+        }
+    });
+    int k = 0;
+    while (!start.Empty() && !end.Empty() && start.TopColor() == end.TopColor()) {
+        HexEntity* piece = start.Pop();
+        if (!piece) {
+            continue;
+        }
+        const int slot = end.Count();
+        end.Push(*piece);
+        Engine::Transform& transform = piece->GetTransform();
+        const Engine::Vector3 flipStart = BoardHelper::TargetRotation(direction, boardRotation);
+        const Engine::Vector3 target =
+            board ? board->GetTransform().TransformPoint(end.StackPosition(slot)) : end.StackPosition(slot);
+        Engine::Ref<Engine::Transform> moving(&transform);
+        Engine::Sequence flight;
+        flight.AppendInterval(step * static_cast<float>(k));
+        flight.AppendCallback([this, moving, flipStart] {
+            flipAudio.Play();
+            if (moving) {
+                moving->SetLocalEulerAngles(flipStart);
+            }
+        });
+        flight.Append(Engine::Tweens::Jump(transform, target, JUMP_POWER, 1, duration));
+        flight.Join(Engine::Tweens::LocalRotate(transform, Engine::Vector3(0), duration));
+        jummSeq.Join(flight);
+        ++k;
+    }
+    jummSeq.AppendCallback([from, to] {
+        if (from && to) {
+            from->ShowCountBlocker.Unblock(ShowCountBlockKey::PerformMove);
+            to->ShowCountBlocker.Unblock(ShowCountBlockKey::PerformMove);
+        }
+    });
+    jummSeq.OnKill([this] { jumping = false; });
+}
+
+void LevelManager::Settle() {
+    Engine::Signals::Broadcast(boardSignal, this);
+    checking = false;
+    checkCoroutine = {};
+    needSaveUndo = true;
+}
+
+}  // namespace Tavimo::Runtime
