@@ -5,7 +5,10 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 #include "engine/tweens/Tweens.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/world/Camera.h"
 
 namespace Tavimo::Runtime {
 
@@ -50,14 +53,37 @@ Engine::Color BoundingBox::TopColor() const {
     return Engine::TRANSPARENT;
 }
 
+void BoundingBox::PlaceLabel(Engine::Vector3 topPosition) {
+    auto* rect = dynamic_cast<Engine::UI::RectTransform*>(labelCanvas.Get());
+    const auto* camera = Engine::World::Camera::Main();
+    const auto* canvas = rect ? rect->GetObject().GetComponentInParent<Engine::UI::Canvas>() : nullptr;
+    if (!camera || !canvas) {
+        return;
+    }
+    const Engine::Vector3 box = GetTransform().Position();
+    const Engine::Vector3 screen = camera->WorldToScreenPoint({box.x, topPosition.y + LABEL_LIFT, box.z});
+    const float scale = canvas->ScaleFactor(Engine::World::Camera::WindowSize());
+    rect->SetAnchors({0, 1}, {0, 1});
+    rect->SetAnchoredPosition({screen.x / scale, -screen.y / scale});
+}
+
+void BoundingBox::OnUpdate() {
+    // The label rides with the stack while it is dragged or comes home.
+    if (labelCanvas && labelCanvas->LocalScale().x > 0 && !Empty()) {
+        PlaceLabel(TopStackPosition());
+    }
+}
+
 void BoundingBox::UpdateTopTileCount(Engine::Vector3 topPosition, int count) {
     if (!labelCanvas || !topTileCount) {
         return;
     }
-    const Engine::Vector3 box = GetTransform().Position();
-    labelCanvas->SetPosition({box.x, topPosition.y + LABEL_LIFT, box.z});
+    PlaceLabel(topPosition);
     topTileCount->SetText(std::to_string(count));
-    topTileCount->SetOutline(TopColor() * Engine::Color{0.6f, 0.6f, 0.6f, 1}, 5);
+    const Engine::Color top = TopColor();
+    topTileCount->SetOutline(
+        {top.r * LABEL_OUTLINE_DARKEN, top.g * LABEL_OUTLINE_DARKEN, top.b * LABEL_OUTLINE_DARKEN, 1},
+        LABEL_OUTLINE_WIDTH);
 }
 
 Engine::Tween BoundingBox::ShowTopCountLabel() {

@@ -25,6 +25,9 @@ public:
     static constexpr float REVERT_SECONDS = 0.3f;
     /// Above the top piece, so that the label floats over the stack.
     static constexpr float LABEL_LIFT = 0.12f;
+    /// The label's outline is the top colour darkened, as on the board's tiles.
+    static constexpr float LABEL_OUTLINE_DARKEN = 0.55f;
+    static constexpr float LABEL_OUTLINE_WIDTH = 5;
 
     const std::vector<Engine::Ref<HexEntity>>& Entities() const { return entities; }
     /// Stores the pieces and stands piece i at local (0, (i + 0.5) × 0.11, 0).
@@ -51,8 +54,11 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnUpdate() override;
 
 private:
+    void PlaceLabel(Engine::Vector3 topPosition);
+
     std::vector<Engine::Ref<HexEntity>> entities;
     Engine::Ref<Engine::World::Collider> collider;
     Engine::Ref<Engine::Transform> labelCanvas;

@@ -5,11 +5,12 @@
 #include "engine/ui/Label.h"
 #include "framework/popups/PopUp.h"
 #include "net/data/Database.h"
+#include "platform/Log.h"
 #include "session/loading/Loading.h"
 
 namespace Tavimo::Runtime {
 
-void UILevel::OnPointerClick(const Engine::UI::PointerData&) {
+void UILevel::OnClick() {
     // Lives come with their own feature; until then every player may play.
     if (Loading* loading = Loading::Instance()) {
         loading->LoadScene(LEVEL_SCENE, LoadLevel());

@@ -23,20 +23,21 @@ public:
 
 /// The play button: hands the scene change to the loading curtain and loads the player's current level once the
 /// level scene is up.
-class UILevel : public Engine::Component, public Engine::UI::IPointerClick {
+class UILevel : public Engine::Component {
 public:
     static constexpr const char* LEVEL_SCENE = "InGame";
     /// The curtain stays closed this long in the level scene before the level loads.
     static constexpr float LOAD_HOLD_SECONDS = 3;
 
-    void OnPointerClick(const Engine::UI::PointerData& pointer) override;
+    /// Bound to its button.
+    void OnClick();
     /// Waits for the board session, then loads the player's level (which resumes stored progress).
     static Engine::Routine LoadLevel();
 
 private:
     Engine::Ref<Engine::UI::Label> tLevel;
 
-    DESCRIBE(UILevel, (), (tLevel))
+    DESCRIBE(UILevel, (), (tLevel, OnClick))
 };
 
 /// "LEVEL 1,024" from the player's level.

@@ -23,18 +23,20 @@ uint64_t LoadedScenes() {
 
 void Loading::OnCreate() {
     SerializedMonoBehaviourSingleton::OnCreate();
-    if (Instance() != this) {
-        return;
-    }
-    Engine::Object* root = &GetObject();
-    while (root->Parent()) {
-        root = root->Parent();
-    }
-    Engine::Scene::KeepAcrossLoads(*root);
 }
 
 void Loading::OnStart() {
+    // The curtain leaves its scene's tree, so that only it outlives the scene; moved on its first frame, since its
+    // scene is still being activated when it is created.
+    if (Instance() == this) {
+        GetObject().SetParent(nullptr, true);
+        Engine::Scene::KeepAcrossLoads(GetObject());
+    }
     FakeLoad();
+}
+
+bool Loading::Covering() const {
+    return rawImage && rawImage->RaycastTarget() && rawImage->GetObject().ActiveInHierarchy();
 }
 
 float Loading::Progress() const {
@@ -56,6 +58,9 @@ Engine::Sequence Loading::Close() {
             if (object) {
                 object->SetActive(true);
             }
+        }
+        if (rawImage) {
+            rawImage->SetRaycastTarget(true);
         }
         for (const auto& transform : transforms) {
             if (transform) {
@@ -88,6 +93,10 @@ Engine::Sequence Loading::Open() {
             if (object) {
                 object->SetActive(true);
             }
+        }
+        // The new screen takes taps as soon as it starts to show.
+        if (rawImage) {
+            rawImage->SetRaycastTarget(false);
         }
     });
     for (const auto& image : images) {
@@ -175,7 +184,7 @@ Engine::Routine Loading::Load(std::string sceneName, std::function<void()> actio
     Open();
 }
 
-void LoadHome::OnCreate() {
+void LoadHome::OnStart() {
     Engine::Scene::Load(HOME_SCENE);
 }
 

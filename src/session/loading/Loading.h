@@ -48,6 +48,8 @@ public:
 
     /// A load is running: from the request until the curtain starts to open.
     bool Busy() const { return busy; }
+    /// Closed or closing: the screen under it takes no taps.
+    bool Covering() const;
     /// The bar's shown progress, 0 to 1.
     float Progress() const;
 
@@ -80,7 +82,8 @@ public:
     static constexpr const char* HOME_SCENE = "Home";
 
 protected:
-    void OnCreate() override;
+    /// Its first frame: a load asked for while the boot scene itself is being built would be lost.
+    void OnStart() override;
 
     DESCRIBE(LoadHome, (), ())
 };

@@ -73,6 +73,12 @@ void LoseStrategy::OnLoseGame(LoseState state) {
 
 void WinLoseManager::OnCreate() {
     MonoSubscriber::OnCreate();
+    // A new level (next, retry or undo) frees the input that a win blocked.
+    levelSubscription = Engine::Signals::Subscribe<LevelSignal>(*this, [](const LevelSignal&) {
+        if (auto* blocker = UI::BlockUIInGame::Instance()) {
+            blocker->Unlock();
+        }
+    });
     loseStrategy = std::make_unique<LoseStrategy>(loseAudio);
     winStrategy = std::make_unique<ScoreWinStrategy>();
 }

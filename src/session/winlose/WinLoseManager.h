@@ -84,6 +84,7 @@ private:
     std::unique_ptr<ILoseStrategy> loseStrategy;
     Engine::Audio loseAudio;
     Engine::RoutineHandle pendingWait;
+    Engine::Subscription levelSubscription;
 
     DESCRIBE(WinLoseManager, (), (loseAudio))
 };
