@@ -11,6 +11,7 @@
 #include "engine/records/Json.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
+#include "engine/signals/Signals.h"
 #include "home/screen/UIHome.h"
 #include "net/data/Database.h"
 #include "net/data/UserDataManager.h"
@@ -126,6 +127,13 @@ void Require(const std::vector<std::string>& words, size_t count, const char* us
 
 Driver::Driver(Game& game, const Options& options) : game(game), options(options) {
     Runtime::StartLevelEvent::OnCompleteEvents.Subscribe(listener, [this] { levelStarted = true; });
+    Engine::Signals::Subscribe<Runtime::BoardSignal>(listener,
+                                                     [this](const Runtime::BoardSignal&) { ++settledBoards; });
+    Engine::Signals::Subscribe<Runtime::LevelSignal>(listener, [this](const Runtime::LevelSignal&) {
+        levelStarted = false;
+        won = false;
+        lost = false;
+    });
     Runtime::WinLoseManager::OnWin.Subscribe(listener, [this] { won = true; });
     Runtime::WinLoseManager::OnLose.Subscribe(listener, [this] { lost = true; });
     Platform::Log::SetListener([this](Platform::Log::Level level, std::string_view text) {
@@ -245,6 +253,10 @@ void Driver::OpenLevel(const std::function<void()>& load) {
 }
 
 void Driver::WaitForLevel() {
+    // A won level keeps its input blocked: nothing more can be placed on it.
+    if (won) {
+        throw Failure("the level is won");
+    }
     const int limit = static_cast<int>(UNTIL_LIMIT_SECONDS / FRAME_SECONDS);
     for (int frame = 0; frame < limit; ++frame) {
         const auto* manager = Runtime::LevelManager::Instance();
@@ -276,6 +288,7 @@ void Driver::WaitUntilSettled() {
 }
 
 void Driver::Place(int box, int tile) {
+    WaitForLevel();
     const Bot::View view = Bot::Look();
     if (box < 0 || box >= static_cast<int>(view.boxes.size()) || view.boxes[box].empty) {
         throw Failure(fmt::format("there is no stack in box {}", box));
@@ -285,7 +298,17 @@ void Driver::Place(int box, int tile) {
     }
     const Engine::Vector2 from = view.boxes[box].screen;
     const Engine::Vector2 to = view.tiles[tile].screen;
+    const auto* progress = Engine::Scene::Find<Runtime::ILevelProgress>();
+    const int movesBefore = progress ? progress->MoveCount() : 0;
+    const int settledBefore = settledBoards;
     Drag(from.x, from.y, to.x, to.y);
+    if (!progress || progress->MoveCount() == movesBefore) {
+        throw Failure(fmt::format("the stack of box {} did not go onto tile {}", box, tile));
+    }
+    const int limit = static_cast<int>(UNTIL_LIMIT_SECONDS / FRAME_SECONDS);
+    for (int frame = 0; frame < limit && settledBoards == settledBefore; ++frame) {
+        Step();
+    }
     WaitUntilSettled();
 }
 

@@ -51,6 +51,7 @@ private:
     /// Owns the driver's subscriptions to the game's notices.
     Engine::Tracked listener;
     bool levelStarted = false;
+    int settledBoards = 0;
     bool won = false;
     bool lost = false;
     std::string lastBoard;
