@@ -24,7 +24,7 @@ public:
     virtual void OnBeforePlace(const std::vector<Engine::Ref<HexEntity>>& hexEntities, TileEntity& targetTile) = 0;
     /// Built at the commit, played once the pieces have landed.
     virtual Engine::Tween PerformTransformation(const std::vector<Engine::Ref<HexEntity>>& hexEntities,
-                                               TileEntity& targetTile) = 0;
+                                                TileEntity& targetTile) = 0;
 };
 
 /// What a scene without a transformer gets: it refuses, so every level scene must carry one.
@@ -32,7 +32,7 @@ class DummyHexTransformer : public IHexTransformer {
 public:
     void OnBeforePlace(const std::vector<Engine::Ref<HexEntity>>& hexEntities, TileEntity& targetTile) override;
     Engine::Tween PerformTransformation(const std::vector<Engine::Ref<HexEntity>>& hexEntities,
-                                       TileEntity& targetTile) override;
+                                        TileEntity& targetTile) override;
 };
 
 /// The look and timing of a rainbow stack's transformation.
@@ -61,7 +61,7 @@ public:
 
     void OnBeforePlace(const std::vector<Engine::Ref<HexEntity>>& hexEntities, TileEntity& targetTile) override;
     Engine::Tween PerformTransformation(const std::vector<Engine::Ref<HexEntity>>& hexEntities,
-                                       TileEntity& targetTile) override;
+                                        TileEntity& targetTile) override;
 
     /// The neighbours that take part, in link order.
     static std::vector<TileEntity*> QualifyingNeighbours(const TileEntity& targetTile);

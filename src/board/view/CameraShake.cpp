@@ -33,8 +33,8 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
     return target + (change + temp) * decay;
 }
 
-Engine::Vector3 SmoothDamp(Engine::Vector3 current, Engine::Vector3 target, Engine::Vector3& velocity,
-                           float smoothTime, float delta) {
+Engine::Vector3 SmoothDamp(Engine::Vector3 current, Engine::Vector3 target, Engine::Vector3& velocity, float smoothTime,
+                           float delta) {
     return {SmoothDamp(current.x, target.x, velocity.x, smoothTime, delta),
             SmoothDamp(current.y, target.y, velocity.y, smoothTime, delta),
             SmoothDamp(current.z, target.z, velocity.z, smoothTime, delta)};

@@ -34,7 +34,7 @@ private:
 
 /// A critically damped step of `current` towards `target`, as a spring that never overshoots.
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float delta);
-Engine::Vector3 SmoothDamp(Engine::Vector3 current, Engine::Vector3 target, Engine::Vector3& velocity,
-                           float smoothTime, float delta);
+Engine::Vector3 SmoothDamp(Engine::Vector3 current, Engine::Vector3 target, Engine::Vector3& velocity, float smoothTime,
+                           float delta);
 
 }  // namespace Tavimo::Runtime
