@@ -20,6 +20,8 @@
 #include "platform/Workers.h"
 
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <thread>
 
 namespace Tavimo {
@@ -30,11 +32,23 @@ constexpr float MAX_FRAME_SECONDS = 0.1f;
 // Screenshots are drawn with smooth edges, as a phone's display would show them.
 constexpr int CAPTURE_SAMPLES = 4;
 
+std::filesystem::path FreshFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "tavimo-drive-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) {
+        throw std::runtime_error("cannot make a data folder for the driver");
+    }
+    return pattern;
+}
+
 }  // namespace
 
 Game::Game(const Options& givenOptions) : options(givenOptions) {
     if (options.dataFolder) {
         Platform::Files::SetDataFolder(*options.dataFolder);
+    } else if (options.drive) {
+        // Each driver run starts as a new player, unless it names a data folder.
+        freshData = FreshFolder();
+        Platform::Files::SetDataFolder(freshData);
     }
     if (options.settingsFile) {
         settings = Settings::Load(*options.settingsFile);

@@ -3,6 +3,7 @@
 #include "app/Options.h"
 #include "app/Settings.h"
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -47,6 +48,8 @@ private:
 
     Options options;
     Settings settings;
+    /// The driver's own data folder when none was named, removed at the end.
+    std::filesystem::path freshData;
     std::unique_ptr<Platform::Window> window;
     std::unique_ptr<Engine::Render::Renderer> renderer;
     bool paused = false;
