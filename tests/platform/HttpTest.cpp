@@ -1,5 +1,7 @@
 #include "platform/Http.h"
 
+#include "support/LoopbackHttpServer.h"
+
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
@@ -21,105 +23,38 @@ using Clock = std::chrono::steady_clock;
 
 constexpr auto SLOW_ANSWER_AFTER = 5s;
 
-/// A loopback HTTP/1.0 server with a few fixed pages, one thread a connection.
+/// A loopback server with a few fixed pages.
 class TestServer {
 public:
-    TestServer() {
-        listener = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        socklen_t size = sizeof address;
-        if (bind(listener, reinterpret_cast<sockaddr*>(&address), size) != 0 || listen(listener, 16) != 0 ||
-            getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
-            throw std::runtime_error("Cannot start the test server");
-        }
-        port = ntohs(address.sin_port);
-        acceptor = std::thread([this] { Accept(); });
-    }
-    ~TestServer() {
-        {
-            const std::scoped_lock lock(mutex);
-            stopping = true;
-        }
-        stop.notify_all();
-        shutdown(listener, SHUT_RDWR);
-        close(listener);
-        acceptor.join();
-        for (auto& connection : connections) {
-            connection.join();
-        }
-    }
+    TestServer() : server([this](const Testing::LoopbackHttpServer::Request& request) { return Answer(request); }) {}
 
-    std::string Url(std::string_view path) const { return fmt::format("http://127.0.0.1:{}{}", port, path); }
+    std::string Url(std::string_view path) const { return server.Url(path); }
 
 private:
-    void Accept() {
-        while (true) {
-            const int client = accept(listener, nullptr, nullptr);
-            if (client < 0) {
-                return;
-            }
-            connections.emplace_back([this, client] {
-                Answer(client);
-                close(client);
-            });
+    Testing::LoopbackHttpServer::Answer Answer(const Testing::LoopbackHttpServer::Request& request) {
+        if (request.path == "/hello") {
+            return {.headers = "X-Twice: one\r\nX-Twice: two\r\n", .body = "hello"};
         }
+        if (request.path == "/echo") {
+            const size_t token = request.head.find("X-Token: ");
+            return {.body = request.method + " " +
+                            request.head.substr(token + 9, request.head.find("\r\n", token) - token - 9) + " " +
+                            request.body};
+        }
+        if (request.path == "/redirect") {
+            return {.status = "302 Found", .headers = "Location: /hello\r\n"};
+        }
+        if (request.path == "/to-file") {
+            return {.status = "302 Found", .headers = "Location: file:///etc/hostname\r\n"};
+        }
+        if (request.path == "/slow") {
+            server.WaitUnlessStopping(SLOW_ANSWER_AFTER);
+            return {.body = "late"};
+        }
+        return {.status = "404 Not Found", .body = "no such page"};
     }
 
-    void Answer(int client) {
-        std::string request;
-        char buffer[4096];
-        size_t headerEnd = std::string::npos;
-        size_t wanted = 0;
-        while (headerEnd == std::string::npos || request.size() < headerEnd + 4 + wanted) {
-            const ssize_t count = recv(client, buffer, sizeof buffer, 0);
-            if (count <= 0) {
-                return;
-            }
-            request.append(buffer, static_cast<size_t>(count));
-            headerEnd = request.find("\r\n\r\n");
-            if (const size_t length = request.find("Content-Length: "); length < headerEnd) {
-                wanted = std::stoul(request.substr(length + 16));
-            }
-        }
-        const std::string method = request.substr(0, request.find(' '));
-        const std::string path =
-            request.substr(method.size() + 1, request.find(' ', method.size() + 1) - method.size() - 1);
-        std::string head = "200 OK";
-        std::string headers;
-        std::string body;
-        if (path == "/hello") {
-            headers = "X-Twice: one\r\nX-Twice: two\r\n";
-            body = "hello";
-        } else if (path == "/echo") {
-            const size_t token = request.find("X-Token: ");
-            body = method + " " + request.substr(token + 9, request.find("\r\n", token) - token - 9) + " " +
-                   request.substr(headerEnd + 4);
-        } else if (path == "/redirect") {
-            head = "302 Found";
-            headers = "Location: /hello\r\n";
-        } else if (path == "/to-file") {
-            head = "302 Found";
-            headers = "Location: file:///etc/hostname\r\n";
-        } else if (path == "/slow") {
-            std::unique_lock lock(mutex);
-            stop.wait_for(lock, SLOW_ANSWER_AFTER, [this] { return stopping; });
-            body = "late";
-        } else {
-            head = "404 Not Found";
-            body = "no such page";
-        }
-        const std::string answer =
-            fmt::format("HTTP/1.0 {}\r\nContent-Length: {}\r\n{}\r\n{}", head, body.size(), headers, body);
-        send(client, answer.data(), answer.size(), MSG_NOSIGNAL);
-    }
-
-    int listener = -1;
-    int port = 0;
-    std::thread acceptor;
-    std::vector<std::thread> connections;
-    std::mutex mutex;
-    std::condition_variable stop;
-    bool stopping = false;
+    Testing::LoopbackHttpServer server;
 };
 
 // A port that nobody listens on: bound for a moment, then given back.

@@ -1,19 +1,14 @@
 #pragma once
 
-#include <arpa/inet.h>
+#include "support/LoopbackHttpServer.h"
+
 #include <fmt/format.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <functional>
 #include <mutex>
-#include <stdexcept>
 #include <string>
 #include <string_view>
-#include <thread>
-#include <vector>
 
 namespace Veltra::Testing {
 
@@ -29,29 +24,11 @@ public:
     /// Called on the connection's thread with the request's path and body.
     using Answerer = std::function<Reply(const std::string& path, const std::string& body)>;
 
-    explicit LocalServer(Answerer answerer) : LocalServer() { this->answerer = std::move(answerer); }
+    explicit LocalServer(Answerer answerer = {})
+        : answerer(std::move(answerer)),
+          server([this](const ::Testing::LoopbackHttpServer::Request& request) { return Answer(request); }) {}
 
-    LocalServer() {
-        listener = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        socklen_t size = sizeof address;
-        if (bind(listener, reinterpret_cast<sockaddr*>(&address), size) != 0 || listen(listener, 16) != 0 ||
-            getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
-            throw std::runtime_error("Cannot start the test server");
-        }
-        port = ntohs(address.sin_port);
-        acceptor = std::thread([this] { Accept(); });
-    }
-    ~LocalServer() {
-        shutdown(listener, SHUT_RDWR);
-        close(listener);
-        acceptor.join();
-        for (auto& connection : connections) {
-            connection.join();
-        }
-    }
-
-    std::string Url(std::string_view path) const { return fmt::format("http://127.0.0.1:{}{}", port, path); }
+    std::string Url(std::string_view path) const { return server.Url(path); }
     std::string LastRequest() const {
         std::lock_guard guard(mutex);
         return lastRequest;
@@ -62,70 +39,30 @@ public:
     }
 
 private:
-    void Accept() {
-        while (true) {
-            const int client = accept(listener, nullptr, nullptr);
-            if (client < 0) {
-                return;
-            }
-            connections.emplace_back([this, client] {
-                Answer(client);
-                close(client);
-            });
-        }
-    }
-
-    void Answer(int client) {
-        std::string request;
-        char buffer[4096];
-        size_t headerEnd = std::string::npos;
-        size_t wanted = 0;
-        while (headerEnd == std::string::npos || request.size() < headerEnd + 4 + wanted) {
-            const ssize_t count = recv(client, buffer, sizeof buffer, 0);
-            if (count <= 0) {
-                return;
-            }
-            request.append(buffer, static_cast<size_t>(count));
-            headerEnd = request.find("\r\n\r\n");
-            if (const size_t length = request.find("Content-Length: "); length != std::string::npos) {
-                wanted = std::stoul(request.substr(length + 16));
-            }
-        }
+    ::Testing::LoopbackHttpServer::Answer Answer(const ::Testing::LoopbackHttpServer::Request& request) {
         {
             std::lock_guard guard(mutex);
-            lastRequest = request;
+            lastRequest = request.head + "\r\n\r\n" + request.body;
             ++requestCount;
         }
-        const std::string path =
-            request.substr(request.find(' ') + 1, request.find(' ', request.find(' ') + 1) - request.find(' ') - 1);
-        int status = 200;
-        std::string body = "hello";
+        Reply reply{200, "hello"};
         if (answerer) {
-            Reply given = answerer(path, request.substr(headerEnd + 4));
-            status = given.status;
-            body = std::move(given.body);
-        } else if (path == "/fail") {
-            status = 500;
-            body = "oops";
-        } else if (path == "/missing") {
-            status = 404;
-            body = "no page";
-        } else if (path == "/slow") {
-            std::this_thread::sleep_for(std::chrono::seconds(2));
+            reply = answerer(request.path, request.body);
+        } else if (request.path == "/fail") {
+            reply = {500, "oops"};
+        } else if (request.path == "/missing") {
+            reply = {404, "no page"};
+        } else if (request.path == "/slow") {
+            server.WaitUnlessStopping(std::chrono::seconds(2));
         }
-        const std::string answer = fmt::format("HTTP/1.0 {} X\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}",
-                                               status, body.size(), body);
-        send(client, answer.data(), answer.size(), MSG_NOSIGNAL);
+        return {.status = fmt::format("{} X", reply.status), .body = std::move(reply.body)};
     }
 
-    int listener = -1;
-    int port = 0;
-    std::thread acceptor;
-    std::vector<std::thread> connections;
     Answerer answerer;
     mutable std::mutex mutex;
     std::string lastRequest;
     int requestCount = 0;
+    ::Testing::LoopbackHttpServer server;
 };
 
 }  // namespace Veltra::Testing
