@@ -82,7 +82,7 @@ std::string BaseVeltraLog::ToJson() const {
     Put(json, "advertisingId", advertisingId);
     Put(json, "serverAccountId", serverAccountId);
     json["elo"] = elo;
-    json["appsflyerId"] = attribution.appsflyerId;
+    json["appsflyerId"] = attribution.appsflyerID;
     json["appsflyerAdgroupID"] = attribution.appsflyerAdgroupID;
     json["appsflyerOrigCost"] = attribution.appsflyerOrigCost;
     json["appsflyerAfCostCurrency"] = attribution.appsflyerAfCostCurrency;

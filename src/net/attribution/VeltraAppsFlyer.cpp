@@ -126,7 +126,7 @@ void VeltraAppsFlyer::OnCreate() {
     const std::string id = sdk.GetAppsFlyerId();
     {
         std::lock_guard guard(mutex);
-        values.appsflyerId = id;
+        values.appsflyerID = id;
     }
     Logs::Info("------ appsflyerID : " + id);
 }

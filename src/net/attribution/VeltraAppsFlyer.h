@@ -2,6 +2,7 @@
 
 #include "engine/records/Json.h"
 #include "engine/scene/Component.h"
+#include "net/userdata/ClientData.h"
 
 #include <mutex>
 #include <string>
@@ -9,26 +10,9 @@
 
 namespace Veltra::VeltraAnalytics::Scripts {
 
-/// The install's attribution, as the attribution SDK last reported it. Copied into the player record and into every
-/// analytics record, in this order.
-struct AppsFlyerValues {
-    std::string appsflyerId;
-    std::string appsflyerAdgroupID;
-    std::string appsflyerOrigCost;
-    std::string appsflyerAfCostCurrency;
-    bool appsflyerIsFirstLaunch = false;
-    std::string appsflyerCampaignID;
-    std::string appsflyerAfCid;
-    std::string appsflyerMediaSource;
-    std::string appsflyerAdvertisingID;
-    std::string appsflyerAfStatus;
-    std::string appsflyerCostCentsUsd;
-    std::string appsflyerAfCostValue;
-    std::string appsflyerAfCostModel;
-    std::string appsflyerAfAD;
-    bool appsflyerIsRetargeting = false;
-    std::string appsflyerAdgroup;
-};
+/// The install's attribution, as the attribution SDK last reported it: the record the player record carries, also
+/// copied into every analytics record.
+using AppsFlyerValues = Mosswork::UserData::AppsFlyerData;
 
 /// Starts the attribution SDK once the consent flow allows it, and keeps the install's conversion data, also for the
 /// next start: the values of an earlier start are at hand before the SDK answers. Lives across scene loads.
