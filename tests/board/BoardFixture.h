@@ -14,6 +14,7 @@
 #include "engine/scene/Time.h"
 #include "engine/templates/Template.h"
 #include "engine/tweens/Tweens.h"
+#include "net/config/VConfigRepo.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/TempFolder.h"
@@ -73,10 +74,18 @@ protected:
         });
     }
     void TearDown() override {
+        Configure({});
         Engine::Tweens::KillAll();
         Engine::Scene::Clear();
         Platform::Log::SetListener({});
         EXPECT_TRUE(exceptions.empty()) << exceptions.front();
+    }
+
+    /// Stores `configs` as the remote configuration's last reply; `{}` brings back every default.
+    static void Configure(boost::json::object configs) {
+        Veltra::VeltraCore::Scripts::RemoteConfig::ConfigResponse reply;
+        reply.configs = std::move(configs);
+        Veltra::VeltraCore::Scripts::RemoteConfig::VConfigRepo::Save(std::move(reply));
     }
 
     static void Frames(int count) {

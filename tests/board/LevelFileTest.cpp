@@ -254,6 +254,8 @@ TEST_F(LevelFileTest, EveryBuiltInLevelLoads) {
         const auto level = LoadLevelAssetFromAddressable::LoadBuiltIn(number);
         EXPECT_EQ(level->name, std::to_string(number));
         EXPECT_GE(level->map.Size(), 7);
+        // With the configuration as it ships, no level counts moves, whatever its file says.
+        EXPECT_LE(LevelManager::ComputeMaxMoves(*level), 0);
     }
     EXPECT_EQ(LoadLevelAssetFromAddressable::LoadBuiltIn(1)->map.Size(), 7);
 }

@@ -126,6 +126,36 @@ TEST_F(LevelSceneTest, AWinBlocksTheLevelsInputUntilTheNextLoad) {
     EXPECT_FALSE(blocker->GetObject().ActiveSelf());
 }
 
+// During a merge the rest of the level is covered but the board and boosters stay above the cover: a stack may be
+// dropped while pieces fly. The settled board frees the input, unless it won.
+TEST_F(LevelSceneTest, AMergeCoversTheLevelButNotTheBoardAndAClearFeedsThePiecePool) {
+    auto* blocker = UI::BlockUIInGame::Instance();
+    auto* pool = PoolManagerInGame<HexEntity>::Instance();
+    ASSERT_NE(blocker, nullptr);
+    ASSERT_NE(pool, nullptr);
+    const auto* input = Engine::Scene::FindObject("Input")->GetComponent<Engine::UI::Canvas>();
+    ASSERT_NE(input, nullptr);
+    const int inputOrder = input->SortingOrder();
+    for (const bool won : {false, true}) {
+        SCOPED_TRACE(won);
+        auto level = MakeLevel({{0, 0}, {1, 0}}, {{1}, {0}});
+        level->totalHexRequired = won ? 0 : 1000;
+        LevelManager& manager = Load(level);
+        const size_t waiting = pool->Waiting();
+        Stack(manager, 0, std::vector(5, HexColor::RED));
+        Stack(manager, 1, std::vector(5, HexColor::RED));
+        manager.QueueCheck(*(*manager.GetBoardEntity())[0]);
+        EXPECT_TRUE(blocker->GetObject().ActiveSelf());
+        EXPECT_EQ(input->SortingOrder(), UI::BlockUIInGame::INPUT_ORDER_ABOVE);
+        Settle(manager);
+        EXPECT_EQ(blocker->GetObject().ActiveSelf(), won);
+        EXPECT_EQ(pool->Waiting(), waiting + 10) << "the cleared pieces were not kept for reuse";
+    }
+    Load(MakeLevel({{0, 0}}, {{}}));
+    EXPECT_FALSE(blocker->GetObject().ActiveSelf());
+    EXPECT_EQ(input->SortingOrder(), inputOrder);
+}
+
 TEST_F(LevelSceneTest, TheScoreBarIsSetUpBeforeTheLevelStartNoticeEvenAfterAnUndo) {
     auto level = MakeLevel({{0, 0}}, {{}});
     level->totalHexRequired = 40;

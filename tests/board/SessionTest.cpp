@@ -1,8 +1,9 @@
 #include "BoardFixture.h"
-#include "board/level/BoardConfig.h"
 #include "board/level/LevelSource.h"
 #include "engine/signals/Signals.h"
 #include "framework/services/Service.h"
+#include "net/BuildConstant.h"
+#include "net/data/Database.h"
 #include "platform/Preferences.h"
 
 namespace Tavimo::Runtime {
@@ -38,7 +39,6 @@ protected:
     }
     void TearDown() override {
         Brackwell::Runtime::Service<ILevelAsset>::Set(nullptr);
-        BoardConfig::Current() = BoardConfig{};
         BoardFixture::TearDown();
     }
 
@@ -193,12 +193,52 @@ TEST_F(SessionTest, TheMoveLimitFollowsTheConfiguration) {
     };
     for (const Case& c :
          {Case{-1, 20, 95, -1}, Case{0, 20, 95, 9}, Case{5, 0, 95, 9}, Case{5, 20, 95, 20}, Case{3, 200, 0, 200}}) {
-        BoardConfig::Current().maxMoves = c.configured;
+        Configure({{"maxMoves", c.configured}});
         Level level;
         level.maxMoves = c.levelMoves;
         level.totalHexRequired = c.target;
         EXPECT_EQ(LevelManager::ComputeMaxMoves(level), c.expected) << c.configured << " " << c.levelMoves;
     }
+}
+
+TEST_F(SessionTest, WithTheDefaultConfigurationALoadedLevelHasNoMoveLimit) {
+    source.make = [] {
+        auto level = MakeLevel({{0, 0}, {1, 0}}, {{1}, {0}}, "7");
+        level->maxMoves = 30;
+        return level;
+    };
+    LevelManager& manager = MakeManager();
+    manager.LoadLevel(7);
+    EXPECT_LE(manager.MaxMoves(), 0);
+    Configure({{"maxMoves", "1"}});
+    manager.LoadLevel(7);
+    EXPECT_EQ(manager.MaxMoves(), 30);
+}
+
+// Progress stored before an update of the level set or of the app is not found afterwards.
+TEST_F(SessionTest, TheProgressKeyCarriesTheLevelSetAndTheAppVersion) {
+    const std::string app(BuildConstant::APP_VERSION);
+    EXPECT_EQ(LevelManager::PrefixLevel(), "key_config_0.0.1_app_" + app + "_level_");
+    LevelManager& manager = MakeManager();
+    manager.LoadLevel(7);
+    Stack(manager, 0, {RED});
+    manager.Save();
+    Configure({{"levelVersion", "0.0.2"}});
+    EXPECT_EQ(LevelManager::PrefixLevel(), "key_config_0.0.2_app_" + app + "_level_");
+    manager.LoadLevel(7);
+    EXPECT_TRUE((*manager.GetBoardEntity())[0]->Empty());
+}
+
+TEST_F(SessionTest, AConfirmedLossIsCountedByItsCause) {
+    LevelManager& manager = MakeManager();
+    const int outOfMoves = Database::LoseNotMoreMovesCount();
+    const int outOfSpace = Database::LoseNotReviveCount();
+    manager.OnConfirmLose(LoseState::NONE);
+    manager.OnConfirmLose(LoseState::OutOfMove);
+    manager.OnConfirmLose(LoseState::OutOfSpace);
+    manager.OnConfirmLose(LoseState::OutOfSpace);
+    EXPECT_EQ(Database::LoseNotMoreMovesCount(), outOfMoves + 1);
+    EXPECT_EQ(Database::LoseNotReviveCount(), outOfSpace + 2);
 }
 
 TEST_F(SessionTest, TheLiveSourcePrefersTheAbFileThenTheServerFileAndReportsBrokenOnes) {
@@ -207,7 +247,7 @@ TEST_F(SessionTest, TheLiveSourcePrefersTheAbFileThenTheServerFileAndReportsBrok
     ASSERT_TRUE(text);
     std::string ab = *text;
     ab.replace(ab.find("\"Id\": \"2\""), 9, "\"Id\": \"ab\"");
-    BoardConfig::Current().AB_LEVELS_VALUE = "B";
+    Configure({{"AB_LEVELS_VALUE", "B"}});
     Platform::Files::CreateFolders(folder.Path() / "ab_levels" / "B");
     Platform::Files::CreateFolders(folder.Path() / "server_levels");
     Platform::Files::WriteAtomic(folder.Path() / "ab_levels" / "B" / "Level 12.txt", ab);
@@ -222,13 +262,13 @@ TEST_F(SessionTest, TheLiveSourcePrefersTheAbFileThenTheServerFileAndReportsBrok
     EXPECT_EQ(reported, (std::vector{12}));
 
     // A variant that is no plain folder name never reaches a path.
-    BoardConfig::Current().AB_LEVELS_VALUE = "../server_levels";
+    Configure({{"AB_LEVELS_VALUE", "../server_levels"}});
     EXPECT_FALSE(LoadLevelFromServerCache::AbLevelPath("../server_levels", 12));
     EXPECT_EQ(live.Load(12)->name, "2");
     EXPECT_EQ(reported.size(), 1u);
 
     // Without files, the built-in level, no further than the last one built in.
-    BoardConfig::Current().MaxLevel = 3;
+    Configure({{"MaxLevel", 3}});
     EXPECT_EQ(live.Load(1200)->name, "3");
 }
 

@@ -1,6 +1,5 @@
 #include "board/level/LevelManager.h"
 
-#include "board/level/BoardConfig.h"
 #include "board/level/BoardEntity.h"
 #include "board/level/BoardHelper.h"
 #include "board/level/Builder.h"
@@ -13,8 +12,15 @@
 #include "engine/signals/Signals.h"
 #include "engine/templates/Template.h"
 #include "engine/tweens/Tweens.h"
+#include "framework/audio/IVibration.h"
 #include "framework/resources/Resource.h"
 #include "framework/services/Service.h"
+#include "framework/widgets/InputBlockers.h"
+#include "net/BuildConstant.h"
+#include "net/analytics/Telmora.h"
+#include "net/config/GameConfigs.h"
+#include "net/config/VeltraConfig.h"
+#include "net/data/Database.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
 
@@ -25,7 +31,38 @@ namespace Tavimo::Runtime {
 
 namespace {
 
+using Veltra::VeltraCore::Scripts::RemoteConfig::VeltraConfig;
+
 constexpr float NEAR_DISTANCE = 0.00001f;
+constexpr const char* LEVEL_START_EVENT = "level_start";
+constexpr const char* START_FUNNEL = "lv_funnel_start_v2";
+constexpr const char* START_ACTION = "play_lv_";
+constexpr const char* FIRST_LEVEL_ACTION = "tut";
+
+/// The in-level input blocker; none in scenes without the level HUD.
+void BlockInput() {
+    if (auto* blocker = UI::BlockUIInGame::Instance()) {
+        blocker->Block(false);
+    }
+}
+
+void UnlockInput() {
+    if (auto* blocker = UI::BlockUIInGame::Instance()) {
+        blocker->Unlock();
+    }
+}
+
+/// Analytics never stop a level from starting.
+void ReportStart(int assetLevel) {
+    try {
+        Brackwell::Runtime::Telmora::EventLog(assetLevel, LEVEL_START_EVENT, {{"level", std::to_string(assetLevel)}});
+        const std::string action =
+            std::string(START_ACTION) + (assetLevel == 1 ? FIRST_LEVEL_ACTION : std::to_string(assetLevel));
+        Brackwell::Runtime::Telmora::FunnelLog(assetLevel, START_FUNNEL, action, assetLevel - 1);
+    } catch (const std::exception& error) {
+        Platform::Log::Warning("The start of level {} was not reported: {}", assetLevel, error.what());
+    }
+}
 
 bool Contains(const std::vector<Engine::Ref<TileEntity>>& list, const TileEntity* tile) {
     return std::any_of(list.begin(), list.end(), [tile](const auto& entry) { return entry.Get() == tile; });
@@ -107,8 +144,8 @@ void LevelManager::OnPause(bool paused) {
 }
 
 std::string LevelManager::PrefixLevel() {
-    const BoardConfig& config = BoardConfig::Current();
-    return "key_config_" + config.levelVersion + "_app_" + config.applicationVersion + "_level_";
+    return "key_config_" + VeltraConfig::Instance<LevelConfig>()->levelVersion + "_app_" +
+           std::string(BuildConstant::APP_VERSION) + "_level_";
 }
 
 int LevelManager::ExtraLevel() {
@@ -128,14 +165,14 @@ ISpawnArea* LevelManager::GetSpawnerEntity() const {
 }
 
 int LevelManager::ComputeMaxMoves(const Level& level) {
-    const BoardConfig& config = BoardConfig::Current();
-    int moves = config.maxMoves;
+    const auto config = VeltraConfig::Instance<InGameConfig>();
+    int moves = config->maxMoves;
     if (moves >= 1) {
-        moves = static_cast<int>((config.maxMovesBonus1 / 100.0f + 1.0f) * static_cast<float>(level.maxMoves));
+        moves = static_cast<int>((config->maxMovesBonus1 / 100.0f + 1.0f) * static_cast<float>(level.maxMoves));
     }
     if (moves == 0) {
-        moves =
-            static_cast<int>((config.maxMovesBonus2 / 100.0f + 1.0f) * static_cast<float>(level.totalHexRequired / 10));
+        moves = static_cast<int>((config->maxMovesBonus2 / 100.0f + 1.0f) *
+                                 static_cast<float>(level.totalHexRequired / 10));
     }
     return moves;
 }
@@ -153,6 +190,8 @@ void LevelManager::TearDown() {
     effecting = false;
     needCheckTileEntities.clear();
     stopCheckQueue = false;
+    // Whatever blocked the level's input (the loop, or a win) ends with the board it was about.
+    UnlockInput();
     if (jummSeq) {
         jummSeq.Kill();
     }
@@ -174,7 +213,7 @@ void LevelManager::TearDown() {
 
 void LevelManager::LoadLevel(int levelIndex) {
     TearDown();
-    const int maxLevel = BoardConfig::Current().MaxLevel;
+    const int maxLevel = VeltraConfig::Instance<LevelConfig>()->MaxLevel;
     if (levelIndex <= maxLevel) {
         currentLevelName = std::to_string(levelIndex);
         currentAssetLevelIndex = levelIndex;
@@ -199,6 +238,7 @@ void LevelManager::LoadLevel(int levelIndex) {
     stopCheckQueue = false;
     undoSaved.reset();
     LoadLevel(loaded, IsValid(*loaded, saved.get()) ? saved : nullptr, false);
+    ReportStart(currentAssetLevelIndex);
     needSaveUndo = true;
 }
 
@@ -283,7 +323,7 @@ void LevelManager::LoadLevel(std::shared_ptr<Level> loaded, std::shared_ptr<Leve
         }
     }
     needSaveUndo = true;
-    Platform::Log::Info("[Level {}] MaxMoves: {} fromCfg: {}", currentLevelName, maxMoves, level->maxMoves);
+    Platform::Log::Info("[Level {}] MaxMoves: {} fromCfg: {}", Database::Level(), maxMoves, level->maxMoves);
 
     // A restored board may have been saved in the middle of a merge: let the loop finish what it had begun.
     if (saved) {
@@ -358,6 +398,14 @@ void LevelManager::OnWin() {
     moreMovesWithAds = 0;
 }
 
+void LevelManager::OnConfirmLose(LoseState state) {
+    if (state == LoseState::OutOfMove) {
+        Database::SetLoseNotMoreMovesCount(Database::LoseNotMoreMovesCount() + 1);
+    } else if (state == LoseState::OutOfSpace) {
+        Database::SetLoseNotReviveCount(Database::LoseNotReviveCount() + 1);
+    }
+}
+
 void LevelManager::QueueCheck(TileEntity& tile) {
     if (stopCheckQueue) {
         return;
@@ -367,6 +415,8 @@ void LevelManager::QueueCheck(TileEntity& tile) {
         return;
     }
     checking = true;
+    // The board and boosters stay usable during a merge: a stack dropped now joins the queue.
+    BlockInput();
     checkCoroutine = StartRoutine(StartToCheckAndClaimTile());
 }
 
@@ -412,6 +462,7 @@ Engine::Routine LevelManager::StartToCheckAndClaimTile() {
                 if (start) {
                     needCheckTileEntities.push_back(start);
                 }
+                Brackwell::Runtime::Service<Brackwell::Runtime::IVibration>::Impl().Light();
             }
         }
 
@@ -521,7 +572,8 @@ void LevelManager::Jump(TileEntity& start, TileEntity& end, float duration) {
     direction = glm::length(direction) < NEAR_DISTANCE ? Engine::Vector3(0) : glm::normalize(direction);
     BoardEntity* board = boardEntity.Get();
     const Engine::Vector3 boardRotation = board ? board->GetTransform().LocalEulerAngles() : Engine::Vector3(0);
-    const float step = Engine::Time::Delta() * static_cast<float>(BoardConfig::Current().jumpStepTimePercent) / 100.0f;
+    const float step = Engine::Time::Delta() *
+                       static_cast<float>(VeltraConfig::Instance<ReviveConfig>()->jumpStepTimePercent) / 100.0f;
 
     Engine::Ref<TileEntity> from(&start);
     Engine::Ref<TileEntity> to(&end);
@@ -550,8 +602,10 @@ void LevelManager::Jump(TileEntity& start, TileEntity& end, float duration) {
         Engine::Ref<Engine::Transform> moving(&transform);
         Engine::Sequence flight;
         flight.AppendInterval(step * static_cast<float>(k));
-        flight.AppendCallback([this, moving, flipStart] {
-            flipAudio.Play();
+        flight.AppendCallback([self = Engine::Ref<LevelManager>(this), moving, flipStart] {
+            if (self) {
+                self->flipAudio.Play();
+            }
             if (moving) {
                 moving->SetLocalEulerAngles(flipStart);
             }
@@ -576,6 +630,8 @@ void LevelManager::Jump(TileEntity& start, TileEntity& end, float duration) {
 }
 
 void LevelManager::Settle() {
+    // Released before the settled board is announced, so that a win can block the input for its own effects.
+    UnlockInput();
     Engine::Signals::Broadcast(boardSignal, this);
     checking = false;
     checkCoroutine = {};

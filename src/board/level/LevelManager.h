@@ -60,6 +60,8 @@ public:
     bool IsLock() const { return checking; }
     void QueueCheck(TileEntity& tile);
     void OnWin();
+    /// Counts the loss the player accepted in the player record.
+    void OnConfirmLose(LoseState state);
 
     BoardEntity* GetBoardEntity() const;
     ISpawnArea* GetSpawnerEntity() const;

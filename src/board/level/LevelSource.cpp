@@ -1,7 +1,9 @@
 #include "board/level/LevelSource.h"
 
-#include "board/level/BoardConfig.h"
 #include "engine/assets/Assets.h"
+#include "net/config/GameConfigs.h"
+#include "net/config/VeltraConfig.h"
+#include "net/content/LevelMessages.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
 
@@ -9,8 +11,14 @@
 
 namespace Tavimo::Runtime {
 
+namespace {
+
+using Veltra::VeltraCore::Scripts::RemoteConfig::VeltraConfig;
+
+}  // namespace
+
 std::shared_ptr<Level> LoadLevelAssetFromAddressable::Load(int index) {
-    return LoadBuiltIn(std::min(index, BoardConfig::Current().MaxLevel));
+    return LoadBuiltIn(std::min(index, VeltraConfig::Instance<LevelConfig>()->MaxLevel));
 }
 
 std::shared_ptr<Level> LoadLevelAssetFromAddressable::LoadBuiltIn(int index) {
@@ -45,13 +53,14 @@ std::shared_ptr<Level> LoadLevelFromServerCache::TryFile(const std::filesystem::
         return ReadLevelFile(*text, path.string());
     } catch (const std::exception& error) {
         Platform::Log::Error("Level {} from {} is skipped: {}", index, path.string(), error.what());
+        CsLevelError(index).Send();
         OnLevelError(index);
         return nullptr;
     }
 }
 
 std::shared_ptr<Level> LoadLevelFromServerCache::Load(int index) {
-    const std::string& variant = BoardConfig::Current().AB_LEVELS_VALUE;
+    const std::string variant = VeltraConfig::Instance<LevelConfig>()->AB_LEVELS_VALUE;
     if (const auto abPath = AbLevelPath(variant, index)) {
         if (auto level = TryFile(*abPath, index)) {
             return level;

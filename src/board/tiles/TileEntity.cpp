@@ -11,6 +11,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/world/Camera.h"
 #include "engine/world/MeshRenderer.h"
+#include "framework/audio/IVibration.h"
+#include "framework/pools/PoolManagerInGame.h"
 #include "framework/services/Service.h"
 
 #include <fmt/format.h>
@@ -22,7 +24,12 @@ namespace {
 constexpr float LABEL_OUTLINE_DARKEN = 0.45f;
 constexpr float LABEL_OUTLINE_WIDTH = 5;
 
+/// Back to the level's piece pool; a scene without one (a preview, a test) lets the piece go.
 void ReleasePiece(HexEntity& piece) {
+    if (auto* pool = PoolManagerInGame<HexEntity>::Instance()) {
+        pool->Release(piece);
+        return;
+    }
     Engine::Scene::Destroy(piece.GetObject());
 }
 
@@ -262,6 +269,7 @@ Engine::Tween TileEntity::Eat() {
     sequence.SetLink(*this);
     sequence.AppendCallback([this, color, startStackIndex, n, time] {
         ShowCountBlocker.Block(ShowCountBlockKey::Eat);
+        Brackwell::Runtime::Service<Brackwell::Runtime::IVibration>::Impl().Light();
         StartEatCallBack(color, startStackIndex, n, time);
     });
     sequence.Append(flashes);
