@@ -1,5 +1,7 @@
 #include "board/Register.h"
 
+#include "board/design/LevelDesign.h"
+#include "board/design/TavimoScreenshotLevelController.h"
 #include "board/level/BoardEntity.h"
 #include "board/level/LevelManager.h"
 #include "board/level/LevelSource.h"
@@ -29,6 +31,10 @@ void RegisterBoard() {
     Types::Component<LevelCacheSupervisor>("LevelCacheSupervisor");
     Types::Component<LoadLevelFromServerCache>("LoadLevelFromServerCache");
     Types::Component<LoadLevelAssetForTesting>("LoadLevelAssetForTesting");
+    Types::Component<UILevelDesign>("UILevelDesign");
+    Types::Component<UILoadTestLevel>("UILoadTestLevel");
+    Types::Component<LevelDesignScreen>("LevelDesignScreen");
+    Types::Component<Screenshot::TavimoScreenshotLevelController>("TavimoScreenshotLevelController");
 
     // The plain tile can always take a stack.
     SavedLevelValidator::Register<Tile, Tile::Saved>(

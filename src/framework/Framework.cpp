@@ -17,6 +17,7 @@
 #include "framework/transitions/TransitionControl.h"
 #include "framework/widgets/Buttons.h"
 #include "framework/widgets/ClickSound.h"
+#include "framework/widgets/FileDialogPopUp.h"
 #include "framework/widgets/InputBlockers.h"
 #include "framework/widgets/NotificationTag.h"
 #include "framework/widgets/PlainPopUps.h"
@@ -48,6 +49,7 @@ void Register() {
     Types::Component<UI::NotiPopUp>("NotiPopUp");
     Types::Component<UI::LoadingPopUp>("LoadingPopUp");
     Types::Component<UI::UINetworkConnection>("UINetworkConnection");
+    Types::Component<UI::FileDialogPopUp>("FileDialogPopUp");
     Types::Component<UI::ButtonHidePopUp>("ButtonHidePopUp");
     Types::Component<UI::ButtonClick>("ButtonClick");
     Types::Component<UI::UIEffectManager>("UIEffectManager");
@@ -64,6 +66,7 @@ void Register() {
     Tavimo::Runtime::Leaderboard::CustomListView::Register();
     Pennick::Register();
     Lists::RegisterNumberedRows();
+    UI::FileDialogPopUp::Install();
     Tavimo::Runtime::UI::RegisterAudio();
     Tavimo::Runtime::UI::RegisterEffects();
 }

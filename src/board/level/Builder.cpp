@@ -117,4 +117,14 @@ void Builder::Load(BoardEntity& board, const Level::Saved& state) {
     }
 }
 
+BoardEntity& BuildBoard(const Level& level, const Level::Saved* saved, const std::string& hexPrefab,
+                        Engine::Vector3 position) {
+    CreateFromEmpty<BoardEntity> boardCreator(level.name);
+    CreateHexFromPool hexCreator(hexPrefab);
+    Builder builder(level, saved, boardCreator, TileCreator::Instance(), hexCreator);
+    BoardEntity& board = builder.Build();
+    board.GetTransform().SetPosition(position);
+    return board;
+}
+
 }  // namespace Tavimo::Runtime

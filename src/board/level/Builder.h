@@ -104,4 +104,9 @@ private:
     ICreator<HexEntity>& stackCreator;
 };
 
+/// A live board for `level`, named after it, made of the registered tile kinds and of pieces from the pool or copies
+/// of `hexPrefab`, standing at `position`.
+BoardEntity& BuildBoard(const Level& level, const Level::Saved* saved, const std::string& hexPrefab,
+                        Engine::Vector3 position);
+
 }  // namespace Tavimo::Runtime

@@ -281,11 +281,7 @@ void LevelManager::LoadLevel(std::shared_ptr<Level> loaded, std::shared_ptr<Leve
 
     Engine::Signals::Broadcast(levelSignal, this);
 
-    CreateFromEmpty<BoardEntity> boardCreator(level->name);
-    CreateHexFromPool hexCreator(hexPrefab);
-    Builder builder(*level, saved.get(), boardCreator, TileCreator::Instance(), hexCreator);
-    BoardEntity& board = builder.Build();
-    board.GetTransform().SetPosition(levelPosition);
+    BoardEntity& board = BuildBoard(*level, saved.get(), hexPrefab, levelPosition);
     boardEntity = Engine::Ref<BoardEntity>(&board);
 
     ISpawnArea* spawner = nullptr;
