@@ -45,7 +45,7 @@ void FileDialogPopUp::Choose(const Platform::FileDialog::Request& request, Platf
         for (const std::filesystem::path& path : Platform::FileDialog::Matching(request)) {
             Engine::Object& row = Engine::Templates::Instantiate(std::string_view(ROW_TEMPLATE), &list);
             row.SetName(path.filename().string());
-            if (auto* label = row.GetComponentInChildren<Engine::UI::Label>()) {
+            if (auto* label = row.GetComponentInChildren<Engine::UI::Label>(true)) {
                 label->SetText(path.filename().string());
             }
             rows.emplace(row.GetComponent<Engine::UI::Button>(), path);
