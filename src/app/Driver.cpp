@@ -1,15 +1,26 @@
 #include "app/Driver.h"
 
+#include "app/Bot.h"
 #include "app/Inspect.h"
+#include "board/input/MoveBoundingBox.h"
+#include "board/level/BoardEntity.h"
+#include "board/level/Level.h"
+#include "board/level/LevelManager.h"
+#include "board/tiles/TileEntity.h"
+#include "board/view/StartLevelEvent.h"
 #include "engine/records/Json.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
+#include "engine/signals/Signals.h"
+#include "home/screen/UIHome.h"
 #include "net/data/Database.h"
 #include "net/data/UserDataManager.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
 #include "platform/Time.h"
 #include "platform/Window.h"
+#include "session/loading/Loading.h"
+#include "session/winlose/WinLoseManager.h"
 
 #include <fstream>
 #include <iostream>
@@ -115,6 +126,16 @@ void Require(const std::vector<std::string>& words, size_t count, const char* us
 }  // namespace
 
 Driver::Driver(Game& game, const Options& options) : game(game), options(options) {
+    Runtime::StartLevelEvent::OnCompleteEvents.Subscribe(listener, [this] { levelStarted = true; });
+    Engine::Signals::Subscribe<Runtime::BoardSignal>(listener,
+                                                     [this](const Runtime::BoardSignal&) { ++settledBoards; });
+    Engine::Signals::Subscribe<Runtime::LevelSignal>(listener, [this](const Runtime::LevelSignal&) {
+        levelStarted = false;
+        won = false;
+        lost = false;
+    });
+    Runtime::WinLoseManager::OnWin.Subscribe(listener, [this] { won = true; });
+    Runtime::WinLoseManager::OnLose.Subscribe(listener, [this] { lost = true; });
     Platform::Log::SetListener([this](Platform::Log::Level level, std::string_view text) {
         if (level == Platform::Log::Level::Exception) {
             caught.emplace_back(text);
@@ -213,6 +234,122 @@ void Driver::Drag(float fromX, float fromY, float toX, float toY) {
     Step();
 }
 
+void Driver::OpenLevel(const std::function<void()>& load) {
+    levelStarted = false;
+    won = false;
+    lost = false;
+    if (Runtime::LevelManager::Instance()) {
+        load();
+    } else if (Runtime::Loading* curtain = Runtime::Loading::Instance()) {
+        curtain->LoadScene(Runtime::UILevel::LEVEL_SCENE, [load] {
+            if (Runtime::LevelManager::Instance()) {
+                load();
+            }
+        });
+    } else {
+        throw Failure("there is no loading curtain to open the level with");
+    }
+    WaitForLevel();
+}
+
+void Driver::WaitForLevel() {
+    // A won level keeps its input blocked: nothing more can be placed on it.
+    if (won) {
+        throw Failure("the level is won");
+    }
+    const int limit = static_cast<int>(UNTIL_LIMIT_SECONDS / FRAME_SECONDS);
+    for (int frame = 0; frame < limit; ++frame) {
+        const auto* manager = Runtime::LevelManager::Instance();
+        if (levelStarted && manager && manager->GetBoardEntity() && Inspect::InputFree()) {
+            return;
+        }
+        Step();
+    }
+    throw Failure(fmt::format("the level did not take input within {} s", UNTIL_LIMIT_SECONDS));
+}
+
+void Driver::WaitUntilSettled() {
+    // Settled: no check runs, no tile is held by an animation, and the spawn boxes have finished appearing.
+    constexpr int QUIET_FRAMES = 20;
+    const int limit = static_cast<int>(UNTIL_LIMIT_SECONDS / FRAME_SECONDS);
+    int quiet = 0;
+    for (int frame = 0; frame < limit && quiet < QUIET_FRAMES; ++frame) {
+        const auto* manager = Runtime::LevelManager::Instance();
+        const auto* board = manager ? manager->GetBoardEntity() : nullptr;
+        const bool busy = !manager || manager->IsLock() || Runtime::MoveBoundingBox::isMoving ||
+                          (board && std::any_of(board->TileEntities.begin(), board->TileEntities.end(),
+                                                [](const auto& tile) { return tile && tile->IsBlocking(); }));
+        quiet = busy ? 0 : quiet + 1;
+        Step();
+    }
+    if (quiet < QUIET_FRAMES) {
+        throw Failure(fmt::format("the board did not settle within {} s", UNTIL_LIMIT_SECONDS));
+    }
+}
+
+void Driver::Place(int box, int tile) {
+    WaitForLevel();
+    const Bot::View view = Bot::Look();
+    if (box < 0 || box >= static_cast<int>(view.boxes.size()) || view.boxes[box].empty) {
+        throw Failure(fmt::format("there is no stack in box {}", box));
+    }
+    if (tile < 0 || tile >= static_cast<int>(view.tiles.size())) {
+        throw Failure(fmt::format("there is no tile {}", tile));
+    }
+    const Engine::Vector2 from = view.boxes[box].screen;
+    const Engine::Vector2 to = view.tiles[tile].screen;
+    const auto* progress = Engine::Scene::Find<Runtime::ILevelProgress>();
+    const int movesBefore = progress ? progress->MoveCount() : 0;
+    const int settledBefore = settledBoards;
+    Drag(from.x, from.y, to.x, to.y);
+    if (!progress || progress->MoveCount() == movesBefore) {
+        throw Failure(fmt::format("the stack of box {} did not go onto tile {}", box, tile));
+    }
+    const int limit = static_cast<int>(UNTIL_LIMIT_SECONDS / FRAME_SECONDS);
+    for (int frame = 0; frame < limit && settledBoards == settledBefore; ++frame) {
+        Step();
+    }
+    WaitUntilSettled();
+}
+
+std::string Driver::SavedBoard() {
+    auto* manager = Runtime::LevelManager::Instance();
+    if (!manager || !manager->GetBoardEntity()) {
+        throw Failure("no level is in progress");
+    }
+    manager->Save();
+    const std::string text = Platform::Preferences::Shared().GetString(Runtime::LevelManager::PrefixLevel() +
+                                                                       std::to_string(manager->CurrentLevelIndex()));
+    boost::json::value saved = boost::json::parse(text);
+    if (auto* object = saved.if_object()) {
+        object->erase("duration");
+    }
+    return Engine::Json::Serialize(saved);
+}
+
+void Driver::Autoplay() {
+    constexpr int MOVE_LIMIT = 1000;
+    if (!Runtime::LevelManager::Instance()) {
+        throw Failure("no level is in progress");
+    }
+    int moves = 0;
+    while (!won && !lost && moves < MOVE_LIMIT) {
+        const auto move = Bot::Choose(Bot::Look());
+        if (!move) {
+            break;
+        }
+        Place(move->box, move->tile);
+        ++moves;
+    }
+    boost::json::object result;
+    result["result"] = won ? "won" : lost ? "lost" : "none";
+    result["moves"] = moves;
+    Print(Engine::Json::Serialize(result));
+    if (!won && !lost) {
+        throw Failure(fmt::format("the level neither ended nor left a move after {} moves", moves));
+    }
+}
+
 void Driver::Print(const std::string& json) {
     std::cout << json << std::endl;
 }
@@ -287,6 +424,35 @@ void Driver::Execute(const std::vector<std::string>& words) {
     } else if (command == "pref") {
         Require(words, 2, "pref KEY");
         Print(Engine::Json::Serialize(Preference(words[1])));
+    } else if (command == "level") {
+        Require(words, 2, "level N");
+        const int number = static_cast<int>(Number(words[1]));
+        OpenLevel([number] { Runtime::LevelManager::Instance()->LoadLevel(number); });
+    } else if (command == "level-file") {
+        Require(words, 2, "level-file FILE");
+        std::ifstream file(words[1]);
+        if (!file) {
+            throw Failure(fmt::format("cannot read \"{}\"", words[1]));
+        }
+        const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        auto level = Runtime::ReadLevelFile(text, words[1]);
+        OpenLevel([level] { Runtime::LevelManager::Instance()->LoadTestLevel(level); });
+    } else if (command == "place") {
+        Require(words, 3, "place BOX TILE");
+        Place(static_cast<int>(Number(words[1])), static_cast<int>(Number(words[2])));
+    } else if (command == "board") {
+        Require(words, 1, "board");
+        lastBoard = SavedBoard();
+        Print(lastBoard);
+    } else if (command == "expect-board") {
+        // The board saved by the last `board`, found again: after a reload, say.
+        Require(words, 1, "expect-board");
+        if (const std::string now = SavedBoard(); now != lastBoard) {
+            throw Failure(fmt::format("the board is now {}", now));
+        }
+    } else if (command == "autoplay") {
+        Require(words, 1, "autoplay");
+        Autoplay();
     } else if (command == "screen") {
         Require(words, 1, "screen");
         boost::json::object screen;

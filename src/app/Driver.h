@@ -1,7 +1,9 @@
 #pragma once
 
 #include "app/Game.h"
+#include "engine/core/Ref.h"
 
+#include <functional>
 #include <istream>
 #include <string>
 #include <vector>
@@ -34,9 +36,25 @@ private:
     void Drag(float fromX, float fromY, float toX, float toY);
     void Print(const std::string& json);
 
+    // The level commands.
+    void OpenLevel(const std::function<void()>& load);
+    void WaitForLevel();
+    void Place(int box, int tile);
+    void WaitUntilSettled();
+    /// The level in progress in its saved form, without its play time, which follows the wall clock.
+    std::string SavedBoard();
+    void Autoplay();
+
     Game& game;
     Options options;
     std::vector<std::string> caught;
+    /// Owns the driver's subscriptions to the game's notices.
+    Engine::Tracked listener;
+    bool levelStarted = false;
+    int settledBoards = 0;
+    bool won = false;
+    bool lost = false;
+    std::string lastBoard;
 };
 
 }  // namespace Tavimo

@@ -1,5 +1,7 @@
 #include "app/Inspect.h"
 
+#include "board/input/MoveBoundingBox.h"
+#include "board/level/LevelManager.h"
 #include "engine/records/Types.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -10,6 +12,8 @@
 #include "engine/ui/UI.h"
 #include "engine/world/Camera.h"
 #include "framework/popups/IPopUp.h"
+#include "framework/widgets/InputBlockers.h"
+#include "session/loading/Loading.h"
 
 #include <algorithm>
 
@@ -165,7 +169,21 @@ std::vector<std::string> Buttons() {
 }
 
 bool InputFree() {
-    return Engine::UI::EventSystem::Enabled();
+    if (!Engine::UI::EventSystem::Enabled()) {
+        return false;
+    }
+    if (const auto* curtain = Runtime::Loading::Instance(); curtain && (curtain->Busy() || curtain->Covering())) {
+        return false;
+    }
+    if (const auto* blocker = Runtime::UI::BlockUIInGame::Instance();
+        blocker && blocker->GetObject().ActiveInHierarchy()) {
+        return false;
+    }
+    // A board that is settling takes stacks, but a player waits for it.
+    if (const auto* board = Runtime::LevelManager::Instance(); board && board->IsLock()) {
+        return false;
+    }
+    return !Runtime::MoveBoundingBox::isMoving;
 }
 
 }  // namespace Tavimo::Inspect

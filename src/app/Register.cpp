@@ -1,6 +1,7 @@
 #include "app/Register.h"
 
 #include "app/Gallery.h"
+#include "board/Play.h"
 #include "board/Register.h"
 #include "engine/audio/Audio.h"
 #include "engine/render/Renderer.h"
@@ -10,10 +11,12 @@
 #include "engine/world/World.h"
 #include "framework/Framework.h"
 #include "framework/sdk/Register.h"
+#include "home/Home.h"
 #include "net/Register.h"
 #include "net/content/Register.h"
 #include "net/data/Register.h"
 #include "net/sdk/Register.h"
+#include "session/Session.h"
 
 namespace Tavimo {
 
@@ -28,10 +31,13 @@ void RegisterEverything(const Settings& settings) {
     Veltra::VeltraCore::Scripts::Register();
     Net::Register();
     Veltra::Mosswork::UserData::Data::Register();
-    Veltra::Net::Register(settings.configHost);
+    Veltra::Net::Register(settings.configHost, settings.eventLogHost);
     Net::Content::Register();
+    Runtime::RegisterBoard();
+    Runtime::RegisterPlay();
+    Runtime::RegisterSession();
+    Runtime::RegisterHome();
     Gallery::Register();
-    Tavimo::Runtime::RegisterBoard();
 }
 
 void DeliverInput(const Platform::InputEvent& event) {

@@ -51,7 +51,7 @@ public:
         static bool registered = false;
         if (!registered) {
             Engine::Assets::Index(Engine::Assets::DefaultFolders());
-            RegisterEverything(Settings{});
+            RegisterEverything(Tavimo::Settings{});
             registered = true;
         }
     }

@@ -452,7 +452,12 @@ Engine::Routine LevelManager::Claim() {
         claiming = false;
         co_return;
     }
-    clears.OnKill([this] { claiming = false; });
+    // A kill also comes when the board session itself is destroyed under its tweens.
+    clears.OnKill([self = Engine::Ref<LevelManager>(this)] {
+        if (self) {
+            self->claiming = false;
+        }
+    });
     co_await Engine::Until([this] { return !claiming; });
 }
 
@@ -498,7 +503,12 @@ Engine::Routine LevelManager::EndTurn() {
         effecting = false;
         co_return;
     }
-    actions.OnKill([this] { effecting = false; });
+    // A kill also comes when the board session itself is destroyed under its tweens.
+    actions.OnKill([self = Engine::Ref<LevelManager>(this)] {
+        if (self) {
+            self->effecting = false;
+        }
+    });
     co_await Engine::Until([this] { return !effecting; });
 }
 
@@ -557,7 +567,12 @@ void LevelManager::Jump(TileEntity& start, TileEntity& end, float duration) {
             to->ShowCountBlocker.Unblock(ShowCountBlockKey::PerformMove);
         }
     });
-    jummSeq.OnKill([this] { jumping = false; });
+    // A kill also comes when the board session itself is destroyed under its tweens.
+    jummSeq.OnKill([self = Engine::Ref<LevelManager>(this)] {
+        if (self) {
+            self->jumping = false;
+        }
+    });
 }
 
 void LevelManager::Settle() {

@@ -118,7 +118,7 @@ private:
     std::string hexPrefab = "Hex Piece";
     std::string spawnerCreatorPrefab;
     Engine::Audio flipAudio;
-    Engine::Ref<Engine::Component> gameViewManager;
+    Engine::Ref<IBoardView> gameViewManager;
 
     // Set by each load.
     Engine::Ref<BoardEntity> boardEntity;

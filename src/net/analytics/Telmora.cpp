@@ -1,7 +1,9 @@
 #include "net/analytics/Telmora.h"
 
 #include "framework/sdk/actions/UnitAction.h"
+#include "net/analytics/PreDefines.h"
 #include "platform/Log.h"
+#include "platform/Workers.h"
 
 #include <boost/describe/enum_to_string.hpp>
 
@@ -9,37 +11,50 @@ namespace Brackwell::Runtime {
 namespace {
 
 using Veltra::VeltraCore::Scripts::Utils::VActions::Variances::Starts::UnitAction;
+namespace Records = Veltra::VeltraAnalytics::Scripts::Models::Messages::PreDefines;
 
-/// The event's record comes from the analytics pipeline; with no record to queue, the work is done at once.
-Telmora::Work Done() {
-    auto work = std::make_shared<UnitAction<>>([] {});
-    work->Invoke();
-    return work;
+/// Builds and queues the record on a worker: the data pool's counters and the envelope's reads stay off the main
+/// thread. What the work throws ends up in the returned action, never with the caller.
+Telmora::Work OnWorker(std::function<void()> work) {
+    auto action = std::make_shared<UnitAction<>>(std::move(work));
+    Platform::Workers::Run([action] { action->Invoke(); });
+    return action;
 }
 
 }  // namespace
 
-Telmora::Work Telmora::LevelLog(int, std::chrono::milliseconds, int, std::string, LevelStatus) {
-    return Done();
+Telmora::Work Telmora::LevelLog(int level, std::chrono::milliseconds duration, int move, std::string difficulty,
+                                LevelStatus status) {
+    return OnWorker([=, difficulty = std::move(difficulty)] {
+        Records::VLevelLog(level, difficulty, status, duration, move).Send();
+    });
 }
 
-Telmora::Work Telmora::ResourceLog(int level, FlowType flowType, std::string itemType, std::string,
+Telmora::Work Telmora::ResourceLog(int level, FlowType flowType, std::string itemType, std::string itemId,
                                    std::string currency, int amount) {
     Platform::Log::Info("<color=#8fdd96>[Telmora] [ResourceLog] [lvl_{}] [{}] {} {} {}</color>", level,
                         boost::describe::enum_to_string(flowType, "?"), itemType, currency, amount);
-    return Done();
+    return OnWorker([=, itemType = std::move(itemType), itemId = std::move(itemId), currency = std::move(currency)] {
+        Records::VResourceLog(flowType, itemType, currency, itemId, amount, level).Send();
+    });
 }
 
-Telmora::Work Telmora::PropertyLog(int, std::string, std::string, int) {
-    return Done();
+Telmora::Work Telmora::PropertyLog(int level, std::string name, std::string value, int priority) {
+    return OnWorker([=, name = std::move(name), value = std::move(value)] {
+        Records::VPropertyLog(name, value, priority, level).Send();
+    });
 }
 
-Telmora::Work Telmora::FunnelLog(int, std::string, std::string, int) {
-    return Done();
+Telmora::Work Telmora::FunnelLog(int maxPassedLevel, std::string funnelName, std::string action, int priority) {
+    return OnWorker([=, funnelName = std::move(funnelName), action = std::move(action)] {
+        Records::VFunnelLog(funnelName, action, priority, maxPassedLevel).Send();
+    });
 }
 
-Telmora::Work Telmora::EventLog(int, std::string, boost::json::object) {
-    return Done();
+Telmora::Work Telmora::EventLog(int maxPassedLevel, std::string eventName, boost::json::object param) {
+    return OnWorker([=, eventName = std::move(eventName), param = std::move(param)] {
+        Records::VEventLog(eventName, param, maxPassedLevel).Send();
+    });
 }
 
 void Telmora::AdsLog(int, AdType, const std::string&) {}

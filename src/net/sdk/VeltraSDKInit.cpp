@@ -5,6 +5,7 @@
 #include "framework/core/VeltraLog.h"
 #include "framework/sdk/store/VDataPool.h"
 #include "framework/services/Service.h"
+#include "net/attribution/VeltraAppsFlyer.h"
 #include "providers/analytics/IAnalyticsSdk.h"
 
 namespace Veltra::VeltraAnalytics::Scripts {
@@ -22,6 +23,10 @@ IAnalyticsSdk& Sdk() {
 VeltraCore::Scripts::Utils::Sequences::Core::Enumerator VeltraSDKInit::Init() {
     Engine::Scene::Create(std::string(OBJECT_NAME)).AddComponent<VeltraFirebase>();
     co_yield nullptr;
+}
+
+void VeltraSDKInit::AddAppsflyer() {
+    Engine::Scene::Create(std::string(VeltraAppsFlyer::OBJECT_NAME)).AddComponent<VeltraAppsFlyer>();
 }
 
 std::string VeltraFirebase::FirebaseToken() {

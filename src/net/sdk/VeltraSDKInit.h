@@ -19,6 +19,9 @@ public:
     static constexpr std::string_view OBJECT_NAME = "VeltraFirebase";
 
     VeltraCore::Scripts::Utils::Sequences::Core::Enumerator Init() override;
+
+    /// Starts attribution: a new object each call. The consent flow calls it once the player has been asked.
+    static void AddAppsflyer();
 };
 
 /// Lives across scene loads. When made it checks that the SDK can run; once it can, it turns on crash collection and

@@ -6,7 +6,7 @@
 
 const http = require('node:http');
 
-const MODULES = [require('./config')];
+const MODULES = [require('./config'), require('./eventLog')];
 
 const MAX_BODY_BYTES = 4 * 1024 * 1024;
 

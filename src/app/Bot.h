@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+#include <optional>
+#include <vector>
+
+namespace Tavimo::Bot {
+
+/// What a player sees of the board: each tile where it stands on the screen, whether it holds a stack, and the
+/// colour and count shown on top; and each spawn box with the colour and count of its top run.
+struct Stack {
+    /// Window pixels.
+    Engine::Vector2 screen{0, 0};
+    /// World position, for telling neighbours apart by sight.
+    Engine::Vector3 world{0, 0, 0};
+    bool empty = true;
+    Engine::Color top;
+    int topCount = 0;
+};
+
+struct View {
+    std::vector<Stack> tiles;
+    std::vector<Stack> boxes;
+};
+
+struct Move {
+    int box = 0;
+    int tile = 0;
+};
+
+/// Reads the shown board of the level scene; empty when there is none.
+View Look();
+
+/// Looks one move ahead: every box with a stack on every free tile, scored by the pieces of the same top colour on
+/// the tiles next to it, a run of ten or more counting double; free tiles with free neighbours win ties, so the
+/// board keeps room. Nothing when no box or no free tile is left.
+std::optional<Move> Choose(const View& view);
+
+}  // namespace Tavimo::Bot

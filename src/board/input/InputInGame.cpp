@@ -1,0 +1,93 @@
+#include "board/input/InputInGame.h"
+
+#include "board/input/BoundingBox.h"
+#include "board/input/MoveBoundingBox.h"
+#include "board/input/RotateLevel2.h"
+#include "engine/scene/Transform.h"
+#include "engine/world/Camera.h"
+#include "framework/audio/IVibration.h"
+#include "framework/services/Service.h"
+
+namespace Tavimo::Runtime {
+
+void InputInGame::OnCreate() {
+    MonoSubscriber::OnCreate();
+    cam = Engine::World::Camera::Main();
+}
+
+Engine::World::Camera* InputInGame::Cam() {
+    if (!cam) {
+        cam = Engine::World::Camera::Main();
+    }
+    return cam.Get();
+}
+
+bool InputInGame::OnSignal(const LevelSignal&) {
+    mouseInput = nullptr;
+    pointerId = -1;
+    return true;
+}
+
+void InputInGame::OnPointerDown(const Engine::UI::PointerData& pointer) {
+    if (mouseInput) {
+        return;
+    }
+    Engine::World::Camera* camera = Cam();
+    if (!camera) {
+        return;
+    }
+    // Closed ad tiles come with their own tile kind; a press on one is theirs first once they exist.
+    if (BoundingBox* box = MoveBoundingBox::Is(*camera, pointer.position)) {
+        pickupAudio.Play();
+        Brackwell::Runtime::Service<Brackwell::Runtime::IVibration>::Impl().Selection();
+        OnClickBox();
+        mouseInput = &MoveBoundingBox::Create(*camera, *box, fallSfx);
+    } else if (RotateLevel2::Is(*camera, pointer.position)) {
+        mouseInput = &RotateLevel2::Create(*camera);
+    }
+    if (mouseInput) {
+        pointerId = pointer.id;
+        pointerPosition = pointer.position;
+        mouseInput->OnMouseDown(pointer.position);
+    }
+}
+
+void InputInGame::OnBeginDrag(const Engine::UI::PointerData& pointer) {
+    OnDrag(pointer);
+}
+
+void InputInGame::OnDrag(const Engine::UI::PointerData& pointer) {
+    if (pointer.id == pointerId) {
+        pointerPosition = pointer.position;
+    }
+}
+
+void InputInGame::OnEndDrag(const Engine::UI::PointerData& pointer) {
+    OnDrag(pointer);
+}
+
+void InputInGame::OnPointerUp(const Engine::UI::PointerData& pointer) {
+    if (!mouseInput || pointer.id != pointerId) {
+        return;
+    }
+    pointerPosition = pointer.position;
+    IMouseInput* ending = std::exchange(mouseInput, nullptr);
+    pointerId = -1;
+    ending->OnUpdate(pointerPosition);
+    ending->OnMouseUp(pointerPosition);
+}
+
+void InputInGame::OnUpdate() {
+    if (mouseInput) {
+        mouseInput->OnUpdate(pointerPosition);
+    }
+}
+
+void InputInGame::OnPause(bool paused) {
+    if (paused && mouseInput) {
+        std::exchange(mouseInput, nullptr)->Revert();
+        pointerId = -1;
+    }
+}
+
+}  // namespace Tavimo::Runtime

@@ -1,0 +1,158 @@
+#include "board/view/RequirementVisuals.h"
+
+#include "board/tiles/TileEntity.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/world/Camera.h"
+#include "framework/pools/PoolManagerInGame.h"
+#include "session/hud/HexShapeEffect.h"
+#include "session/hud/ScreenPoint.h"
+
+namespace Tavimo::Runtime {
+namespace {
+
+constexpr float BLINK_SECONDS = 0.12f;
+constexpr float BLINK_GROWTH = 0.2f;
+
+}  // namespace
+
+void RequirementVisualCreator::OnCreate() {
+    SerializedMonoBehaviourSingleton::OnCreate();
+    setupSubscription = LevelRequirementManager::OnSetupVisual.Subscribe(
+        *this, [this](const LevelRequirementManager::Listeners& listeners) { LoadListenerData(listeners); });
+}
+
+std::vector<IRequirementVisualElement*> RequirementVisualCreator::CreateRequirementVisuals(Engine::Object& parent,
+                                                                                           const Selector& selector) {
+    std::vector<IRequirementVisualElement*> views;
+    for (const auto& [type, listener] : requirementListeners) {
+        if (!listener) {
+            continue;
+        }
+        Engine::Object& made = Engine::Templates::Instantiate(selector(*listener), &parent);
+        auto* view = made.GetComponent<IRequirementVisualElement>();
+        if (!view) {
+            Engine::Scene::DestroyImmediate(made);
+            continue;
+        }
+        view->SetupListener(listener.get());
+        view->Show();
+        views.push_back(view);
+    }
+    return views;
+}
+
+bool TargetRequirementBar::OnSignal(const LevelSignal&) {
+    Rebuild();
+    return true;
+}
+
+void TargetRequirementBar::Rebuild() {
+    if (!group) {
+        return;
+    }
+    while (group->ChildCount() > 0) {
+        Engine::Scene::DestroyImmediate(group->Child(group->ChildCount() - 1));
+    }
+    std::vector<IRequirementVisualElement*> views;
+    if (RequirementVisualCreator* creator = RequirementVisualCreator::Instance()) {
+        views = creator->CreateRequirementVisuals(
+            *group, [](const IRequirementListener& listener) { return listener.TargetRequirementKey(); });
+    }
+    if (requirementBar) {
+        requirementBar->SetActive(!views.empty());
+    }
+}
+
+void GoalRequirementVisual::SetupListener(IRequirementListener* listener) {
+    requirementData = dynamic_cast<ICountRequirementData*>(listener);
+}
+
+void GoalRequirementVisual::Show() {
+    if (countText && requirementData) {
+        countText->SetText(std::to_string(requirementData->RequiredCount()));
+    }
+}
+
+Engine::Sequence GoalRequirementVisual::MoveToTarget(float duration) {
+    Engine::Sequence sequence;
+    sequence.SetLink(*this);
+    Engine::Transform* target = strategy ? strategy->Target() : nullptr;
+    if (target) {
+        Engine::Ref<Engine::Transform> landing(target);
+        sequence.Append(Engine::Tweens::Move(GetTransform(), target->Position(), duration).OnComplete([landing] {
+            if (landing) {
+                BlinkImpactEffect(*landing, 1);
+            }
+        }));
+    }
+    sequence.Join(Engine::Tweens::Scale(GetTransform(), 0.05f, duration));
+    return sequence;
+}
+
+Engine::Tween GoalRequirementVisual::FadeRequirementText(float duration) {
+    if (!countText) {
+        return Engine::Sequence();
+    }
+    return Engine::Tweens::Fade(countText->ColorProperty(), 0, duration).SetEase(Engine::Ease::InQuad);
+}
+
+Engine::Sequence BlinkImpactEffect(Engine::Transform& target, float scale) {
+    Engine::Sequence sequence;
+    sequence.SetLink(target);
+    sequence.Append(
+        Engine::Tweens::Scale(target, scale * (1 + BLINK_GROWTH), BLINK_SECONDS).SetEase(Engine::Ease::OutQuad));
+    sequence.Append(Engine::Tweens::Scale(target, scale, BLINK_SECONDS).SetEase(Engine::Ease::InQuad));
+    return sequence;
+}
+
+namespace RequirementViews {
+
+Engine::Vector3 WorldPointOf(const Engine::Transform& uiTransform) {
+    const auto* rect = dynamic_cast<const Engine::UI::RectTransform*>(&uiTransform);
+    const Engine::World::Camera* camera = Engine::World::Camera::Main();
+    if (!rect || !camera) {
+        return uiTransform.Position();
+    }
+    return ScreenPoint::WorldPoint(*rect, *camera);
+}
+
+Engine::Tween FlyPiece(TileEntity* tile, Engine::Vector3 target, Engine::Color color, const std::string& sprite) {
+    auto* pool = PoolManagerInGame<HexShapeEffect>::Instance();
+    HexShapeEffect* effect = pool && tile ? pool->Get() : nullptr;
+    if (!effect) {
+        return Engine::Sequence();
+    }
+    effect->GetObject().SetActive(false);
+    effect->SetupShape(*tile, 1, color, sprite);
+    Engine::Ref<HexShapeEffect> flying(effect);
+    Engine::Sequence sequence;
+    sequence.AppendCallback([flying] {
+        if (flying) {
+            flying->GetObject().SetActive(true);
+        }
+    });
+    sequence.Append(effect->DoEffect(target));
+    sequence.AppendCallback([flying] {
+        if (auto* live = PoolManagerInGame<HexShapeEffect>::Instance(); live && flying) {
+            live->Release(*flying);
+        }
+    });
+    return sequence;
+}
+
+void ShowCount(Engine::UI::Label* label, bool shown, int remaining) {
+    if (!label) {
+        return;
+    }
+    label->GetObject().SetActive(shown);
+    label->SetText(std::to_string(remaining));
+}
+
+}  // namespace RequirementViews
+
+}  // namespace Tavimo::Runtime

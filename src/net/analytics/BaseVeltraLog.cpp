@@ -1,0 +1,105 @@
+#include "net/analytics/BaseVeltraLog.h"
+
+#include "framework/sdk/store/VDataPool.h"
+#include "framework/sdk/store/VTime.h"
+#include "net/analytics/LogSendService.h"
+#include "net/attribution/VeltraAppsFlyer.h"
+#include "net/config/VeltraConfig.h"
+#include "net/sdk/VeltraAdvertisingId.h"
+#include "net/sdk/VeltraSDKInit.h"
+
+#include <fmt/format.h>
+
+#include <random>
+
+namespace Veltra::VeltraAnalytics::Scripts::Models::Messages {
+namespace {
+
+using VeltraCore::Scripts::Repositories::VDataPool;
+
+constexpr std::string_view API_ID_SUFFIX = "app_id";
+constexpr std::string_view SERVER_ACCOUNT_ID = "server_account_id";
+constexpr std::string_view ELO = "v_elo_to_server";
+
+/// A random (version 4) GUID, lower-case and hyphenated.
+std::string NewGuid() {
+    thread_local std::mt19937_64 random{std::random_device{}()};
+    const uint64_t high = (random() & 0xFFFFFFFFFFFF0FFFull) | 0x0000000000004000ull;
+    const uint64_t low = (random() & 0x3FFFFFFFFFFFFFFFull) | 0x8000000000000000ull;
+    return fmt::format("{:08x}-{:04x}-{:04x}-{:04x}-{:012x}", high >> 32, (high >> 16) & 0xFFFF, high & 0xFFFF,
+                       low >> 48, low & 0xFFFFFFFFFFFFull);
+}
+
+std::optional<std::string> Known(std::string text) {
+    if (text.empty()) {
+        return std::nullopt;
+    }
+    return text;
+}
+
+}  // namespace
+
+BaseVeltraLog::BaseVeltraLog(std::string_view className) : uuid(NewGuid()) {
+    using VeltraCore::Scripts::RemoteConfig::VeltraConfig;
+    abTestingValue = VeltraConfig::AbTestingString();
+    abTestingVariable = Known(VeltraConfig::RunningAbTesting());
+    clientCreateDate = VeltraCore::Scripts::Repositories::VTime::CurrentTimeMillis();
+    VDataPool& pool = VDataPool::Instance();
+    apiId = pool.Compute<int>(fmt::format("{}{}", className, API_ID_SUFFIX),
+                              [](bool present, int last) { return present ? last + 1 : 0; });
+    firebaseToken = VeltraFirebase::FirebaseToken();
+    advertisingId = VeltraCore::Scripts::Inits::VeltraAdvertisingId::AdvertisingId();
+    if (pool.HasKey(std::string(SERVER_ACCOUNT_ID))) {
+        serverAccountId = pool.GetOrDefault<std::string>(std::string(SERVER_ACCOUNT_ID), "");
+    }
+    elo = pool.GetOrSet<int>(std::string(ELO), 0);
+    attribution = VeltraAppsFlyer::Values();
+}
+
+void BaseVeltraLog::Send() {
+    Payloads::LogSendService::Instance().Enqueue(Payloads::DataWrapper(*this));
+}
+
+void BaseVeltraLog::Put(boost::json::object& json, std::string_view key, const std::optional<std::string>& text) {
+    if (text) {
+        json[key] = *text;
+    }
+}
+
+std::string BaseVeltraLog::ToJson() const {
+    boost::json::object json;
+    json["uuid"] = uuid;
+    Put(json, "abTestingValue$", abTestingValue);
+    Put(json, "abTestingVariable$", abTestingVariable);
+    json["retentionDay$"] = retentionDay;
+    json["level"] = level;
+    json["sdkVersion"] = SDK_VERSION;
+    json["clientCreateDate"] = clientCreateDate;
+    json["inAppCount"] = inAppCount;
+    json["adCount"] = adCount;
+    json["apiId"] = apiId;
+    Put(json, "firebaseToken", firebaseToken);
+    Put(json, "advertisingId", advertisingId);
+    Put(json, "serverAccountId", serverAccountId);
+    json["elo"] = elo;
+    json["appsflyerId"] = attribution.appsflyerId;
+    json["appsflyerAdgroupID"] = attribution.appsflyerAdgroupID;
+    json["appsflyerOrigCost"] = attribution.appsflyerOrigCost;
+    json["appsflyerAfCostCurrency"] = attribution.appsflyerAfCostCurrency;
+    json["appsflyerIsFirstLaunch"] = attribution.appsflyerIsFirstLaunch;
+    json["appsflyerCampaignID"] = attribution.appsflyerCampaignID;
+    json["appsflyerAfCid"] = attribution.appsflyerAfCid;
+    json["appsflyerMediaSource"] = attribution.appsflyerMediaSource;
+    json["appsflyerAdvertisingID"] = attribution.appsflyerAdvertisingID;
+    json["appsflyerAfStatus"] = attribution.appsflyerAfStatus;
+    json["appsflyerCostCentsUsd"] = attribution.appsflyerCostCentsUsd;
+    json["appsflyerAfCostValue"] = attribution.appsflyerAfCostValue;
+    json["appsflyerAfCostModel"] = attribution.appsflyerAfCostModel;
+    json["appsflyerAfAD"] = attribution.appsflyerAfAD;
+    json["appsflyerIsRetargeting"] = attribution.appsflyerIsRetargeting;
+    json["appsflyerAdgroup"] = attribution.appsflyerAdgroup;
+    WriteFields(json);
+    return boost::json::serialize(json);
+}
+
+}  // namespace Veltra::VeltraAnalytics::Scripts::Models::Messages

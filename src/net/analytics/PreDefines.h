@@ -1,0 +1,110 @@
+#pragma once
+
+#include "net/analytics/AnalyticsEnums.h"
+#include "net/analytics/BaseVeltraLog.h"
+
+#include <boost/json.hpp>
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+/// The predefined analytics records that the game's facade builds. Each one's counters and marks live in the SDK's
+/// data pool, updated atomically, so records built at once on several threads lose no count.
+namespace Veltra::VeltraAnalytics::Scripts::Models::Messages::PreDefines {
+
+using Enum::FlowType;
+using Enum::LevelStatus;
+
+/// A level played to its end. `Send` first turns a pass or fail of a level passed before into a replay, and counts
+/// the plays and fails of the level.
+class VLevelLog : public BaseVeltraLog {
+public:
+    VLevelLog(int currentLevel, std::string difficulty, LevelStatus status, std::chrono::milliseconds duration,
+              int move);
+
+    std::string Event() const override { return "v_sdk_level_data"; }
+    void Send() override;
+
+    int currentLevel = 0;
+    std::string difficulty;
+    LevelStatus status = LevelStatus::Fail;
+    int duration = 0;
+    int move = 0;
+    int failCount = 0;
+    int playCount = 0;
+
+protected:
+    std::string LevelId() const;
+    void WriteFields(boost::json::object& json) const override;
+};
+
+class VResourceLog : public BaseVeltraLog {
+public:
+    VResourceLog(FlowType flowType, std::string itemType, std::string currency, std::string itemId, int64_t amount,
+                 int currentLevel);
+
+    std::string Event() const override { return "v_sdk_resource_data"; }
+
+    FlowType flowType = FlowType::Source;
+    std::string itemType;
+    std::string currency;
+    std::string itemId;
+    int64_t amount = 0;
+    int currentLevel = 0;
+
+protected:
+    void WriteFields(boost::json::object& json) const override;
+};
+
+class VPropertyLog : public BaseVeltraLog {
+public:
+    VPropertyLog(std::string pName, std::string pValue, int priority, int currentLevel);
+
+    std::string Event() const override { return "v_sdk_property_data"; }
+
+    std::string pName;
+    std::string pValue;
+    int priority = 0;
+    int currentLevel = 0;
+
+protected:
+    void WriteFields(boost::json::object& json) const override;
+};
+
+/// A step of a funnel. Steps should come in order, each once per install; a step out of order or repeated is
+/// logged as an error and still sent.
+class VFunnelLog : public BaseVeltraLog {
+public:
+    VFunnelLog(std::string funnelName, std::string action, int priority, int currentLevel);
+
+    std::string Event() const override { return "v_sdk_funnel_data"; }
+
+    std::string funnelName;
+    /// The local date the install joined the funnel's first step, "yyyy-MM-dd".
+    std::string funnelDay;
+    int priority = 0;
+    std::string action;
+    int currentLevel = 0;
+
+protected:
+    void WriteFields(boost::json::object& json) const override;
+};
+
+/// A free event; its parameters travel as one JSON text, left out when there are none.
+class VEventLog : public BaseVeltraLog {
+public:
+    VEventLog(std::string eventName, const boost::json::object& param, std::optional<int> currentLevel);
+
+    std::string Event() const override { return "v_sdk_event_data"; }
+
+    std::optional<int> currentLevel;
+    std::string eventName;
+    std::optional<std::string> paramsStr;
+
+protected:
+    void WriteFields(boost::json::object& json) const override;
+};
+
+}  // namespace Veltra::VeltraAnalytics::Scripts::Models::Messages::PreDefines

@@ -1,0 +1,33 @@
+#include "providers/attribution/IAttributionSdk.h"
+
+#include "platform/Workers.h"
+
+#include <fmt/format.h>
+
+#include <random>
+
+namespace Tavimo::Providers {
+
+void DesktopAttributionSdk::InitSDK(const std::string&, const std::string&, ConversionReceiver conversionReceiver) {
+    receiver = std::move(conversionReceiver);
+}
+
+void DesktopAttributionSdk::StartSDK() {
+    if (!receiver.onConversionDataSuccess) {
+        return;
+    }
+    // Posted from the next frame's queue, so the answer never comes inside the caller's own frame.
+    Platform::MainQueue::Post([answer = receiver.onConversionDataSuccess]() {
+        Platform::MainQueue::Post([answer] { answer(CONVERSION_DATA); });
+    });
+}
+
+std::string DesktopAttributionSdk::GetAppsFlyerId() {
+    if (installId.empty()) {
+        std::random_device entropy;
+        installId = fmt::format("desktop-{:08x}{:08x}", entropy(), entropy());
+    }
+    return installId;
+}
+
+}  // namespace Tavimo::Providers
