@@ -3,7 +3,6 @@
 #include "framework/sdk/actions/UnitAction.h"
 #include "framework/sdk/host/MainThreadAction.h"
 #include "net/config/ConfigRequest.h"
-#include "net/repositories/VDeviceInfoRepo.h"
 
 namespace Veltra::VeltraCore::Scripts::RemoteConfig {
 namespace {
@@ -93,8 +92,6 @@ void VeltraConfig::VConfigInit::UpdateFromWeb() {
 }
 
 Utils::Sequences::Core::Enumerator VeltraConfig::VConfigInit::Init() {
-    // The request carries the device's facts; they are read here, where the window may be asked.
-    Repositories::VDeviceInfoRepo::Load();
     auto fetch = std::make_shared<Utils::VActions::Variances::Starts::UnitAction<>>([] { UpdateFromWeb(); });
     fetch->Schedule();
     while (!fetch->Done() && !fetch->Exception()) {

@@ -68,6 +68,20 @@ const VDeviceInfoRepo::Facts& VDeviceInfoRepo::Get() {
     return facts;
 }
 
+const std::string& VDeviceInfoRepo::DeviceId() {
+    static const std::string id =
+        VDataPool::Instance().ComputeIfAbsent<std::string>(std::string(DEVICE_ID_KEY), MakeDeviceId).second;
+    return id;
+}
+
+std::string VDeviceInfoRepo::MakeDeviceId() {
+    IdCandidates candidates;
+    candidates.advertisingId = Inits::VeltraAdvertisingId::AdvertisingId();
+    candidates.hardware =
+        fmt::format("{}{}{}{}", Platform::Device::Model(), DEVICE_TYPE, DeviceGpu(), GRAPHICS_DEVICE_TYPE);
+    return ChooseDeviceId(candidates);
+}
+
 VDeviceInfoRepo::Facts VDeviceInfoRepo::Read() {
     Facts facts;
     facts.packageName = Lower(BuildConstant::PACKAGE_NAME);
@@ -83,18 +97,6 @@ VDeviceInfoRepo::Facts VDeviceInfoRepo::Read() {
     facts.screenWidth = size.x;
     facts.screenHeight = size.y;
     facts.language = LanguageName(Platform::Device::Language());
-    facts.deviceId =
-        VDataPool::Instance()
-            .ComputeIfAbsent<std::string>(std::string(DEVICE_ID_KEY),
-                                          [&] {
-                                              IdCandidates candidates;
-                                              candidates.advertisingId = Inits::VeltraAdvertisingId::AdvertisingId();
-                                              candidates.hardware =
-                                                  fmt::format("{}{}{}{}", Platform::Device::Model(), DEVICE_TYPE,
-                                                              facts.deviceGpu, GRAPHICS_DEVICE_TYPE);
-                                              return ChooseDeviceId(candidates);
-                                          })
-            .second;
     return facts;
 }
 

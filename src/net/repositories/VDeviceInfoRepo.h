@@ -6,8 +6,8 @@
 namespace Veltra::VeltraCore::Scripts::Repositories {
 
 /// Facts of the device and the build that every analytics record and configuration request carries, texts in lower
-/// case as the services compare them. They are read once, on first use, which asks the window: make that first use
-/// on the main thread (`Load`); any thread may read them afterwards.
+/// case as the services compare them. They are read once, on first use, which asks the window: the SDK's start-up
+/// makes that first use on the main thread (`Load`); any thread may read them afterwards.
 ///
 /// The SDK device id is made once per install and kept in the data pool: the first acceptable of the Android id, the
 /// advertising id and a digest of the hardware's description, which always qualifies. A desktop has no Android id.
@@ -33,7 +33,6 @@ public:
         std::string appVersion;
         std::string sdkCoreVersion;
         std::string deviceName;
-        std::string deviceId;
         std::string deviceOs;
         std::string deviceModel;
         int screenWidth = 0;
@@ -46,6 +45,8 @@ public:
 
     /// Reads the facts unless they are read already. Main thread.
     static void Load() { Get(); }
+    /// All the facts but the device id.
+    static const Facts& Get();
 
     static const std::string& PackageName() { return Get().packageName; }
     static const std::string& GameName() { return Get().gameName; }
@@ -53,7 +54,8 @@ public:
     static const std::string& AppVersion() { return Get().appVersion; }
     static const std::string& SdkCoreVersion() { return Get().sdkCoreVersion; }
     static const std::string& DeviceName() { return Get().deviceName; }
-    static const std::string& DeviceId() { return Get().deviceId; }
+    /// Made on its first use, which may be on any thread, so that the advertising id of the start-up can count.
+    static const std::string& DeviceId();
     static const std::string& DeviceOs() { return Get().deviceOs; }
     static const std::string& DeviceModel() { return Get().deviceModel; }
     static int ScreenWidth() { return Get().screenWidth; }
@@ -75,8 +77,8 @@ public:
     static bool IsAcceptableId(std::string_view id);
 
 private:
-    static const Facts& Get();
     static Facts Read();
+    static std::string MakeDeviceId();
 };
 
 }  // namespace Veltra::VeltraCore::Scripts::Repositories
