@@ -10,6 +10,7 @@
 #include "net/data/JsonCompressing.h"
 #include "net/data/LoginMessages.h"
 #include "net/data/RecordMessages.h"
+#include "net/repositories/VDeviceInfoRepo.h"
 #include "net/sdk/VeltraMain.h"
 #include "net/session/VSession.h"
 #include "platform/Codec.h"
@@ -19,7 +20,6 @@
 #include "platform/Time.h"
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <utility>
 
@@ -32,30 +32,6 @@ constexpr int AVATAR_COUNT = 18;
 constexpr const char* BIND_TYPE_FACEBOOK = "facebook";
 // A device id this short was never a real one.
 constexpr size_t SHORTEST_DEVICE_ID = 4;
-
-/// Language names as the phones' language setting spells them, by two-letter code.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 24> LANGUAGES = {{
-    {"ar", "Arabic"},     {"cs", "Czech"},   {"da", "Danish"},     {"de", "German"},     {"el", "Greek"},
-    {"en", "English"},    {"es", "Spanish"}, {"fi", "Finnish"},    {"fr", "French"},     {"hu", "Hungarian"},
-    {"id", "Indonesian"}, {"it", "Italian"}, {"ja", "Japanese"},   {"ko", "Korean"},     {"nl", "Dutch"},
-    {"no", "Norwegian"},  {"pl", "Polish"},  {"pt", "Portuguese"}, {"ro", "Romanian"},   {"ru", "Russian"},
-    {"sv", "Swedish"},    {"th", "Thai"},    {"tr", "Turkish"},    {"vi", "Vietnamese"},
-}};
-
-std::string LanguageName(std::string_view code) {
-    for (const auto& [iso, name] : LANGUAGES) {
-        if (iso == code) {
-            return std::string(name);
-        }
-    }
-    return "Unknown";
-}
-
-bool IsGoodDeviceId(const std::string& id) {
-    std::string lower = id;
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-    return id.size() >= SHORTEST_DEVICE_ID && lower != "unknown";
-}
 
 }  // namespace
 
@@ -154,7 +130,7 @@ std::string UserDataManager::DeviceUniqueIdentifier() {
     // The phones' hardware setting and advertising id have no counterpart here, and a hash of the hardware would be
     // equal on equal machines: the platform keeps a random id of its own.
     std::string id = Platform::Device::Id();
-    if (!IsGoodDeviceId(id)) {
+    if (!VeltraCore::Scripts::Repositories::VDeviceInfoRepo::IsAcceptableId(id)) {
         Platform::Log::Warning("The platform's device id is unusable; a new random one stands in");
         id = Platform::Codec::NewGuid();
     }
@@ -168,7 +144,7 @@ DeviceInfo UserDataManager::GetDeviceInfo() {
     info.deviceModel = Platform::Device::Model();
     info.operatingSystem = Platform::Device::OsName() + " " + Platform::Device::OsVersion();
     info.systemLanguageISO = Platform::Device::Language();
-    info.systemLanguage = LanguageName(info.systemLanguageISO);
+    info.systemLanguage = VeltraCore::Scripts::Repositories::VDeviceInfoRepo::LanguageName(info.systemLanguageISO);
     const Engine::Vector2Int size = Engine::UI::WindowSize();
     info.resolution = fmt::format("{}x{}", size.x, size.y);
     info.deviceMemory = Platform::Device::MemoryMegabytes();

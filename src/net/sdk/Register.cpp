@@ -6,6 +6,7 @@
 #include "net/analytics/LogSendService.h"
 #include "net/attribution/VeltraAppsFlyer.h"
 #include "net/config/VeltraConfig.h"
+#include "net/repositories/VDeviceInfoRepo.h"
 #include "net/sdk/VeltraAdvertisingId.h"
 #include "net/sdk/VeltraMain.h"
 #include "net/sdk/VeltraSDKInit.h"
@@ -25,8 +26,11 @@ void Register(std::string configHost, std::string eventLogHost) {
     Engine::Types::Component<VeltraCore::Scripts::ForceUpdate::VeltraPopupForceUpdate>("VeltraPopupForceUpdate");
     VeltraAnalytics::Scripts::Payloads::LogSendService::SetHost(std::move(eventLogHost));
     VeltraCore::Scripts::RemoteConfig::VeltraConfig::SetHost(std::move(configHost));
-    Engine::Startup::Add(Engine::Startup::Wave::BeforeFirstScene,
-                         [] { VeltraCore::Scripts::Inits::VeltraMain::Init(); });
+    Engine::Startup::Add(Engine::Startup::Wave::BeforeFirstScene, [] {
+        // Records and requests made later on pool threads read these facts, which only the main thread may gather.
+        VeltraCore::Scripts::Repositories::VDeviceInfoRepo::Load();
+        VeltraCore::Scripts::Inits::VeltraMain::Init();
+    });
     Engine::Startup::Add(Engine::Startup::Wave::AfterFirstScene,
                          [] { VeltraAnalytics::Scripts::Payloads::LogSendService::Instance().Attach(); });
     Engine::Startup::Add(Engine::Startup::Wave::AfterFirstScene,
