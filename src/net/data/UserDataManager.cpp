@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "engine/ui/UI.h"
 #include "framework/sdk/store/VDataPool.h"
+#include "framework/services/Service.h"
 #include "net/BuildConstant.h"
 #include "net/connection/NetMonobehavior.h"
 #include "net/data/Database.h"
@@ -18,6 +19,7 @@
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
+#include "providers/signin/IGamesSignIn.h"
 
 #include <algorithm>
 #include <cctype>
@@ -30,6 +32,10 @@ constexpr std::string_view USER_NAME_ALPHABET = "0123456789abcdefghijklmnopqrstu
 // A new account's avatar is drawn from 0 to this, exclusive.
 constexpr int AVATAR_COUNT = 18;
 constexpr const char* BIND_TYPE_FACEBOOK = "facebook";
+// The games-platform binding names its kind by `BindId` and its id by `BindType`; the account itself travels in the
+// bind data either way.
+constexpr const char* BIND_TYPE_GAMES = "gg_id";
+constexpr const char* BIND_ID_GAMES = "google";
 // A device id this short was never a real one.
 constexpr size_t SHORTEST_DEVICE_ID = 4;
 
@@ -300,6 +306,25 @@ void UserDataManager::LoginFb(const std::string& userId, const std::string& user
     SaveDataToLocalLocalAndServer(true);
     const std::string bindData = Engine::Json::ToText(BindData(userId, "", "", avatar_url));
     CsBindData(BIND_TYPE_FACEBOOK, userId, bindData).Send();
+}
+
+void UserDataManager::BinDataWithGooglePlay() {
+    using Tavimo::Providers::IGamesSignIn;
+    Brackwell::Runtime::Service<IGamesSignIn>::Impl().Authenticate([](IGamesSignIn::SignInStatus status) {
+        if (status != IGamesSignIn::SignInStatus::Success) {
+            Platform::Log::Info("Login Unsuccessful");
+            return;
+        }
+        Platform::Log::Info("Login with Google Play games successful.");
+        IGamesSignIn& signIn = Brackwell::Runtime::Service<IGamesSignIn>::Impl();
+        // The server never asks for the code; the request only keeps the platform's token fresh.
+        signIn.RequestServerSideAccess(true, [](const std::string&) {});
+        if (!Net::NetMonobehavior::SessionActive()) {
+            return;
+        }
+        const std::string bindData = Engine::Json::ToText(BindData("", signIn.UserId(), "", signIn.UserImageUrl()));
+        CsBindData(BIND_TYPE_GAMES, BIND_ID_GAMES, bindData).Send();
+    });
 }
 
 void UserDataManager::BindReponse(const ScBindRsp& message) {
