@@ -120,6 +120,8 @@ std::vector<double> RunStarts(const std::function<std::shared_ptr<RepeatAction>(
         Clock::Advance(TimeSpan::FromSeconds(1));
     }
     action->Cancel();
+    // A run handed to a worker before the cancel may still end after it; only later runs count.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
     const int before = finished;
     for (int look = 0; look < 30; ++look) {
         Clock::Advance(TimeSpan::FromSeconds(1));
