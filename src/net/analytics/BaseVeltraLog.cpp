@@ -5,6 +5,7 @@
 #include "net/analytics/LogSendService.h"
 #include "net/attribution/VeltraAppsFlyer.h"
 #include "net/config/VeltraConfig.h"
+#include "net/repositories/VPlayerInfoRepo.h"
 #include "net/sdk/VeltraAdvertisingId.h"
 #include "net/sdk/VeltraSDKInit.h"
 
@@ -41,17 +42,24 @@ std::optional<std::string> Known(std::string text) {
 
 BaseVeltraLog::BaseVeltraLog(std::string_view className) : uuid(NewGuid()) {
     using VeltraCore::Scripts::RemoteConfig::VeltraConfig;
+    using VeltraCore::Scripts::Repositories::VDeviceInfoRepo;
+    using Player = VeltraCore::Scripts::Repositories::News::VPlayerInfoRepo;
+    device = VDeviceInfoRepo::Get();
     abTestingValue = VeltraConfig::AbTestingString();
     abTestingVariable = Known(VeltraConfig::RunningAbTesting());
+    accountId = Player::AccountID();
+    installVersion = Player::InstallVersion();
+    deviceId = VDeviceInfoRepo::DeviceId();
+    level = Player::MaxPassedLevel();
+    inAppCount = Player::InApp::InAppCount();
+    adCount = Player::Ad::AdCountOf(Enum::AdType::Interstitial) + Player::Ad::AdCountOf(Enum::AdType::Reward);
     clientCreateDate = VeltraCore::Scripts::Repositories::VTime::CurrentTimeMillis();
     VDataPool& pool = VDataPool::Instance();
     apiId = pool.Compute<int>(fmt::format("{}{}", className, API_ID_SUFFIX),
                               [](bool present, int last) { return present ? last + 1 : 0; });
     firebaseToken = VeltraFirebase::FirebaseToken();
     advertisingId = VeltraCore::Scripts::Inits::VeltraAdvertisingId::AdvertisingId();
-    if (pool.HasKey(std::string(SERVER_ACCOUNT_ID))) {
-        serverAccountId = pool.GetOrDefault<std::string>(std::string(SERVER_ACCOUNT_ID), "");
-    }
+    serverAccountId = pool.GetOrDefault<std::string>(std::string(SERVER_ACCOUNT_ID), accountId);
     elo = pool.GetOrSet<int>(std::string(ELO), 0);
     attribution = VeltraAppsFlyer::Values();
 }
@@ -69,9 +77,16 @@ void BaseVeltraLog::Put(boost::json::object& json, std::string_view key, const s
 std::string BaseVeltraLog::ToJson() const {
     boost::json::object json;
     json["uuid"] = uuid;
+    json["appVersion$"] = device.appVersion;
     Put(json, "abTestingValue$", abTestingValue);
     Put(json, "abTestingVariable$", abTestingVariable);
+    json["accountId$$"] = accountId;
+    json["installVersion$"] = installVersion;
     json["retentionDay$"] = retentionDay;
+    json["deviceId"] = deviceId;
+    json["gameId"] = device.packageName;
+    json["gameName"] = device.gameName;
+    json["platform"] = device.platform;
     json["level"] = level;
     json["sdkVersion"] = SDK_VERSION;
     json["clientCreateDate"] = clientCreateDate;
@@ -82,6 +97,15 @@ std::string BaseVeltraLog::ToJson() const {
     Put(json, "advertisingId", advertisingId);
     Put(json, "serverAccountId", serverAccountId);
     json["elo"] = elo;
+    json["deviceOs"] = device.deviceOs;
+    json["deviceName"] = device.deviceName;
+    json["deviceModel"] = device.deviceModel;
+    json["screenWidth"] = device.screenWidth;
+    json["screenHeight"] = device.screenHeight;
+    json["screenDpi"] = device.screenDpi;
+    json["deviceGpu"] = device.deviceGpu;
+    json["deviceCpu"] = device.deviceCpu;
+    json["language"] = device.language;
     json["appsflyerId"] = attribution.appsflyerID;
     json["appsflyerAdgroupID"] = attribution.appsflyerAdgroupID;
     json["appsflyerOrigCost"] = attribution.appsflyerOrigCost;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/attribution/VeltraAppsFlyer.h"
+#include "net/repositories/VDeviceInfoRepo.h"
 
 #include <boost/json.hpp>
 
@@ -37,7 +38,10 @@ public:
     std::string uuid;
     std::optional<std::string> abTestingValue;
     std::optional<std::string> abTestingVariable;
+    std::string accountId;
+    std::string installVersion;
     int retentionDay = 0;
+    std::string deviceId;
     int level = 0;
     int64_t clientCreateDate = 0;
     int inAppCount = 0;
@@ -47,6 +51,8 @@ public:
     std::optional<std::string> advertisingId;
     std::optional<std::string> serverAccountId;
     int elo = 0;
+    /// Where the device's own facts come from; the envelope takes those it names.
+    VeltraCore::Scripts::Repositories::VDeviceInfoRepo::Facts device;
     AppsFlyerValues attribution;
 
 protected:

@@ -6,6 +6,7 @@
 #include "framework/sdk/store/JsonUtil.h"
 #include "framework/sdk/store/VDataPool.h"
 #include "net/analytics/BaseVeltraLog.h"
+#include "net/repositories/VDeviceInfoRepo.h"
 
 #include <boost/json.hpp>
 
@@ -43,6 +44,8 @@ DataWrapper::DataWrapper(const Models::Messages::BaseVeltraLog& record)
     : data(record.ToJson()),
       clientSendTime(record.CreatedTime()),
       event(record.Event()),
+      packageName(VeltraCore::Scripts::Repositories::VDeviceInfoRepo::PackageName()),
+      platform(VeltraCore::Scripts::Repositories::VDeviceInfoRepo::Platform()),
       URL(LogSendService::Host() + std::string(PATH)) {}
 
 void DataWrapper::Send() const {

@@ -3,6 +3,7 @@
 #include "framework/core/VeltraLog.h"
 #include "framework/sdk/store/VDataPool.h"
 #include "framework/sdk/store/VTime.h"
+#include "net/repositories/VPlayerInfoRepo.h"
 #include "platform/Time.h"
 
 #include <fmt/format.h>
@@ -14,6 +15,7 @@ namespace {
 
 using Logs = VeltraCore::Scripts::Logs::AnalyticLogger;
 using VeltraCore::Scripts::Repositories::VDataPool;
+using Player = VeltraCore::Scripts::Repositories::News::VPlayerInfoRepo;
 
 constexpr std::string_view HAS_PASSED_LEVEL = "HasPassedLevel_";
 constexpr std::string_view FAIL_COUNT = "Fail_Count_Level_";
@@ -37,10 +39,11 @@ std::string VLevelLog::LevelId() const {
 void VLevelLog::Send() {
     VDataPool& pool = VDataPool::Instance();
     const std::string levelId = LevelId();
+    bool firstPass = false;
     // One atomic step each, so records of one level built at once on several threads lose no count and cannot both
     // be the first pass.
     pool.Compute<int64_t>(fmt::format("{}{}", HAS_PASSED_LEVEL, levelId),
-                          [this](bool present, int64_t since) -> std::optional<int64_t> {
+                          [this, &firstPass](bool present, int64_t since) -> std::optional<int64_t> {
                               if (present) {
                                   status = status == LevelStatus::Fail   ? LevelStatus::ReplayFail
                                            : status == LevelStatus::Pass ? LevelStatus::ReplayPass
@@ -48,14 +51,19 @@ void VLevelLog::Send() {
                                   return since;
                               }
                               if (status == LevelStatus::Pass) {
+                                  firstPass = true;
                                   return VeltraCore::Scripts::Repositories::VTime::CurrentTimeSec();
                               }
                               return std::nullopt;
                           });
+    if (firstPass) {
+        Player::SetMaxPassedLevel(currentLevel);
+    }
     const bool failed = status == LevelStatus::Fail || status == LevelStatus::ReplayFail;
     failCount = pool.Compute<int>(fmt::format("{}{}", FAIL_COUNT, levelId),
                                   [failed](bool, int count) { return count + (failed ? 1 : 0); });
     playCount = pool.Compute<int>(fmt::format("{}{}", PLAY_COUNT, levelId), [](bool, int count) { return count + 1; });
+    level = Player::MaxPassedLevel();
     BaseVeltraLog::Send();
 }
 

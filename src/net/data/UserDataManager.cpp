@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "engine/ui/UI.h"
 #include "framework/sdk/store/VDataPool.h"
+#include "framework/services/Service.h"
 #include "net/BuildConstant.h"
 #include "net/connection/NetMonobehavior.h"
 #include "net/data/Database.h"
@@ -10,6 +11,7 @@
 #include "net/data/JsonCompressing.h"
 #include "net/data/LoginMessages.h"
 #include "net/data/RecordMessages.h"
+#include "net/repositories/VDeviceInfoRepo.h"
 #include "net/sdk/VeltraMain.h"
 #include "net/session/VSession.h"
 #include "platform/Codec.h"
@@ -17,9 +19,9 @@
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
+#include "providers/signin/IGamesSignIn.h"
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <utility>
 
@@ -30,32 +32,12 @@ constexpr std::string_view USER_NAME_ALPHABET = "0123456789abcdefghijklmnopqrstu
 // A new account's avatar is drawn from 0 to this, exclusive.
 constexpr int AVATAR_COUNT = 18;
 constexpr const char* BIND_TYPE_FACEBOOK = "facebook";
+// The games-platform binding names its kind by `BindId` and its id by `BindType`; the account itself travels in the
+// bind data either way.
+constexpr const char* BIND_TYPE_GAMES = "gg_id";
+constexpr const char* BIND_ID_GAMES = "google";
 // A device id this short was never a real one.
 constexpr size_t SHORTEST_DEVICE_ID = 4;
-
-/// Language names as the phones' language setting spells them, by two-letter code.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 24> LANGUAGES = {{
-    {"ar", "Arabic"},     {"cs", "Czech"},   {"da", "Danish"},     {"de", "German"},     {"el", "Greek"},
-    {"en", "English"},    {"es", "Spanish"}, {"fi", "Finnish"},    {"fr", "French"},     {"hu", "Hungarian"},
-    {"id", "Indonesian"}, {"it", "Italian"}, {"ja", "Japanese"},   {"ko", "Korean"},     {"nl", "Dutch"},
-    {"no", "Norwegian"},  {"pl", "Polish"},  {"pt", "Portuguese"}, {"ro", "Romanian"},   {"ru", "Russian"},
-    {"sv", "Swedish"},    {"th", "Thai"},    {"tr", "Turkish"},    {"vi", "Vietnamese"},
-}};
-
-std::string LanguageName(std::string_view code) {
-    for (const auto& [iso, name] : LANGUAGES) {
-        if (iso == code) {
-            return std::string(name);
-        }
-    }
-    return "Unknown";
-}
-
-bool IsGoodDeviceId(const std::string& id) {
-    std::string lower = id;
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-    return id.size() >= SHORTEST_DEVICE_ID && lower != "unknown";
-}
 
 }  // namespace
 
@@ -154,7 +136,7 @@ std::string UserDataManager::DeviceUniqueIdentifier() {
     // The phones' hardware setting and advertising id have no counterpart here, and a hash of the hardware would be
     // equal on equal machines: the platform keeps a random id of its own.
     std::string id = Platform::Device::Id();
-    if (!IsGoodDeviceId(id)) {
+    if (!VeltraCore::Scripts::Repositories::VDeviceInfoRepo::IsAcceptableId(id)) {
         Platform::Log::Warning("The platform's device id is unusable; a new random one stands in");
         id = Platform::Codec::NewGuid();
     }
@@ -168,7 +150,7 @@ DeviceInfo UserDataManager::GetDeviceInfo() {
     info.deviceModel = Platform::Device::Model();
     info.operatingSystem = Platform::Device::OsName() + " " + Platform::Device::OsVersion();
     info.systemLanguageISO = Platform::Device::Language();
-    info.systemLanguage = LanguageName(info.systemLanguageISO);
+    info.systemLanguage = VeltraCore::Scripts::Repositories::VDeviceInfoRepo::LanguageName(info.systemLanguageISO);
     const Engine::Vector2Int size = Engine::UI::WindowSize();
     info.resolution = fmt::format("{}x{}", size.x, size.y);
     info.deviceMemory = Platform::Device::MemoryMegabytes();
@@ -324,6 +306,25 @@ void UserDataManager::LoginFb(const std::string& userId, const std::string& user
     SaveDataToLocalLocalAndServer(true);
     const std::string bindData = Engine::Json::ToText(BindData(userId, "", "", avatar_url));
     CsBindData(BIND_TYPE_FACEBOOK, userId, bindData).Send();
+}
+
+void UserDataManager::BinDataWithGooglePlay() {
+    using Tavimo::Providers::IGamesSignIn;
+    Brackwell::Runtime::Service<IGamesSignIn>::Impl().Authenticate([](IGamesSignIn::SignInStatus status) {
+        if (status != IGamesSignIn::SignInStatus::Success) {
+            Platform::Log::Info("Login Unsuccessful");
+            return;
+        }
+        Platform::Log::Info("Login with Google Play games successful.");
+        IGamesSignIn& signIn = Brackwell::Runtime::Service<IGamesSignIn>::Impl();
+        // The server never asks for the code; the request only keeps the platform's token fresh.
+        signIn.RequestServerSideAccess(true, [](const std::string&) {});
+        if (!Net::NetMonobehavior::SessionActive()) {
+            return;
+        }
+        const std::string bindData = Engine::Json::ToText(BindData("", signIn.UserId(), "", signIn.UserImageUrl()));
+        CsBindData(BIND_TYPE_GAMES, BIND_ID_GAMES, bindData).Send();
+    });
 }
 
 void UserDataManager::BindReponse(const ScBindRsp& message) {

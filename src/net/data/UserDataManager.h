@@ -89,6 +89,9 @@ public:
     void InitToken(const ScNewAccount& message);
     /// Binds a social-network account; nothing happens while no session is active.
     void LoginFb(const std::string& userId, const std::string& userName, const std::string& avatar_url);
+    /// Signs in to the games platform and binds that account; the record changes only with the server's answer.
+    /// A failed sign-in, or no active session by the time it succeeds, is only logged.
+    void BinDataWithGooglePlay();
     void BindReponse(const ScBindRsp& message);
     void BindDataFromServer(const ClientData& received) { UpdateAllDataFromServer(received); }
 

@@ -2,6 +2,7 @@
 
 #include "framework/sdk/store/VDataPool.h"
 #include "framework/services/Service.h"
+#include "net/repositories/VPlayerInfoRepo.h"
 #include "providers/advertising/IAdvertisingId.h"
 
 namespace Veltra::VeltraCore::Scripts::Inits {
@@ -25,6 +26,8 @@ Utils::Sequences::Core::Enumerator VeltraAdvertisingId::Init() {
                 Brackwell::Runtime::Service<Tavimo::Providers::IAdvertisingId>::Impl().GetId()) {
             SetAdvertisingId(*id);
             pool.Save(key, *id);
+            Repositories::News::VPlayerInfoRepo::SelfDefine::AddProperty(std::string(ADVERTISING_ID_PROPERTY),
+                                                                         boost::json::string(*id));
         }
     } catch (const std::exception&) {
         // The platform's service failed; the id of the last start stands.

@@ -14,6 +14,8 @@ class VeltraAdvertisingId : public IVInit {
 public:
     /// The data-pool key of the id.
     static constexpr std::string_view VELTRA_ADVERTISING_ID = "veltra_analytics_advertising_id";
+    /// The name under which the id travels with the player's properties.
+    static constexpr std::string_view ADVERTISING_ID_PROPERTY = "advertisingId";
 
     Utils::Sequences::Core::Enumerator Init() override;
 

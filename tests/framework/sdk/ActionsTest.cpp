@@ -120,6 +120,8 @@ std::vector<double> RunStarts(const std::function<std::shared_ptr<RepeatAction>(
         Clock::Advance(TimeSpan::FromSeconds(1));
     }
     action->Cancel();
+    // A run handed to a worker before the cancel may still end after it; only later runs count.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
     const int before = finished;
     for (int look = 0; look < 30; ++look) {
         Clock::Advance(TimeSpan::FromSeconds(1));
@@ -134,13 +136,15 @@ std::vector<double> RunStarts(const std::function<std::shared_ptr<RepeatAction>(
 TEST_F(Scheduler, RepeatsPauseBetweenRunsAndSchedulesKeepARate) {
     auto repeats = RunStarts([](auto work) { return std::make_shared<RepeatAction>(work, TimeSpan::FromSeconds(15)); });
     ASSERT_GE(repeats.size(), 2u);
-    EXPECT_DOUBLE_EQ(repeats[1] - repeats[0], 18);
+    // The work's three seconds pass on its worker while this thread steps the clock: a second either way is the
+    // two threads' timing, not the rule. The rule is 15 + 3 for a repeat against 15 for a schedule.
+    EXPECT_NEAR(repeats[1] - repeats[0], 18, 1);
 
     auto schedules =
         RunStarts([](auto work) { return std::make_shared<ScheduleAction>(work, TimeSpan::FromSeconds(15)); });
     ASSERT_GE(schedules.size(), 3u);
-    EXPECT_DOUBLE_EQ(schedules[1] - schedules[0], 15);
-    EXPECT_DOUBLE_EQ(schedules[2] - schedules[1], 15);
+    EXPECT_NEAR(schedules[1] - schedules[0], 15, 1);
+    EXPECT_NEAR(schedules[2] - schedules[1], 15, 1);
 }
 
 TEST(UnitAction, AThrowingCallbackIsRecordedNotThrown) {

@@ -4,6 +4,8 @@
 #include "net/analytics/PreDefines.h"
 #include "net/analytics/Telmora.h"
 #include "net/attribution/VeltraAppsFlyer.h"
+#include "net/repositories/VDeviceInfoRepo.h"
+#include "net/repositories/VPlayerInfoRepo.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
 
@@ -73,11 +75,15 @@ TEST_F(Analytics, LevelRecordsTurnIntoReplaysAfterTheFirstPassAndCountPlaysAndFa
         LevelStatus sent;
         int failCount;
         int playCount;
+        int level;
     };
+    // The first pass raises the highest passed level, which the record then carries.
     const Case cases[] = {
-        {LevelStatus::Fail, LevelStatus::Fail, 1, 1},       {LevelStatus::Pass, LevelStatus::Pass, 1, 2},
-        {LevelStatus::Pass, LevelStatus::ReplayPass, 1, 3}, {LevelStatus::Fail, LevelStatus::ReplayFail, 2, 4},
-        {LevelStatus::Skip, LevelStatus::Skip, 2, 5},
+        {LevelStatus::Fail, LevelStatus::Fail, 1, 1, 0},
+        {LevelStatus::Pass, LevelStatus::Pass, 1, 2, 7001},
+        {LevelStatus::Pass, LevelStatus::ReplayPass, 1, 3, 7001},
+        {LevelStatus::Fail, LevelStatus::ReplayFail, 2, 4, 7001},
+        {LevelStatus::Skip, LevelStatus::Skip, 2, 5, 7001},
     };
     int lastApiId = -1;
     for (const Case& one : cases) {
@@ -89,6 +95,7 @@ TEST_F(Analytics, LevelRecordsTurnIntoReplaysAfterTheFirstPassAndCountPlaysAndFa
         EXPECT_EQ(json.at("playCount").as_int64(), one.playCount);
         EXPECT_EQ(json.at("duration").as_int64(), 12);
         EXPECT_EQ(json.at("currentLevel$").as_int64(), 7001);
+        EXPECT_EQ(json.at("level").as_int64(), one.level);
         EXPECT_EQ(json.at("apiId").as_int64(), lastApiId + 1) << "one running number per record class";
         lastApiId = static_cast<int>(json.at("apiId").as_int64());
     }
@@ -102,7 +109,7 @@ TEST_F(Analytics, RecordsLeaveOutAbsentTextsAndClampNegatives) {
     const boost::json::object event = Json(VEventLog("opened", {}, std::nullopt).ToJson());
     EXPECT_FALSE(event.contains("paramsStr"));
     EXPECT_FALSE(event.contains("currentLevel"));
-    EXPECT_FALSE(event.contains("serverAccountId"));
+    EXPECT_EQ(event.at("serverAccountId"), event.at("accountId$$")) << "until the server names one";
     EXPECT_EQ(event.at("eventName$").as_string(), "opened");
     EXPECT_EQ(event.at("sdkVersion").as_string(), "2.3.0");
     EXPECT_EQ(event.at("uuid").as_string().size(), 36u);
@@ -111,6 +118,33 @@ TEST_F(Analytics, RecordsLeaveOutAbsentTextsAndClampNegatives) {
     const boost::json::object resource = Json(VResourceLog(FlowType::Sink, "coin", "coin", "shop", -50, 12).ToJson());
     EXPECT_EQ(resource.at("amount").as_int64(), 0);
     EXPECT_EQ(resource.at("flowType$").as_int64(), 1);
+}
+
+TEST_F(Analytics, TheEnvelopeCarriesThePlayersAndTheDevicesFacts) {
+    using Veltra::VeltraCore::Scripts::Repositories::VDeviceInfoRepo;
+    using Player = Veltra::VeltraCore::Scripts::Repositories::News::VPlayerInfoRepo;
+    Player::SetAccountID("account-9");
+    Player::Ad::SetAdCountOf(Enum::AdType::Interstitial, 4);
+    Player::Ad::SetAdCountOf(Enum::AdType::Reward, 2);
+    Player::Ad::SetAdCountOf(Enum::AdType::Banner, 50);
+    Player::InApp::SetInAppCount(3);
+    VDataPool::Instance().Save("server_account_id", std::string("server-1"));
+    const VPropertyLog record("music", "off", 0, 1);
+    const boost::json::object json = Json(record.ToJson());
+    EXPECT_EQ(json.at("accountId$$"), "account-9");
+    EXPECT_EQ(json.at("serverAccountId"), "server-1");
+    EXPECT_EQ(json.at("adCount"), 6) << "interstitials and rewarded ads; banners do not count";
+    EXPECT_EQ(json.at("inAppCount"), 3);
+    EXPECT_EQ(json.at("gameId"), "com.brackwell.tavimo");
+    EXPECT_EQ(json.at("gameName"), "tavimo");
+    EXPECT_EQ(json.at("platform"), "android");
+    EXPECT_EQ(json.at("deviceId").as_string(), VDeviceInfoRepo::DeviceId());
+    EXPECT_EQ(json.at("appVersion$").as_string(), VDeviceInfoRepo::AppVersion());
+    EXPECT_EQ(json.at("installVersion$").as_string(), VDeviceInfoRepo::AppVersion()) << "this is the first start";
+    EXPECT_EQ(json.at("language").as_string(), VDeviceInfoRepo::Language());
+    const DataWrapper payload(record);
+    EXPECT_EQ(payload.packageName, "com.brackwell.tavimo");
+    EXPECT_EQ(payload.platform, "android");
 }
 
 TEST_F(Analytics, FunnelStepsOutOfOrderOrTwiceAreLoggedAndStillMade) {

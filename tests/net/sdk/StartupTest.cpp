@@ -8,6 +8,7 @@
 #include "framework/sdk/store/VDataPool.h"
 #include "framework/services/Service.h"
 #include "net/config/VeltraConfig.h"
+#include "net/repositories/VPlayerInfoRepo.h"
 #include "net/sdk/VeltraAdvertisingId.h"
 #include "net/sdk/VeltraMain.h"
 #include "net/sdk/VeltraSDKInit.h"
@@ -119,6 +120,8 @@ TEST_F(Startup, TheGamesStepsEndWithoutAServiceAndAWaitingActionRunsAfterThem) {
     EXPECT_EQ(Repositories::VDataPool::Instance().GetOrDefault<std::string>(
                   std::string(Inits::VeltraAdvertisingId::VELTRA_ADVERTISING_ID), ""),
               "ad-123");
+    EXPECT_EQ(Repositories::News::VPlayerInfoRepo::SelfDefine::Properties().at("advertisingId"), "ad-123")
+        << "it travels with the next configuration request";
     EXPECT_NE(Engine::Scene::FindObject(Veltra::VeltraAnalytics::Scripts::VeltraSDKInit::OBJECT_NAME), nullptr);
     for (int frame = 0;
          frame < 300 && (!waited || Veltra::VeltraAnalytics::Scripts::VeltraFirebase::FirebaseToken().empty());
