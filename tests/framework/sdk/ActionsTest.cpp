@@ -43,9 +43,10 @@ std::string Message(const std::exception_ptr& failure) {
     }
 }
 
+/// Waits up to `patience` for `condition`, looking every 5 ms.
 template <class Condition>
-bool WaitFor(Condition condition) {
-    for (int i = 0; i < 1000 && !condition(); ++i) {
+bool WaitFor(Condition condition, std::chrono::milliseconds patience = std::chrono::seconds(5)) {
+    for (int i = 0; i < patience.count() / 5 && !condition(); ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     return condition();
@@ -96,39 +97,54 @@ TEST_F(Scheduler, CancellingAChainCancelsWhatItWrapsOnly) {
     EXPECT_TRUE(WaitFor([&] { return runs == 1; })) << "a scheduled delay runs after its own Cancel";
 }
 
-/// Runs a periodic action whose work takes three seconds, and returns when each run started.
+/// Runs a periodic action whose work takes three seconds, and returns when each run started. Only this thread moves
+/// the clock: a run holds its worker until this thread has let three seconds pass, so the timing is the rule's alone.
 std::vector<double> RunStarts(const std::function<std::shared_ptr<RepeatAction>(std::function<void()>)>& make) {
+    constexpr int WORK_SECONDS = 3;
     std::mutex mutex;
     std::vector<double> starts;
+    std::atomic<int> started = 0;
     std::atomic<int> finished = 0;
+    std::atomic<bool> release = false;
     const DateTime begin = Clock::UtcNow();
     auto action = make([&] {
         {
             std::lock_guard guard(mutex);
             starts.push_back((Clock::UtcNow() - begin).TotalSeconds());
         }
-        Clock::Advance(TimeSpan::FromSeconds(3));
+        ++started;
+        while (!release.exchange(false)) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
         ++finished;
     });
     action->Schedule();
     for (int second = 0; second < 40; ++second) {
-        const int before = finished;
+        const int before = started;
         VAction::RunScheduler();
-        if (VAction::ActionQueue().IsEmpty()) {
-            WaitFor([&] { return finished > before && !VAction::ActionQueue().IsEmpty(); });
+        if (VAction::ActionQueue().IsEmpty() && WaitFor([&] { return started > before; })) {
+            for (int worked = 0; worked < WORK_SECONDS; ++worked) {
+                Clock::Advance(TimeSpan::FromSeconds(1));
+            }
+            second += WORK_SECONDS;
+            release = true;
+            WaitFor([&] { return finished == started && !VAction::ActionQueue().IsEmpty(); });
         }
         Clock::Advance(TimeSpan::FromSeconds(1));
     }
     action->Cancel();
-    // A run handed to a worker before the cancel may still end after it; only later runs count.
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    const int before = finished;
+    // A run handed out just before the cancel still ends; only later runs count.
+    WaitFor([&] { return started > finished; }, std::chrono::milliseconds(100));
+    release = true;
+    WaitFor([&] { return finished == started; });
+    const int before = started;
     for (int look = 0; look < 30; ++look) {
         Clock::Advance(TimeSpan::FromSeconds(1));
         VAction::RunScheduler();
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    EXPECT_EQ(finished, before) << "a cancelled repeat never runs again";
+    EXPECT_EQ(started, before) << "a cancelled repeat never runs again";
+    release = true;
     std::lock_guard guard(mutex);
     return starts;
 }
@@ -136,15 +152,13 @@ std::vector<double> RunStarts(const std::function<std::shared_ptr<RepeatAction>(
 TEST_F(Scheduler, RepeatsPauseBetweenRunsAndSchedulesKeepARate) {
     auto repeats = RunStarts([](auto work) { return std::make_shared<RepeatAction>(work, TimeSpan::FromSeconds(15)); });
     ASSERT_GE(repeats.size(), 2u);
-    // The work's three seconds pass on its worker while this thread steps the clock: a second either way is the
-    // two threads' timing, not the rule. The rule is 15 + 3 for a repeat against 15 for a schedule.
-    EXPECT_NEAR(repeats[1] - repeats[0], 18, 1);
+    EXPECT_DOUBLE_EQ(repeats[1] - repeats[0], 18);
 
     auto schedules =
         RunStarts([](auto work) { return std::make_shared<ScheduleAction>(work, TimeSpan::FromSeconds(15)); });
     ASSERT_GE(schedules.size(), 3u);
-    EXPECT_NEAR(schedules[1] - schedules[0], 15, 1);
-    EXPECT_NEAR(schedules[2] - schedules[1], 15, 1);
+    EXPECT_DOUBLE_EQ(schedules[1] - schedules[0], 15);
+    EXPECT_DOUBLE_EQ(schedules[2] - schedules[1], 15);
 }
 
 TEST(UnitAction, AThrowingCallbackIsRecordedNotThrown) {
