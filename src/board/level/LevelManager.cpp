@@ -246,6 +246,8 @@ void LevelManager::LoadTestLevel(std::shared_ptr<Level> testLevel) {
     TearDown();
     undoSaved.reset();
     stopCheckQueue = false;
+    // A test level is named by its file, not by the player's progress.
+    currentLevelName = testLevel->name;
     LoadLevel(std::move(testLevel), nullptr, false);
     needSaveUndo = true;
 }
