@@ -58,6 +58,10 @@ View Look() {
             stack.world = tile->GetTransform().Position();
             stack.screen = screen(stack.world);
             ReadStack(stack, tile->HexEntities);
+            stack.open = tile->Available();
+            stack.loose = tile->Swappable();
+            const auto* objective = dynamic_cast<const Runtime::IObjective*>(tile.Get());
+            stack.goal = objective && objective->Alive();
         }
         view.tiles.push_back(stack);
     }
@@ -83,24 +87,28 @@ std::optional<Move> Choose(const View& view) {
         }
         for (int t = 0; t < static_cast<int>(view.tiles.size()); ++t) {
             const Stack& tile = view.tiles[t];
-            if (!tile.empty) {
+            if (!tile.open) {
                 continue;
             }
             int matching = 0;
             int room = 0;
+            int goals = 0;
             for (const Stack& other : view.tiles) {
                 if (&other == &tile || glm::distance(other.world, tile.world) > NEIGHBOUR_DISTANCE) {
                     continue;
                 }
-                if (other.empty) {
+                if (other.goal) {
+                    ++goals;
+                }
+                if (other.open) {
                     ++room;
-                } else if (SameColor(other.top, box.top)) {
+                } else if (!other.empty && other.loose && SameColor(other.top, box.top)) {
                     matching += other.topCount;
                 }
             }
             const int run = matching + box.topCount;
             const float score = static_cast<float>(matching > 0 ? (run >= CLEAR_RUN ? 2 * run : matching) : 0) * 10 +
-                                static_cast<float>(room);
+                                static_cast<float>(room) + static_cast<float>(goals) * 3;
             if (score > bestScore) {
                 bestScore = score;
                 best = Move{b, t};

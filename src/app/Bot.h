@@ -15,6 +15,12 @@ struct Stack {
     /// World position, for telling neighbours apart by sight.
     Engine::Vector3 world{0, 0, 0};
     bool empty = true;
+    /// A tile that takes a stack now: no cover, lock or feature on it, as a player sees.
+    bool open = false;
+    /// A stack that merges with its neighbours: none under glass, chains or boxes.
+    bool loose = true;
+    /// Something that the level's goals count and that clears beside it strike: a cover, a figure, a pond.
+    bool goal = false;
     Engine::Color top;
     int topCount = 0;
 };
@@ -32,9 +38,10 @@ struct Move {
 /// Reads the shown board of the level scene; empty when there is none.
 View Look();
 
-/// Looks one move ahead: every box with a stack on every free tile, scored by the pieces of the same top colour on
+/// Looks one move ahead: every box with a stack on every open tile, scored by the pieces of the same top colour on
 /// the tiles next to it, a run of ten or more counting double; free tiles with free neighbours win ties, so the
-/// board keeps room. Nothing when no box or no free tile is left.
+/// board keeps room, and after that tiles beside the goals, where clears count. Nothing when no box or no open tile
+/// is left.
 std::optional<Move> Choose(const View& view);
 
 }  // namespace Tavimo::Bot

@@ -20,8 +20,10 @@
 #include "platform/Time.h"
 #include "platform/Window.h"
 #include "session/loading/Loading.h"
+#include "session/revive/ReviveController.h"
 #include "session/winlose/WinLoseManager.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -136,6 +138,9 @@ Driver::Driver(Game& game, const Options& options) : game(game), options(options
     });
     Runtime::WinLoseManager::OnWin.Subscribe(listener, [this] { won = true; });
     Runtime::WinLoseManager::OnLose.Subscribe(listener, [this] { lost = true; });
+    // A second chance continues the level that was lost.
+    Runtime::UI::ReviveController::OnRevive.Subscribe(listener, [this](bool) { lost = false; });
+    Runtime::UI::ReviveController::OnMoreMoves.Subscribe(listener, [this](bool) { lost = false; });
     Platform::Log::SetListener([this](Platform::Log::Level level, std::string_view text) {
         if (level == Platform::Log::Level::Exception) {
             caught.emplace_back(text);
@@ -287,6 +292,14 @@ void Driver::WaitUntilSettled() {
     }
 }
 
+Engine::Vector2 Driver::TileScreen(int tile) const {
+    const Bot::View view = Bot::Look();
+    if (tile < 0 || tile >= static_cast<int>(view.tiles.size())) {
+        throw Failure(fmt::format("there is no tile {}", tile));
+    }
+    return view.tiles[tile].screen;
+}
+
 void Driver::Place(int box, int tile) {
     WaitForLevel();
     const Bot::View view = Bot::Look();
@@ -403,6 +416,11 @@ void Driver::Execute(const std::vector<std::string>& words) {
         Require(words, 2, "skip SECONDS");
         Platform::Clock::Advance(Platform::TimeSpan::FromSeconds(Number(words[1])));
         Step();
+    } else if (command == "kill") {
+        // As the system ends an app: at once, with no quit, no save and no flush of what is queued.
+        Require(words, 1, "kill");
+        std::cout.flush();
+        std::_Exit(0);
     } else if (command == "shot") {
         Require(words, 2, "shot FILE");
         game.Capture().SavePng(words[1]);
@@ -421,8 +439,12 @@ void Driver::Execute(const std::vector<std::string>& words) {
         Require(words, 3, "set PATH JSON");
         SetMember(words[1], words[2]);
         Step();
+    } else if (command == "pref" && words.size() == 3) {
+        // A player who has been here before: tutorials and announcements already seen, say.
+        Platform::Preferences::Shared().SetInt(words[1], static_cast<int>(Number(words[2])));
+        Step();
     } else if (command == "pref") {
-        Require(words, 2, "pref KEY");
+        Require(words, 2, "pref KEY, or pref KEY NUMBER");
         Print(Engine::Json::Serialize(Preference(words[1])));
     } else if (command == "level") {
         Require(words, 2, "level N");
@@ -440,6 +462,15 @@ void Driver::Execute(const std::vector<std::string>& words) {
     } else if (command == "place") {
         Require(words, 3, "place BOX TILE");
         Place(static_cast<int>(Number(words[1])), static_cast<int>(Number(words[2])));
+    } else if (command == "tap-tile") {
+        Require(words, 2, "tap-tile TILE");
+        const Engine::Vector2 at = TileScreen(static_cast<int>(Number(words[1])));
+        Tap(at.x, at.y);
+    } else if (command == "drag-tile") {
+        Require(words, 3, "drag-tile FROM TO");
+        const Engine::Vector2 from = TileScreen(static_cast<int>(Number(words[1])));
+        const Engine::Vector2 to = TileScreen(static_cast<int>(Number(words[2])));
+        Drag(from.x, from.y, to.x, to.y);
     } else if (command == "board") {
         Require(words, 1, "board");
         lastBoard = SavedBoard();

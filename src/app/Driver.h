@@ -40,6 +40,8 @@ private:
     void OpenLevel(const std::function<void()>& load);
     void WaitForLevel();
     void Place(int box, int tile);
+    /// Where a board tile is in window pixels.
+    Engine::Vector2 TileScreen(int tile) const;
     void WaitUntilSettled();
     /// The level in progress in its saved form, without its play time, which follows the wall clock.
     std::string SavedBoard();

@@ -2,6 +2,7 @@
 
 #include "engine/records/Json.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/Label.h"
 #include "framework/popups/IPopUp.h"
 #include "framework/widgets/PlainPopUps.h"
 
@@ -34,8 +35,29 @@ public:
     /// A notice with a second one over it.
     void OpenStacked();
     void OpenList();
+    /// Claims a handful of gifts and shows them in the reward popup.
+    void OpenReward();
+    void OpenLives();
 
-    DESCRIBE(PopUpGallery, (), (OpenNotice, OpenLoading, OpenNoConnection, OpenStacked, OpenList))
+    DESCRIBE(PopUpGallery, (),
+             (OpenNotice, OpenLoading, OpenNoConnection, OpenStacked, OpenList, OpenReward, OpenLives))
+};
+
+/// The ad gallery ("scene AdGallery"): each button asks the scene's live ad services for one kind of ad, and a
+/// label tells how the ad ended, so that journeys reach the ads stand-in before any feature shows ads.
+class AdGallery : public Engine::Component {
+public:
+    void ShowRewarded();
+    void ShowInterstitial();
+    void ShowBanner();
+    void HideBanner();
+
+private:
+    void Tell(std::string text);
+
+    Engine::Ref<Engine::UI::Label> result;
+
+    DESCRIBE(AdGallery, (), (result, ShowRewarded, ShowInterstitial, ShowBanner, HideBanner))
 };
 
 void Register();

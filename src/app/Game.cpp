@@ -10,6 +10,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/templates/Template.h"
 #include "engine/ui/UI.h"
+#include "engine/world/Camera.h"
+#include "engine/world/World.h"
 #include "framework/sdk/actions/HttpRequest.h"
 #include "net/connection/NetMonobehavior.h"
 #include "net/popups/NotifyFromServer.h"
@@ -84,6 +86,7 @@ Game::Game(const Options& givenOptions) : options(givenOptions) {
     const auto [width, height] = window->DrawableSize();
     Engine::UI::SetWindowSize({width, height});
     renderer = std::make_unique<Engine::Render::Renderer>();
+    Engine::World::LendRenderer(renderer.get());
     if (!Engine::Sounds::Open()) {
         Platform::Log::Info("No sound device: the game runs silent");
     }
@@ -93,6 +96,11 @@ Game::Game(const Options& givenOptions) : options(givenOptions) {
     Engine::Templates::InstallSceneLoader();
     Engine::Loop::Add(Engine::Loop::Phase::Render, [this] {
         const auto [width, height] = window->DrawableSize();
+        if (this->options.noDraw) {
+            // What drawing would have told the cameras, so that screen points still come out right.
+            Engine::World::Camera::SetWindowSize({width, height});
+            return;
+        }
         Draw({width, height});
     });
 
@@ -107,6 +115,7 @@ Game::Game(const Options& givenOptions) : options(givenOptions) {
 Game::~Game() {
     NotifyFromServer::SetQuitApp({});
     Engine::Scene::Clear();
+    Engine::World::LendRenderer(nullptr);
     renderer.reset();
 }
 

@@ -23,6 +23,7 @@ std::variant<Options, int> Options::Parse(int argc, char** argv) {
     app.add_option("--size", size, "Window size in pixels, as 540x960");
     app.add_option("--clock", options.clock, "Start of the virtual wall clock, as 2026-03-02T12:00:00Z (driver)");
     app.add_flag("--real-time", options.realTime, "Let the driver run at real speed");
+    app.add_flag("--no-draw", options.noDraw, "Let the driver draw only the frames it takes shots of");
     app.add_option("script", script, "Driver script (default: standard input)")->check(CLI::ExistingFile);
     try {
         app.parse(argc, argv);
@@ -51,8 +52,8 @@ std::variant<Options, int> Options::Parse(int argc, char** argv) {
         }
         options.size = {std::stoi(match[1]), std::stoi(match[2])};
     }
-    if (!options.drive && (options.script || options.seed || options.clock || options.realTime)) {
-        std::fprintf(stderr, "SCRIPT, --seed, --clock and --real-time belong to --drive\n");
+    if (!options.drive && (options.script || options.seed || options.clock || options.realTime || options.noDraw)) {
+        std::fprintf(stderr, "SCRIPT, --seed, --clock, --real-time and --no-draw belong to --drive\n");
         return 2;
     }
     return options;

@@ -26,6 +26,8 @@ struct Options {
     /// The wall clock's start, as "2026-03-02T12:00:00Z"; the driver's clock is virtual.
     std::optional<std::string> clock;
     bool realTime = false;
+    /// The driver steps every frame without drawing it: only `shot` draws. Many times faster in software.
+    bool noDraw = false;
 
     /// Parses the command line. Prints help or a usage error and gives the exit code when the program should stop.
     static std::variant<Options, int> Parse(int argc, char** argv);

@@ -16,7 +16,16 @@
 #include "net/content/Register.h"
 #include "net/data/Register.h"
 #include "net/sdk/Register.h"
+#include "providers/advertising/IAdsSdk.h"
+#include "rewards/Rewards.h"
 #include "session/Session.h"
+#include "session/rating/RatingManager.h"
+#include "session/tutorial/Tutorials.h"
+#include "shop/Shop.h"
+#include "shop/ads/Ads.h"
+#include "shop/ads/MaxAds.h"
+#include "tiles/Register.h"
+#include "tiles/boosters/Boosters.h"
 
 namespace Tavimo {
 
@@ -35,8 +44,22 @@ void RegisterEverything(const Settings& settings) {
     Net::Content::Register();
     Runtime::RegisterBoard();
     Runtime::RegisterPlay();
+    Runtime::RegisterTiles();
     Runtime::RegisterSession();
-    Runtime::RegisterHome();
+    Runtime::RegisterRewards();
+    Runtime::RegisterBoosters();
+    Runtime::RegisterTutorials();
+    Runtime::RegisterHome({.feedbackAddress = settings.feedbackAddress,
+                           .fanPageUrl = settings.fanPageUrl,
+                           .chatUrl = settings.chatUrl,
+                           .chatStoreUrl = settings.chatStoreUrl,
+                           .chatPackage = settings.chatPackage,
+                           .mailComposeUrl = settings.mailComposeUrl});
+    Runtime::RegisterAds();
+    Runtime::RegisterShop();
+    Brackwell::Runtime::MaxAds::SetSdkKey(settings.adsSdkKey);
+    Providers::DesktopAdsSdk::SetNoFill(settings.noAdAvailable);
+    Runtime::RatingManager::SetAddresses(settings.storePageUrl, settings.feedbackFormUrl);
     Gallery::Register();
 }
 

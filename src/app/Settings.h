@@ -15,11 +15,27 @@ struct Settings {
     std::string configHost;
     std::string eventLogHost;
     std::string probeUrl;
+    /// The ads SDK's key: a secret of the build, never logged.
+    std::string adsSdkKey;
+    /// The game's page in the store, with "{0}" for the app's identifier, and the form for players' feedback.
+    std::string storePageUrl;
+    std::string feedbackFormUrl;
+    /// Ways to reach support from the settings popup (see `Runtime::SupportLinks`); a way without an address is hidden.
+    std::string feedbackAddress;
+    std::string fanPageUrl;
+    std::string chatUrl;
+    std::string chatStoreUrl;
+    std::string chatPackage;
+    std::string mailComposeUrl;
+    /// The desktop ads stand-in has no ad to give, as a network without fill.
+    bool noAdAvailable = false;
 
     /// Reads the file; an unreadable file or an unknown key throws an error that names the file and the key.
     static Settings Load(const std::filesystem::path& file);
 
-    DESCRIBE(Settings, (), (serverIp, serverPort, configHost, eventLogHost, probeUrl))
+    DESCRIBE(Settings, (),
+             (serverIp, serverPort, configHost, eventLogHost, probeUrl, adsSdkKey, storePageUrl, feedbackFormUrl,
+              feedbackAddress, fanPageUrl, chatUrl, chatStoreUrl, chatPackage, mailComposeUrl, noAdAvailable))
 };
 
 }  // namespace Tavimo

@@ -44,6 +44,10 @@ void RegisterPlay() {
     Types::Component<RequirementVisualCreator>("RequirementVisualCreator", RequirementVisualCreator::EXECUTION_ORDER);
     Types::Component<TargetRequirementBar>("TargetRequirementBar");
     Types::Component<GoalRequirementVisual>("GoalRequirementVisual");
+    Types::Component<LoseRequirementVisual>("LoseRequirementVisual");
+    Types::Component<WinRequirementVisual>("WinRequirementVisual");
+    Types::Component<RemainRequirementVisual>("RemainRequirementVisual");
+    Types::Component<MonoTargetMovementGoal>("MonoTargetMovementGoal");
     Types::Component<StartLevelEvent>("StartLevelEvent");
     Types::Component<TargetLevelPreview>("TargetLevelPreview");
 }

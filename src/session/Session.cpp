@@ -12,11 +12,34 @@
 #include "framework/pools/PoolManagerInGame.h"
 #include "framework/transitions/TransitionControl.h"
 #include "framework/widgets/SimpleSlider.h"
+#include "net/messages/MessageRegistry.h"
+#include "session/confirm/ConfirmRetryController.h"
+#include "session/confirm/DisplayConditions.h"
+#include "session/confirm/UIInGameSetting.h"
+#include "session/effects/EffectNodes.h"
+#include "session/emoji/EmojiActions.h"
+#include "session/emoji/EmojiSpawner.h"
+#include "session/emoji/EmojiVisual.h"
+#include "session/helpers/MonoClosePopUp.h"
+#include "session/helpers/ShowMeshSize.h"
+#include "session/helpers/Toast.h"
 #include "session/hud/CanvasInGame.h"
 #include "session/hud/HexShapeEffect.h"
 #include "session/hud/TargetBar.h"
 #include "session/hud/UIScore.h"
 #include "session/loading/Loading.h"
+#include "session/rating/RatingManager.h"
+#include "session/rating/RatingPopup.h"
+#include "session/results/LosePopUp.h"
+#include "session/results/WinCoinReward.h"
+#include "session/results/WinPopUp.h"
+#include "session/retry/RetryHandler.h"
+#include "session/revive/ReviveButtons.h"
+#include "session/revive/ReviveController.h"
+#include "session/rewards/WinRewards.h"
+#include "session/sequences/ActionSequence.h"
+#include "session/winlose/FirstTryWinCounter.h"
+#include "session/winlose/LevelCompleteMessages.h"
 #include "session/winlose/WinLoseManager.h"
 
 namespace Tavimo::Runtime {
@@ -37,6 +60,47 @@ void RegisterSession() {
     Types::Component<CanvasInGame>("CanvasInGame", CanvasInGame::EXECUTION_ORDER);
     Types::Component<LevelText>("LevelText");
     Types::Component<WinLoseManager>("WinLoseManager");
+    Types::Component<FirstTryWinCounter>("FirstTryWinCounter");
+    Net::Register<ScCompleteLevelTavimo>();
+    RegisterActionSequences();
+    Types::Component<DefaultToast>("DefaultToast");
+    Types::Component<MonoClosePopUp>("MonoClosePopUp");
+    Types::Component<ShowMeshSize>("ShowMeshSize");
+    RegisterEffectNodes();
+    Types::Component<RatingManager>("RatingManager", RatingManager::EXECUTION_ORDER);
+    Types::Record<RatingManager::CheckShowRating>("Tavimo.Runtime.RatingManager+CheckShowRating");
+    Types::Component<RatingPopup>("RatingPopup");
+    Types::Component<UIStar>("UIStar");
+    RegisterRetry();
+    RegisterDisplayConditions();
+    Types::Component<UI::WinPopUp>("WinPopUp");
+    Types::Component<UI::LosePopUp>("LosePopUp");
+    Types::Component<UI::OutOfMovePopup>("OutOfMovePopup");
+    Types::Component<UI::ConfirmLoseButton>("ConfirmLoseButton");
+    Types::Component<UI::ConfirmOutOfMoveButton>("ConfirmOutOfMoveButton");
+    Types::Component<UI::ResultScore>("ResultScore");
+    Types::Component<UI::ButtonNextLevel>("ButtonNextLevel");
+    Types::Component<UI::WinCoinReward>("WinCoinReward");
+    Types::Component<WinLose::WinRewardsManager>("WinRewardsManager");
+    Types::Component<WinLose::CheckPassedWinRewards>("CheckPassedWinRewards");
+    Types::Component<ConfirmRetryContent>("ConfirmRetryContent");
+    Types::Component<ConfirmRetryController>("ConfirmRetryController");
+    Types::Component<ConfirmRetryPopup>("ConfirmRetryPopup");
+    Types::Component<UI::ConfirmRetryButton>("ConfirmRetryButton");
+    Types::Component<UIInGameSetting>("UIInGameSetting");
+    Types::Component<ButtonInGameSetting>("ButtonInGameSetting");
+    Types::Component<UI::ReviveController>("ReviveController");
+    Types::Component<WinLose::ReviveBomb>("ReviveBomb");
+    Types::Component<UI::ButtonRevive>("ButtonRevive");
+    Types::Component<UI::ButtonReviveWithCoin>("ButtonReviveWithCoin");
+    Types::Component<UI::ButtonMoreMovesAds>("ButtonMoreMovesAds");
+    Types::Component<UI::ButtonMoreMovesWithCoin>("ButtonMoreMovesWithCoin");
+    Types::Component<EmojiVisual>("EmojiVisual");
+    Types::Component<EmojiVisualPool>("EmojiVisualPool", EmojiVisualPool::EXECUTION_ORDER);
+    Types::Component<EmojiSpawner>("EmojiSpawner");
+    Types::Component<EmojiEatAction>("EmojiEatAction");
+    Types::Component<EmojiBoosterAction>("EmojiBoosterAction");
+    Types::Component<EmojiWinLoseAction>("EmojiWinLoseAction");
 }
 
 }  // namespace Tavimo::Runtime

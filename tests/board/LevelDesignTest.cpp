@@ -141,10 +141,15 @@ TEST_F(LevelDesignTest, ATestLevelFileLoadsWithoutTheStoredProgress) {
     }
 }
 
-TEST_F(LevelDesignTest, ATestLevelNeedsALevelInProgressAndAValidFile) {
+TEST_F(LevelDesignTest, ATestLevelNeedsALifeOrALevelInProgressAndAValidFile) {
     OpenDesignScreen();
     const auto good = WriteTestLevel("good.txt", LevelText(2));
-    EXPECT_FALSE(UILoadTestLevel::LoadFile(good)) << "no level is in progress";
+    auto hearts = Database::HeartData();
+    hearts.heartCount = 0;
+    hearts.targetRecoveryTime =
+        TimeUtility::DateTimeData(Platform::Clock::UtcNow() + Platform::TimeSpan::FromMinutes(10));
+    Database::SetHeartData(hearts);
+    EXPECT_FALSE(UILoadTestLevel::LoadFile(good)) << "no life and no level in progress";
 
     LevelCacheSupervisor::SetHasSave(true);
     const auto broken = WriteTestLevel("broken.txt", R"({"Id": "x", "Map": {"Tiles": [{"links": [7]}]}})");

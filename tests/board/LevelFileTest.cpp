@@ -3,55 +3,16 @@
 #include "board/level/LevelSource.h"
 #include "board/requirements/LevelRequirementManager.h"
 #include "engine/signals/Signals.h"
+#include "tiles/glass/GlassTile.h"
+#include "tiles/reverse/ReverseTile.h"
 
 namespace Tavimo::Runtime {
 namespace {
 
-/// A goal kind of the tests; real kinds come with their tiles.
-class GlassTileCountRequirement : public CountRequirement {
-public:
-    DESCRIBE(GlassTileCountRequirement, (CountRequirement), ())
-};
+using GlassListener = GlassCountRequirementListener;
 
-struct GlassSignal : CountSignalBase {
-    using CountSignalBase::CountSignalBase;
-};
-
-class GlassListener : public CountRequirementListener<GlassTileCountRequirement, GlassSignal> {
-public:
-    std::string GoalRequirementKey() const override { return "goal"; }
-    std::string TargetRequirementKey() const override { return "target"; }
-    std::string LoseRequirementKey() const override { return "lose"; }
-    std::string WinRequirementKey() const override { return "win"; }
-
-protected:
-    std::string GoalTypeName() const override { return "Tavimo.Runtime.GlassTileCountRequirement"; }
-    std::string ListenerName() const override { return "GlassListener"; }
-};
-
-/// A tile kind with a member that must be at least 1.
-class ReverseTile : public Tile {
-public:
-    class Saved : public Tile::Saved {
-    public:
-        int RemainingTurns = 0;
-        DESCRIBE(Saved, (Tile::Saved), (RemainingTurns))
-    };
-    int turns = 1;
-    std::string Problem() const override { return turns < 1 ? "turns must be at least 1" : ""; }
-    DESCRIBE(ReverseTile, (Tile), (turns))
-};
-
-class LevelFileTest : public BoardFixture {
-public:
-    static void SetUpTestSuite() {
-        BoardFixture::SetUpTestSuite();
-        Engine::Types::Record<GlassTileCountRequirement>("Tavimo.Runtime.GlassTileCountRequirement");
-        Engine::Types::Record<ReverseTile>("Tavimo.Runtime.ReverseTile");
-        Engine::Types::Record<ReverseTile::Saved>("Tavimo.Runtime.ReverseTile+Saved");
-        LevelRequirementManager::Register<GlassTileCountRequirement, GlassListener>();
-    }
-};
+/// The glass goal and the reverse tile stand for every goal and tile kind.
+class LevelFileTest : public BoardFixture {};
 
 // A file as the game server writes it: type names with a module word, upper-case "Middle", colour keys by name
 // and by number, a "magnitude" in "Bound", member names in another case, a starting state.

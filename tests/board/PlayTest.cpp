@@ -9,8 +9,10 @@
 #include "board/view/StartLevelEvent.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/popups/PopUp.h"
 #include "framework/widgets/InputBlockers.h"
 #include "session/hud/TargetBar.h"
+#include "session/results/WinPopUp.h"
 
 namespace Tavimo::Runtime {
 namespace {
@@ -110,24 +112,36 @@ TEST_F(LevelSceneTest, AReleaseJustBesideATileFindsItByTheCornersAround) {
     EXPECT_EQ(MoveBoundingBox::Candidate(board, centre), nullptr) << "an occupied tile took a stack";
 }
 
-TEST_F(LevelSceneTest, AWinBlocksTheLevelsInputUntilTheNextLoad) {
+TEST_F(LevelSceneTest, AWinBlocksTheLevelsInputUntilTheWinPopupTakesOver) {
     auto level = MakeLevel({{0, 0}, {4, 0}}, {{}, {}});
-    level->totalHexRequired = 0;
+    level->totalHexRequired = 10;
     LevelManager& manager = Load(level);
     auto* blocker = UI::BlockUIInGame::Instance();
+    auto* bar = TargetBar::Instance();
     ASSERT_NE(blocker, nullptr);
+    ASSERT_NE(bar, nullptr);
+    // The level-start banner hands its cached score to the bar when it ends; a win comes after it.
+    Frames(400);
     EXPECT_FALSE(blocker->GetObject().ActiveSelf());
+    bar->AddScore(10);
     Engine::Signals::Broadcast(BoardSignal{});
     EXPECT_TRUE(blocker->GetObject().ActiveSelf());
     EXPECT_TRUE(manager.stopCheckQueue);
-    Frames(200);
-    EXPECT_TRUE(blocker->GetObject().ActiveSelf()) << "input came back while the level was won";
+    Frames(1);
+    EXPECT_TRUE(blocker->GetObject().ActiveSelf()) << "input came back before the bar had filled";
+    bar->UpdateScoreUI(0.01f);
+    Frames(60);
+    // The chain has started: the win popup covers the level, and the registry held input while it came.
+    auto* popup = Brackwell::Runtime::PopUp::GetDefault<UI::WinPopUp>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->GetObject().ActiveSelf());
+    EXPECT_FALSE(blocker->GetObject().ActiveSelf());
     Load(MakeLevel({{0, 0}}, {{}}));
     EXPECT_FALSE(blocker->GetObject().ActiveSelf());
 }
 
 // During a merge the rest of the level is covered but the board and boosters stay above the cover: a stack may be
-// dropped while pieces fly. The settled board frees the input, unless it won.
+// dropped while pieces fly. The settled board frees the input; a win with a full bar hands it to the win popup.
 TEST_F(LevelSceneTest, AMergeCoversTheLevelButNotTheBoardAndAClearFeedsThePiecePool) {
     auto* blocker = UI::BlockUIInGame::Instance();
     auto* pool = PoolManagerInGame<HexEntity>::Instance();
@@ -148,7 +162,8 @@ TEST_F(LevelSceneTest, AMergeCoversTheLevelButNotTheBoardAndAClearFeedsThePieceP
         EXPECT_TRUE(blocker->GetObject().ActiveSelf());
         EXPECT_EQ(input->SortingOrder(), UI::BlockUIInGame::INPUT_ORDER_ABOVE);
         Settle(manager);
-        EXPECT_EQ(blocker->GetObject().ActiveSelf(), won);
+        EXPECT_FALSE(blocker->GetObject().ActiveSelf());
+        EXPECT_EQ(Brackwell::Runtime::PopUp::BlockCount() > 0, won) << "the win popup's show does not hold input";
         EXPECT_EQ(pool->Waiting(), waiting + 10) << "the cleared pieces were not kept for reuse";
     }
     Load(MakeLevel({{0, 0}}, {{}}));

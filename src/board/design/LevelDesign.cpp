@@ -11,6 +11,7 @@
 #include "platform/FileDialog.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
+#include "rewards/hearts/IHeartSystem.h"
 #include "session/loading/Loading.h"
 
 #include <charconv>
@@ -75,9 +76,9 @@ bool UILoadTestLevel::LoadFile(const std::filesystem::path& file) {
         Platform::Log::Error("the test level is not loaded: {}", error.what());
         return false;
     }
-    // Lives come with their own feature; until then a level in progress is what lets a tester play.
-    if (!LevelCacheSupervisor::HasSave()) {
-        Platform::Log::Warning("the test level {} needs a level in progress", file.string());
+    if (!Brackwell::Runtime::Service<HeartSystem::IHeartSystem>::Impl().IsRemainHeart() &&
+        !LevelCacheSupervisor::HasSave()) {
+        Platform::Log::Warning("the test level {} needs a life or a level in progress", file.string());
         return false;
     }
     Loading* loading = Loading::Instance();

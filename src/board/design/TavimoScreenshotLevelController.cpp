@@ -19,4 +19,14 @@ Engine::Object& TavimoScreenshotLevelController::CreatePrefab(const std::string&
     return board.GetObject();
 }
 
+void TavimoScreenshotLevelController::OnStart() {
+    Veltra::Mosswork::VeltraLevelController::Instance().SetLevelControler(this);
+}
+
+void TavimoScreenshotLevelController::OnDestroy() {
+    if (!Veltra::Mosswork::VeltraLevelController::IsNull()) {
+        Veltra::Mosswork::VeltraLevelController::Instance().Forget(this);
+    }
+}
+
 }  // namespace Tavimo::Runtime::Screenshot

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/design/LevelPreview.h"
 #include "engine/core/Math.h"
 #include "engine/records/Json.h"
 #include "engine/scene/Component.h"
@@ -10,11 +11,15 @@ namespace Tavimo::Runtime::Screenshot {
 
 /// Builds the board of a level file for a picture of it: tiles, links and starting stacks in place at
 /// `levelPosition`, and nothing else of a level (no spawn area, goals or camera fit). Whoever takes the picture
-/// removes the board afterwards.
-class TavimoScreenshotLevelController : public Engine::Component {
+/// removes the board afterwards. It is the level builder of the server's level previews from when it starts.
+class TavimoScreenshotLevelController : public Engine::Component, public Veltra::Mosswork::IVeltraLevelController {
 public:
     /// The board's object, named after the level. Throws as reading a level file does, building nothing.
-    Engine::Object& CreatePrefab(const std::string& levelTxt);
+    Engine::Object& CreatePrefab(const std::string& levelTxt) override;
+
+protected:
+    void OnStart() override;
+    void OnDestroy() override;
 
 private:
     std::string hexPrefab = "Hex Piece";

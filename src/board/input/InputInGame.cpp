@@ -7,6 +7,7 @@
 #include "engine/world/Camera.h"
 #include "framework/audio/IVibration.h"
 #include "framework/services/Service.h"
+#include "tiles/adtile/AdTile.h"
 
 namespace Tavimo::Runtime {
 
@@ -36,7 +37,10 @@ void InputInGame::OnPointerDown(const Engine::UI::PointerData& pointer) {
     if (!camera) {
         return;
     }
-    // Closed ad tiles come with their own tile kind; a press on one is theirs first once they exist.
+    if (AdTileEntity* adTile = AdTileEntity::ClosedAt(pointer.position)) {
+        adTile->Unlock();
+        return;
+    }
     if (BoundingBox* box = MoveBoundingBox::Is(*camera, pointer.position)) {
         pickupAudio.Play();
         Brackwell::Runtime::Service<Brackwell::Runtime::IVibration>::Impl().Selection();

@@ -52,6 +52,10 @@ struct BreakSignal : ISignal {};
 
 struct UnlockNoAdsTileSignal : ISignal {};
 
+/// The boosters' counts or availability may have changed: a booster gift was claimed, or the board settled. The
+/// booster buttons redraw on it.
+struct PowerUpSignal : ISignal {};
+
 /// The player retries the level. It has no fields and no sender.
 struct RetrySignal : ISignal {};
 

@@ -8,7 +8,10 @@
 #include "engine/scene/Scene.h"
 #include "engine/templates/Template.h"
 #include "framework/services/Service.h"
+#include "platform/Preferences.h"
+#include "session/tutorial/TutorialProvider.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace Tavimo::Runtime {
@@ -91,7 +94,25 @@ BoardEntity& Builder::Build() {
     for (const auto& entity : board.TileEntities) {
         entity->LateInitialize();
     }
+    QueueTutorials(board);
     return board;
+}
+
+void Builder::QueueTutorials(const BoardEntity& board) {
+    std::vector<std::string> keys;
+    for (const auto& entity : board.TileEntities) {
+        const auto* kind = dynamic_cast<const IRequireTutorial*>(entity.Get());
+        if (!kind) {
+            continue;
+        }
+        std::string key = kind->TutorialKey();
+        if (std::find(keys.begin(), keys.end(), key) == keys.end() && !Platform::Preferences::Shared().HasKey(key)) {
+            keys.push_back(std::move(key));
+        }
+    }
+    for (const std::string& key : keys) {
+        Brackwell::Runtime::Service<ITutorialProvider>::Impl().QueueShowTutorial(key);
+    }
 }
 
 void Builder::Load(BoardEntity& board, const Level::Saved& state) {

@@ -95,6 +95,8 @@ public:
 
     /// Puts a stored state onto a built board.
     void Load(BoardEntity& board, const Level::Saved& saved);
+    /// Hands the tutorial service each kind of the board that has a first-time explanation not shown yet, once.
+    static void QueueTutorials(const BoardEntity& board);
 
 private:
     const Level& level;

@@ -60,6 +60,22 @@ std::shared_ptr<Level> ReadLevelFile(std::string_view text, const std::string& s
     }
 }
 
+std::shared_ptr<Level> ReadBuiltInLevelFile(std::string_view text, const std::string& source) {
+    std::shared_ptr<Level> level = ReadLevelFile(text, source);
+    const Engine::Json::value json = Engine::Json::Parse(text, source);
+    auto reader = LevelReader(source);
+    const Engine::Json::value* kind = Engine::Json::Detail::Field(json.get_object(), ScriptedLevel::MEMBER, reader);
+    if (!kind || kind->is_null()) {
+        return level;
+    }
+    auto scripted = Engine::Json::FromJson<std::shared_ptr<ScriptedLevel>>(*kind, reader);
+    if (!scripted) {
+        return level;
+    }
+    static_cast<Level&>(*scripted) = *level;
+    return scripted;
+}
+
 std::string WriteLevelFile(const Level::Server& server) {
     return Engine::Json::Pretty(Engine::Json::Write(server));
 }

@@ -119,6 +119,15 @@ public:
     std::vector<std::shared_ptr<RequirementData>> requirements;
 };
 
+/// A built-in level that teaches: its file names the kind, with the kind's own members, in a member "Tutorial" beside
+/// the level's. Other readers ignore that member, so a level that the server sends is always a plain one.
+class ScriptedLevel : public Level, public TypedRecord {
+public:
+    static constexpr const char* MEMBER = "Tutorial";
+
+    DESCRIBE(ScriptedLevel, (), ())
+};
+
 /// A level or stored state that cannot be played; the message names the field.
 class LevelError : public std::runtime_error {
 public:
@@ -128,6 +137,8 @@ public:
 /// Reads a level file's text; throws `Engine::Json::Error` or `LevelError`, naming `source` and the field.
 std::shared_ptr<Level> ReadLevelFile(std::string_view text, const std::string& source);
 std::string WriteLevelFile(const Level::Server& server);
+/// A built-in level's file: as `ReadLevelFile`, then of the kind that its "Tutorial" member names, if any.
+std::shared_ptr<Level> ReadBuiltInLevelFile(std::string_view text, const std::string& source);
 
 /// Reads stored progress; throws as `ReadLevelFile` does.
 Level::Saved ReadSaved(std::string_view text, const std::string& source = "stored progress");

@@ -23,6 +23,11 @@
 #include "net/data/Database.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
+#include "session/revive/ReviveController.h"
+#include "shop/ads/AdsManager.h"
+#include "tiles/boosters/PowerUpBase.h"
+#include "tiles/boosters/PowerUpManager.h"
+#include "tiles/boosters/SwapStackInBoundingBox.h"
 
 #include <algorithm>
 #include <cmath>
@@ -128,6 +133,24 @@ bool HasPendingMerge(const Level& level, const Level::Saved& saved) {
 
 void LevelManager::OnCreate() {
     SerializedMonoBehaviourSingleton::OnCreate();
+    // A second chance is counted for its price: the coin ones are stored with the level, the ad ones reset by a win.
+    UI::ReviveController::OnRevive.Subscribe(*this,
+                                             [this](bool withAds) { ++(withAds ? reviveWithAds : reviveWithCoin); });
+    UI::ReviveController::OnMoreMoves.Subscribe(
+        *this, [this](bool withAds) { ++(withAds ? moreMovesWithAds : moreMovesWithCoin); });
+    PowerUpBase::OnCompletePowerUp.Subscribe(*this, [this] { OnUseBooster(); });
+}
+
+void LevelManager::OnUseBooster() {
+    // A hammer or a swap cannot be taken back.
+    const PowerUpManager* boosters = PowerUpManager::Instance();
+    if (boosters && dynamic_cast<const UndoMove*>(boosters->Current())) {
+        return;
+    }
+    ClearUndoSaved();
+    if (UndoMove* undo = boosters ? boosters->BtnUndoMove() : nullptr) {
+        undo->Refresh();
+    }
 }
 
 void LevelManager::OnDestroy() {
@@ -213,6 +236,7 @@ void LevelManager::TearDown() {
 
 void LevelManager::LoadLevel(int levelIndex) {
     TearDown();
+    isTestLevel = false;
     const int maxLevel = VeltraConfig::Instance<LevelConfig>()->MaxLevel;
     if (levelIndex <= maxLevel) {
         currentLevelName = std::to_string(levelIndex);
@@ -240,6 +264,9 @@ void LevelManager::LoadLevel(int levelIndex) {
     LoadLevel(loaded, IsValid(*loaded, saved.get()) ? saved : nullptr, false);
     ReportStart(currentAssetLevelIndex);
     needSaveUndo = true;
+    if (auto* ads = AdsManager::Instance()) {
+        ads->InitAdsBreak();
+    }
 }
 
 void LevelManager::LoadTestLevel(std::shared_ptr<Level> testLevel) {
@@ -248,6 +275,7 @@ void LevelManager::LoadTestLevel(std::shared_ptr<Level> testLevel) {
     stopCheckQueue = false;
     // A test level is named by its file, not by the player's progress.
     currentLevelName = testLevel->name;
+    isTestLevel = true;
     LoadLevel(std::move(testLevel), nullptr, false);
     needSaveUndo = true;
 }
@@ -386,8 +414,12 @@ bool LevelManager::LoadUndo() {
     }
     const std::shared_ptr<Level::Saved> snapshot = undoSaved;
     TearDown();
-    LoadLevel(LoadFromSource(currentAssetLevelIndex), snapshot, true);
+    // A test level has no number in any source: its own record is built again.
+    LoadLevel(isTestLevel ? level : LoadFromSource(currentAssetLevelIndex), snapshot, true);
     undoSaved.reset();
+    if (auto* ads = AdsManager::Instance()) {
+        ads->InitAdsBreak();
+    }
     return true;
 }
 
@@ -634,6 +666,7 @@ void LevelManager::Settle() {
     checking = false;
     checkCoroutine = {};
     needSaveUndo = true;
+    Engine::Signals::Broadcast(Reward::PowerUpSignal{});
 }
 
 }  // namespace Tavimo::Runtime

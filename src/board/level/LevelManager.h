@@ -106,6 +106,8 @@ protected:
 private:
     /// Destroys board and spawn area and ends everything that works on them.
     void TearDown();
+    /// A used hammer or swap drops the undo snapshot.
+    void OnUseBooster();
     Level::Saved Snapshot() const;
     std::shared_ptr<Level> LoadFromSource(int assetIndex) const;
 
@@ -135,6 +137,7 @@ private:
     int maxMoves = 0;
 
     bool needSaveUndo = false;
+    bool isTestLevel = false;
     std::shared_ptr<Level::Saved> undoSaved;
 
     // The merge loop.

@@ -21,13 +21,20 @@ std::shared_ptr<Level> LoadLevelAssetFromAddressable::Load(int index) {
     return LoadBuiltIn(std::min(index, VeltraConfig::Instance<LevelConfig>()->MaxLevel));
 }
 
+std::shared_ptr<Level> LoadLevelAssetFromAddressable::LoadRecording() {
+    return LoadAsset(RECORDING_ASSET);
+}
+
 std::shared_ptr<Level> LoadLevelAssetFromAddressable::LoadBuiltIn(int index) {
-    const std::string key = fmt::format(ASSET_PATTERN, index);
+    return LoadAsset(fmt::format(ASSET_PATTERN, index));
+}
+
+std::shared_ptr<Level> LoadLevelAssetFromAddressable::LoadAsset(const std::string& key) {
     const auto path = Engine::Assets::Find(key, Engine::Assets::Kind::Level);
     if (!path) {
         throw LevelError(fmt::format("{}: no such built-in level", key));
     }
-    return ReadLevelFile(Engine::Assets::ReadText(*path), path->string());
+    return ReadBuiltInLevelFile(Engine::Assets::ReadText(*path), path->string());
 }
 
 std::optional<std::filesystem::path> LoadLevelFromServerCache::AbLevelPath(const std::string& variant, int index) {

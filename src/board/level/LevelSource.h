@@ -27,10 +27,16 @@ public:
 class LoadLevelAssetFromAddressable : public ILevelAsset {
 public:
     static constexpr const char* ASSET_PATTERN = "level {}";
+    static constexpr const char* RECORDING_ASSET = "level record objective";
 
     std::shared_ptr<Level> Load(int index) override;
     /// The built-in level of exactly that number.
     static std::shared_ptr<Level> LoadBuiltIn(int index);
+    /// The level that showcase recordings play, whatever the number.
+    static std::shared_ptr<Level> LoadRecording();
+
+private:
+    static std::shared_ptr<Level> LoadAsset(const std::string& key);
 };
 
 /// The built-in levels without the upper limit, for test scenes.
@@ -39,6 +45,14 @@ public:
     std::shared_ptr<Level> Load(int index) override { return LoadLevelAssetFromAddressable::LoadBuiltIn(index); }
 
     DESCRIBE(LoadLevelAssetForTesting, (), ())
+};
+
+/// The recording level for every number, for the scene that records the game's showcase.
+class LoadLevelForRecording : public MonoService<ILevelAsset>, public ILevelAsset {
+public:
+    std::shared_ptr<Level> Load(int) override { return LoadLevelAssetFromAddressable::LoadRecording(); }
+
+    DESCRIBE(LoadLevelForRecording, (), ())
 };
 
 /// The live source: a level file that the server wrote for the player's A/B variant, else the general server file,

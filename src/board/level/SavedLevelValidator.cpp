@@ -1,6 +1,9 @@
 #include "board/level/SavedLevelValidator.h"
 
 #include "framework/resources/Resource.h"
+#include "session/retry/RetryHandler.h"
+#include "session/revive/ReviveController.h"
+#include "session/winlose/WinLoseManager.h"
 
 namespace Tavimo::Runtime {
 
@@ -52,6 +55,17 @@ void LevelCacheSupervisor::SetHasSave(bool value) {
 void LevelCacheSupervisor::OnCreate() {
     MonoSubscriber::OnCreate();
     inLoseProgress = false;
+    WinLoseManager::OnLose.Subscribe(*this, [] { inLoseProgress = true; });
+    UI::ReviveController::OnRevive.Subscribe(*this, [](bool) { inLoseProgress = false; });
+    UI::ReviveController::OnMoreMoves.Subscribe(*this, [](bool) { inLoseProgress = false; });
+    ButtonBackToHome::OnBackHome.Subscribe(*this, [] { OnBackHome(); });
+}
+
+void LevelCacheSupervisor::OnBackHome() {
+    // A lost level left for home is over: it must not be entered again without a life.
+    if (inLoseProgress) {
+        SetHasSave(false);
+    }
 }
 
 bool LevelCacheSupervisor::OnSignal(const RetrySignal&) {

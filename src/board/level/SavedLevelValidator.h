@@ -46,8 +46,12 @@ public:
     static void SetHasSave(bool value);
     /// From a loss until a revive, more moves or a retry.
     static bool InLoseProgress() { return inLoseProgress; }
+    /// Set by the level's lose notice; cleared by a revive or more moves.
+    static void SetInLoseProgress(bool value) { inLoseProgress = value; }
 
     bool OnSignal(const RetrySignal& signal) override;
+    /// Just before the home scene is asked for.
+    static void OnBackHome();
 
 protected:
     void OnCreate() override;

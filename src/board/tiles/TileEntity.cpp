@@ -162,7 +162,13 @@ void TileEntity::OnUpdate() {
 }
 
 void TileEntity::PlaceLabel() {
-    auto* rect = dynamic_cast<Engine::UI::RectTransform*>(labelCanvas.Get());
+    Engine::Vector3 anchor = TopStackPosition();
+    anchor.y += LABEL_LIFT;
+    PlaceOnScreen(labelCanvas.Get(), anchor);
+}
+
+void TileEntity::PlaceOnScreen(Engine::Transform* transform, Engine::Vector3 world, Engine::Vector2 offset) {
+    auto* rect = dynamic_cast<Engine::UI::RectTransform*>(transform);
     const auto* camera = Engine::World::Camera::Main();
     if (!rect || !camera) {
         return;
@@ -171,12 +177,10 @@ void TileEntity::PlaceLabel() {
     if (!canvas) {
         return;
     }
-    Engine::Vector3 anchor = TopStackPosition();
-    anchor.y += LABEL_LIFT;
-    const Engine::Vector3 screen = camera->WorldToScreenPoint(anchor);
+    const Engine::Vector3 screen = camera->WorldToScreenPoint(world);
     const float scale = canvas->ScaleFactor(Engine::World::Camera::WindowSize());
     rect->SetAnchors({0, 1}, {0, 1});
-    rect->SetAnchoredPosition({screen.x / scale, -screen.y / scale});
+    rect->SetAnchoredPosition({screen.x / scale + offset.x, -screen.y / scale + offset.y});
 }
 
 void TileEntity::UpdateTopTileCount() {

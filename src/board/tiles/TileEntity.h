@@ -122,6 +122,10 @@ public:
 
     bool OnSignal(const PaletteChangedSignal& signal) override;
 
+    /// Puts a rect of an overlay canvas over a world point, shifted by `offset` canvas units; tile kinds float their
+    /// own badges above the stack this way.
+    static void PlaceOnScreen(Engine::Transform* rect, Engine::Vector3 world, Engine::Vector2 offset = {0, 0});
+
 protected:
     void OnCreate() override;
     /// The label follows the top of the stack on screen.
@@ -154,6 +158,8 @@ class ILockableTile {
 public:
     virtual ~ILockableTile() = default;
     virtual bool IsOpen() const = 0;
+    /// Already opening: it takes stacks once its effect has played, so the lose test counts it as free.
+    virtual bool IsUnlocking() const { return false; }
 };
 
 /// Marks an objective kind that the hammer may strike even with an empty stack.

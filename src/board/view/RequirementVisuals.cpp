@@ -12,6 +12,8 @@
 #include "session/hud/HexShapeEffect.h"
 #include "session/hud/ScreenPoint.h"
 
+#include <map>
+
 namespace Tavimo::Runtime {
 namespace {
 
@@ -68,8 +70,52 @@ void TargetRequirementBar::Rebuild() {
     }
 }
 
-void GoalRequirementVisual::SetupListener(IRequirementListener* listener) {
+namespace {
+std::map<std::string, Engine::Ref<Engine::Transform>>& MovementTargets() {
+    static std::map<std::string, Engine::Ref<Engine::Transform>> targets;
+    return targets;
+}
+}  // namespace
+
+Engine::Transform* NamedGoalMovementTarget::Target() const {
+    const auto found = MovementTargets().find(goal);
+    return found == MovementTargets().end() ? nullptr : found->second.Get();
+}
+
+void NamedGoalMovementTarget::SetTarget(Engine::Transform* target) {
+    MovementTargets()[goal] = target;
+}
+
+void MonoTargetMovementGoal::OnEnable() {
+    Platform::Log::Info("Set target {}", Name());
+    NamedGoalMovementTarget(goal).SetTarget(&GetTransform());
+}
+
+void GoalRequirementVisual::OnCreate() {
+    if (!strategy && !movementGoal.empty()) {
+        namedTarget = NamedGoalMovementTarget(movementGoal);
+        strategy = &namedTarget;
+    }
+}
+
+void CountRequirementView::SetupListener(IRequirementListener* listener) {
     requirementData = dynamic_cast<ICountRequirementData*>(listener);
+}
+
+void LoseRequirementVisual::Show() {
+    const bool met = Met();
+    if (fail) {
+        fail->SetActive(!met);
+    }
+    if (done) {
+        done->SetActive(met);
+    }
+}
+
+void RemainRequirementVisual::Show() {
+    if (countText && requirementData) {
+        countText->SetText(std::to_string(requirementData->RequiredCount()));
+    }
 }
 
 void GoalRequirementVisual::Show() {

@@ -60,6 +60,29 @@ private:
     static inline Engine::Ref<Engine::Transform> target;
 };
 
+/// The movement targets of goal kinds by name, for views that name their kind in data.
+class NamedGoalMovementTarget : public ITargetMovementGoalStrategy {
+public:
+    explicit NamedGoalMovementTarget(std::string goal = {}) : goal(std::move(goal)) {}
+    Engine::Transform* Target() const override;
+    void SetTarget(Engine::Transform* target) override;
+
+private:
+    std::string goal;
+};
+
+/// On a HUD goal counter: whenever it is enabled, the preview icons of its goal kind fly to it.
+class MonoTargetMovementGoal : public Engine::Component {
+protected:
+    void OnEnable() override;
+
+private:
+    /// The goal kind's name, as its preview icon names it.
+    std::string goal;
+
+    DESCRIBE(MonoTargetMovementGoal, (), (goal))
+};
+
 /// Makes the views of the current level's goals; it hears every goal set-up for as long as it lives.
 class RequirementVisualCreator : public Brackwell::Runtime::SerializedMonoBehaviourSingleton<RequirementVisualCreator> {
 public:
@@ -93,23 +116,69 @@ private:
     DESCRIBE(TargetRequirementBar, (), (group, requirementBar))
 };
 
-/// A goal's icon in the level-start banner: the count asked for, flying into its HUD counter.
-class GoalRequirementVisual : public Engine::Component, public IRequirementVisualElement {
+/// A view that reads a goal's count and what has been claimed; a goal that counts nothing shows as met.
+class CountRequirementView : public Engine::Component, public IRequirementVisualElement {
 public:
     Engine::Transform& ViewTransform() override { return GetTransform(); }
     void SetupListener(IRequirementListener* listener) override;
+
+protected:
+    bool Met() const { return !requirementData || requirementData->Claimed() >= requirementData->RequiredCount(); }
+    ICountRequirementData* requirementData = nullptr;
+
+    DESCRIBE(CountRequirementView, (), ())
+};
+
+/// A goal's icon in the level-start banner: the count asked for, flying into its HUD counter.
+class GoalRequirementVisual : public CountRequirementView {
+public:
     void Show() override;
     virtual Engine::Sequence MoveToTarget(float duration);
     virtual Engine::Tween FadeRequirementText(float duration);
 
-    /// The kind's movement target; set by the goal kind's subclass.
+    /// The kind's movement target; a subclass may set its own, else the one that `movementGoal` names.
     ITargetMovementGoalStrategy* strategy = nullptr;
 
+protected:
+    void OnCreate() override;
+
 private:
-    ICountRequirementData* requirementData = nullptr;
+    Engine::Ref<Engine::UI::Label> countText;
+    std::string movementGoal;
+    NamedGoalMovementTarget namedTarget;
+
+    DESCRIBE(GoalRequirementVisual, (CountRequirementView), (countText, movementGoal))
+};
+
+/// A goal's row in the lose popups: a cross while it is missing, a tick once met.
+class LoseRequirementVisual : public CountRequirementView {
+public:
+    void Show() override;
+
+private:
+    Engine::Ref<Engine::Object> fail;
+    Engine::Ref<Engine::Object> done;
+
+    DESCRIBE(LoseRequirementVisual, (CountRequirementView), (fail, done))
+};
+
+/// A goal's row in the win popup, shown as met by its template.
+class WinRequirementVisual : public CountRequirementView {
+public:
+    void Show() override {}
+
+    DESCRIBE(WinRequirementVisual, (CountRequirementView), ())
+};
+
+/// The count a goal asks for.
+class RemainRequirementVisual : public CountRequirementView {
+public:
+    void Show() override;
+
+private:
     Engine::Ref<Engine::UI::Label> countText;
 
-    DESCRIBE(GoalRequirementVisual, (), (countText))
+    DESCRIBE(RemainRequirementVisual, (CountRequirementView), (countText))
 };
 
 /// Blinks an icon that something landed on.
@@ -191,6 +260,8 @@ protected:
 private:
     CountRequirementListener<T, K>* listener = nullptr;
     Engine::Subscription subscription;
+
+    DESCRIBE(MonoTargetRequirementVisual, (), (targetEffect, countText, tick, effectSprite, trailEffectColor))
 };
 
 }  // namespace Tavimo::Runtime

@@ -31,6 +31,15 @@ struct SurfaceDeleter {
 };
 using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
+/// JPEG has no alpha: a copy with its colours as they would look over black.
+Image OverBlack(const Image& image) {
+    Image opaque = image;
+    std::span<uint8_t> bytes = opaque.Bytes();
+    std::vector<uint8_t> flattened = Premultiplied(bytes);
+    std::copy(flattened.begin(), flattened.end(), bytes.begin());
+    return opaque;
+}
+
 /// A surface that borrows the image's pixels.
 Surface Wrap(const Image& image) {
     Vector2Int size = image.Size();
@@ -97,14 +106,38 @@ void Image::SavePng(const std::filesystem::path& path) const {
 }
 
 void Image::SaveJpeg(const std::filesystem::path& path, int quality) const {
-    Image opaque = *this;
-    std::span<uint8_t> bytes = opaque.Bytes();
-    std::vector<uint8_t> flattened = Premultiplied(bytes);
-    std::copy(flattened.begin(), flattened.end(), bytes.begin());
+    const Image opaque = OverBlack(*this);
     Surface surface = Wrap(opaque);
     if (!surface || IMG_SaveJPG(surface.get(), path.c_str(), std::clamp(quality, 0, 100)) != 0) {
         throw std::runtime_error(fmt::format("cannot write the image {}: {}", path.string(), IMG_GetError()));
     }
+}
+
+std::vector<uint8_t> Image::EncodeJpeg(int quality) const {
+    const Image opaque = OverBlack(*this);
+    Surface surface = Wrap(opaque);
+    std::vector<uint8_t> encoded;
+    SDL_RWops* sink = SDL_AllocRW();
+    if (!surface || !sink) {
+        SDL_FreeRW(sink);
+        throw std::runtime_error(fmt::format("cannot encode a JPEG: {}", SDL_GetError()));
+    }
+    sink->hidden.unknown.data1 = &encoded;
+    sink->write = [](SDL_RWops* context, const void* data, size_t size, size_t count) -> size_t {
+        auto* bytes = static_cast<std::vector<uint8_t>*>(context->hidden.unknown.data1);
+        const auto* from = static_cast<const uint8_t*>(data);
+        bytes->insert(bytes->end(), from, from + size * count);
+        return count;
+    };
+    sink->close = [](SDL_RWops* context) {
+        SDL_FreeRW(context);
+        return 0;
+    };
+    // The encoder closes the sink, which frees it.
+    if (IMG_SaveJPG_RW(surface.get(), sink, 1, std::clamp(quality, 0, 100)) != 0) {
+        throw std::runtime_error(fmt::format("cannot encode a JPEG: {}", IMG_GetError()));
+    }
+    return encoded;
 }
 
 int BytesPerPixel(TextureFormat format) {

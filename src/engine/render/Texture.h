@@ -35,6 +35,8 @@ public:
     void SavePng(const std::filesystem::path& path) const;
     /// `quality` from 0 to 100. JPEG has no alpha: the pixels are written as if over black.
     void SaveJpeg(const std::filesystem::path& path, int quality = 90) const;
+    /// The same picture as JPEG bytes in memory; throws std::runtime_error when it cannot be encoded.
+    std::vector<uint8_t> EncodeJpeg(int quality = 90) const;
 
 private:
     Vector2Int size{0, 0};

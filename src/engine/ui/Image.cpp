@@ -212,21 +212,33 @@ void Image::BuildRadial(Piece& piece, Engine::Rect rect) const {
     }
 }
 
+void Image::SetTileOffset(Vector2 offset) {
+    tileOffset = offset - glm::floor(offset);
+    SetDirty();
+}
+
 void Image::BuildTiled(Piece& piece, Engine::Rect rect) const {
     const Vector2 tile = Vector2(Shown()->Size());
     if (tile.x <= 0 || tile.y <= 0) {
         return;
     }
-    const Vector2 size = rect.Size();
+    // The pattern starts up to one tile before the rect; tiles are cropped to it on every side.
+    const Vector2 start = rect.min - tileOffset * tile;
+    const Vector2 size = rect.max - start;
     const auto columns = static_cast<int>(std::ceil(size.x / tile.x));
     const auto rows = static_cast<int>(std::ceil(size.y / tile.y));
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
-            const Vector2 low = rect.min + tile * Vector2(column, row);
-            const Vector2 high = glm::min(low + tile, rect.max);
-            const Vector2 part = (high - low) / tile;
-            // Cropped tiles keep the sprite's lower left, which sits at the top of the texture's rows.
-            piece.AddQuad({low, high}, {{0, 1 - part.y}, {part.x, 1}}, VertexColor());
+            const Vector2 origin = start + tile * Vector2(column, row);
+            const Vector2 low = glm::max(origin, rect.min);
+            const Vector2 high = glm::min(origin + tile, rect.max);
+            if (high.x <= low.x || high.y <= low.y) {
+                continue;
+            }
+            const Vector2 from = (low - origin) / tile;
+            const Vector2 to = (high - origin) / tile;
+            // A tile's lower left sits at the bottom of the texture's rows, which run from the top.
+            piece.AddQuad({low, high}, {{from.x, 1 - to.y}, {to.x, 1 - from.y}}, VertexColor());
         }
     }
 }

@@ -37,6 +37,9 @@ public:
     Property<float> FillAmountProperty() { return {*this, &Image::FillAmount, &Image::SetFillAmount}; }
     void SetFill(FillMethod method, int origin, bool clockwise = true);
     void SetPreserveAspect(bool on);
+    /// Shifts a tiled image's pattern by this many tiles; whole tiles change nothing.
+    Vector2 TileOffset() const { return tileOffset; }
+    void SetTileOffset(Vector2 offset);
 
     LayoutSize LayoutSizeOf(int axis) override;
 
@@ -60,6 +63,7 @@ private:
     int fillOrigin = 0;
     bool fillClockwise = true;
     bool preserveAspect = false;
+    Vector2 tileOffset{0, 0};
     std::shared_ptr<Sprite> swapped;
 
     DESCRIBE(Image, (Graphic),

@@ -194,4 +194,12 @@ void RectTransform::Changed() {
     MarkLayoutDirty();
 }
 
+Vector3 WorldCenter(const Transform& transform) {
+    if (const auto* rect = dynamic_cast<const RectTransform*>(&transform)) {
+        const auto corners = rect->WorldCorners();
+        return (corners[0] + corners[2]) * 0.5f;
+    }
+    return transform.Position();
+}
+
 }  // namespace Engine::UI

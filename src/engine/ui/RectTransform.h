@@ -91,4 +91,7 @@ private:
     DESCRIBE(RectTransform, (), (anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta, anchors))
 };
 
+/// The centre of a rect in world space, or a plain transform's position: where a flight to or from it aims.
+Vector3 WorldCenter(const Transform& transform);
+
 }  // namespace Engine::UI

@@ -65,7 +65,7 @@ void Camera::OnDisable() {
 }
 
 float Camera::Aspect() const {
-    const Vector2Int window = WindowSize();
+    const Vector2Int window = targetSize.x > 0 && targetSize.y > 0 ? targetSize : WindowSize();
     return static_cast<float>(window.x) / static_cast<float>(window.y);
 }
 

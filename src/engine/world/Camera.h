@@ -53,6 +53,9 @@ public:
     Color clearColor = Color::Hex(0x27306B);
     int depth = 0;
     bool main = false;
+    /// Set for a camera that draws into a picture of this size (`RenderToImage`) rather than into the window: its
+    /// aspect ratio is then the picture's, and the world draw leaves it out.
+    Vector2Int targetSize{0, 0};
 
 protected:
     void OnEnable() override;

@@ -1,6 +1,7 @@
 #include "engine/world/World.h"
 
 #include "engine/records/Types.h"
+#include "engine/render/RenderTarget.h"
 #include "engine/scene/Loop.h"
 #include "engine/templates/Template.h"
 #include "engine/world/Animation.h"
@@ -17,12 +18,40 @@
 #include "engine/world/SpriteRenderer.h"
 #include "engine/world/TextureCache.h"
 
+#include <stdexcept>
+
 namespace Engine::World {
 
 namespace {
 
 // The window's own colour when no camera is there to clear it.
 constexpr Color NO_CAMERA = Color::Hex(0x000000);
+
+Render::Renderer*& LentRenderer() {
+    static Render::Renderer* renderer = nullptr;
+    return renderer;
+}
+
+/// One camera's scene pass, then its lines and trails in a canvas pass of `size` pixels.
+void DrawCamera(Render::Renderer& renderer, const Camera& camera, const Render::Lighting& lighting, Vector2Int size) {
+    renderer.BeginScene(camera.ForRenderer(), lighting);
+    for (MeshRenderer* mesh : Registry<MeshRenderer>::All()) {
+        mesh->Draw(renderer);
+    }
+    for (SpriteRenderer* sprite : Registry<SpriteRenderer>::All()) {
+        sprite->Draw(renderer, camera);
+    }
+    for (const ParticleSystem* particles : Registry<ParticleSystem>::All()) {
+        particles->Draw(renderer, camera);
+    }
+    const auto& ribbons = Registry<Ribbon>::All();
+    if (!ribbons.empty()) {
+        renderer.BeginCanvas(Vector2(size));
+        for (Ribbon* ribbon : ribbons) {
+            ribbon->Draw(renderer, camera);
+        }
+    }
+}
 
 }  // namespace
 
@@ -52,28 +81,40 @@ void InstallWorld() {
 
 void DrawWorld(Render::Renderer& renderer, Vector2Int windowSize) {
     Camera::SetWindowSize(windowSize);
-    const std::vector<Camera*>& cameras = Camera::Drawing();
+    std::vector<const Camera*> cameras;
+    for (const Camera* camera : Camera::Drawing()) {
+        if (camera->targetSize == Vector2Int{0, 0}) {
+            cameras.push_back(camera);
+        }
+    }
     renderer.Begin(windowSize, cameras.empty() ? NO_CAMERA : cameras.front()->clearColor);
     const Render::Lighting lighting = Light::Current();
     for (const Camera* camera : cameras) {
-        renderer.BeginScene(camera->ForRenderer(), lighting);
-        for (MeshRenderer* mesh : Registry<MeshRenderer>::All()) {
-            mesh->Draw(renderer);
-        }
-        for (SpriteRenderer* sprite : Registry<SpriteRenderer>::All()) {
-            sprite->Draw(renderer, *camera);
-        }
-        for (const ParticleSystem* particles : Registry<ParticleSystem>::All()) {
-            particles->Draw(renderer, *camera);
-        }
-        const auto& ribbons = Registry<Ribbon>::All();
-        if (!ribbons.empty()) {
-            renderer.BeginCanvas(Vector2(windowSize));
-            for (Ribbon* ribbon : ribbons) {
-                ribbon->Draw(renderer, *camera);
-            }
-        }
+        DrawCamera(renderer, *camera, lighting, windowSize);
     }
+}
+
+void LendRenderer(Render::Renderer* renderer) {
+    LentRenderer() = renderer;
+}
+
+Render::Image RenderToImage(const Camera& camera) {
+    Render::Renderer* renderer = LentRenderer();
+    if (!renderer) {
+        throw std::logic_error("no renderer is lent to draw a picture with");
+    }
+    const Vector2Int size = camera.targetSize;
+    if (size.x <= 0 || size.y <= 0) {
+        throw std::logic_error("a camera needs a target size to draw a picture");
+    }
+    Render::RenderTarget target(size);
+    target.Bind();
+    renderer->Begin(size, camera.clearColor);
+    DrawCamera(*renderer, camera, Light::Current(), size);
+    renderer->End();
+    Render::Image image = target.ReadPixels();
+    Render::RenderTarget::BindWindow();
+    return image;
 }
 
 void ReleaseWorldGpu() {

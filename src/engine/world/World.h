@@ -2,9 +2,12 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 
 /// The 3D world: cameras, lights, mesh, sprite, line and trail renderers, particles, clips and ray casts.
 namespace Engine::World {
+
+class Camera;
 
 /// Registers every world component with `Types`.
 void RegisterWorld();
@@ -15,6 +18,12 @@ void InstallWorld();
 /// ascending depth: its scene pass (meshes and their shadows, sprites, world particles), then a canvas pass in window
 /// pixels with its lines and trails. The caller may add UI passes, then ends the frame.
 void DrawWorld(Render::Renderer& renderer, Vector2Int windowSize);
+
+/// The renderer that `RenderToImage` draws with, lent by whoever owns it; null takes it back.
+void LendRenderer(Render::Renderer* renderer);
+/// Draws the world once as `camera` sees it, into a picture of the camera's `targetSize`, at once and off screen.
+/// Throws std::logic_error when no renderer is lent or the camera has no target size.
+Render::Image RenderToImage(const Camera& camera);
 
 /// Drops every mesh, texture and material made on the GPU for the world; call it before the context goes away.
 void ReleaseWorldGpu();

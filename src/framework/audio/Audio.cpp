@@ -3,6 +3,7 @@
 #include "engine/templates/Template.h"
 #include "framework/audio/IMusic.h"
 #include "framework/audio/ISound.h"
+#include "framework/audio/MonoSoundPlayer.h"
 #include "framework/audio/Music.h"
 #include "framework/audio/NiceVibration.h"
 #include "framework/services/Service.h"
@@ -35,6 +36,7 @@ void RegisterAudio() {
     Engine::Types::Component<Brackwell::Runtime::NiceVibration>("NiceVibration");
     Engine::Types::Component<MusicOnStart>("MusicOnStart", MusicOnStart::EXECUTION_ORDER);
     Engine::Types::Component<AudioOnActive>("AudioOnActive");
+    Engine::Types::Component<Sound::MonoSoundPlayer>("MonoSoundPlayer");
 }
 
 }  // namespace Tavimo::Runtime::UI

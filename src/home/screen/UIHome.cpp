@@ -1,19 +1,101 @@
 #include "home/screen/UIHome.h"
 
 #include "board/level/LevelManager.h"
+#include "board/level/SavedLevelValidator.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "framework/popups/PopUp.h"
+#include "framework/services/Service.h"
+#include "home/buildings/HomeBuildingManager.h"
+#include "home/buildings/UIHomeBuilding.h"
+#include "home/effects/HomeUITransition.h"
+#include "home/settings/UIHomeSetting.h"
+#include "net/config/GameConfigs.h"
 #include "net/data/Database.h"
 #include "platform/Log.h"
+#include "rewards/hearts/HeartDisplay.h"
+#include "rewards/hearts/IHeartSystem.h"
 #include "session/loading/Loading.h"
 
 namespace Tavimo::Runtime {
 
+void UIHome::OnCreate() {
+    SerializedMonoBehaviourSingleton::OnCreate();
+    const bool building = HomeBuildingManager::HomeBuildingCfg().homeBuilding;
+    for (const auto* piece : {&btnBuild, &leftBlurMask, &rightBlurMask}) {
+        if (*piece) {
+            (*piece)->SetActive(building);
+        }
+    }
+    UpdateBuildAlert();
+    if (testLevelInput) {
+        testLevelInput->GetObject().SetActive(false);
+    }
+}
+
+void UIHome::UpdateBuildAlert() {
+    if (buildAlert) {
+        buildAlert->SetActive(Database::Brick() > 0 && !HomeBuildingManager::isAllCitiesCompleted);
+    }
+}
+
+void UIHome::OnBuildClick() {
+    ShowHomeBuilding();
+}
+
+void UIHome::ShowHomeBuilding() {
+    HomeTransitionEffect::HomeUITransition::Hide([] {
+        if (UIHomeBuilding* screen = UIHomeBuilding::Instance()) {
+            screen->Show();
+        }
+    });
+}
+
+void UIHome::OnSettingsClick() {
+    if (auto* settings = Brackwell::Runtime::PopUp::GetDefault<UIHomeSetting>(false)) {
+        Brackwell::Runtime::PopUp::Show(settings->GetGameObject());
+    }
+}
+
+void UIShopControl::HideCloseButton() {
+    if (closeButton) {
+        closeButton->SetActive(false);
+    }
+}
+
+bool Toggle::Active() const {
+    return ActiveObject && ActiveObject->ActiveSelf();
+}
+
+void Toggle::SetActive(bool value) {
+    if (ActiveObject) {
+        ActiveObject->SetActive(value);
+    }
+    if (InactiveObject) {
+        InactiveObject->SetActive(!value);
+    }
+}
+
+void Toggle::OnPointerClick(const Engine::UI::PointerData& /*pointer*/) {
+    SetActive(!Active());
+}
+
 void UILevel::OnClick() {
-    // Lives come with their own feature; until then every player may play.
+    // A stored level in progress may be resumed without a life.
+    if (!Brackwell::Runtime::Service<HeartSystem::IHeartSystem>::Impl().IsRemainHeart() &&
+        !LevelCacheSupervisor::HasSave()) {
+        OpenFillHeart();
+        return;
+    }
     if (Loading* loading = Loading::Instance()) {
         loading->LoadScene(LEVEL_SCENE, LoadLevel());
+    }
+}
+
+void UILevel::OpenFillHeart() {
+    if (auto* popup = Brackwell::Runtime::PopUp::GetDefault<HeartSystem::HeartInfoPopup>(false)) {
+        Brackwell::Runtime::PopUp::Show(popup->GetGameObject());
     }
 }
 
@@ -36,12 +118,6 @@ std::string UILevelDisplay::Format(int level) {
 void UILevelDisplay::UpdateLevel() {
     if (levelNumber) {
         levelNumber->SetText("LEVEL " + Format(Database::Level()));
-    }
-}
-
-void UICoinDisplay::OnEnable() {
-    if (coinText) {
-        coinText->SetText(UILevelDisplay::Format(Database::Coin()));
     }
 }
 

@@ -96,6 +96,43 @@ void VResourceLog::WriteFields(boost::json::object& json) const {
     json["currentLevel"] = currentLevel;
 }
 
+VAdLog::VAdLog(AdType type, std::string adWhere, int currentLevel, std::optional<double> adLtv)
+    : BaseVeltraLog("VAdLog"), type(type), adWhere(std::move(adWhere)), currentLevel(currentLevel) {
+    if (adLtv) {
+        this->adLtv = adLtv;
+        Player::Ad::SetAdLtv(adLtv);
+    }
+    typeCount = Player::Ad::IncrementAdCount(type);
+    if (type == AdType::Interstitial || type == AdType::Reward) {
+        ++adCount;
+    }
+}
+
+VAdLog::VAdLog(AdType type, std::string adWhere, std::string adPrecision, std::string adCountry, double adRev,
+               std::string adNetwork, std::string adMediation, int currentLevel, std::optional<double> adLtv)
+    : VAdLog(type, std::move(adWhere), currentLevel, adLtv) {
+    this->adPrecision = std::move(adPrecision);
+    this->adCountry = std::move(adCountry);
+    this->adRev = CheckNumberNonNegative(adRev);
+    this->adNetwork = std::move(adNetwork);
+    this->adMediation = std::move(adMediation);
+}
+
+void VAdLog::WriteFields(boost::json::object& json) const {
+    json["type$"] = static_cast<int>(type);
+    json["adWhere$"] = adWhere;
+    json["currentLevel"] = currentLevel;
+    json["adPrecision"] = adPrecision;
+    json["adCountry"] = adCountry;
+    json["adNetwork"] = adNetwork;
+    json["adMediation"] = adMediation;
+    json["adRev"] = adRev;
+    json["typeCount"] = typeCount;
+    if (adLtv) {
+        json["adLtv"] = *adLtv;
+    }
+}
+
 VPropertyLog::VPropertyLog(std::string pName, std::string pValue, int priority, int currentLevel)
     : BaseVeltraLog("VPropertyLog"),
       pName(std::move(pName)),

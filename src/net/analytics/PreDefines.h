@@ -14,6 +14,7 @@
 /// data pool, updated atomically, so records built at once on several threads lose no count.
 namespace Veltra::VeltraAnalytics::Scripts::Models::Messages::PreDefines {
 
+using Enum::AdType;
 using Enum::FlowType;
 using Enum::LevelStatus;
 
@@ -87,6 +88,33 @@ public:
     int priority = 0;
     std::string action;
     int currentLevel = 0;
+
+protected:
+    void WriteFields(boost::json::object& json) const override;
+};
+
+/// One ad shown. Making the record counts the ad for its type in the player info, and an interstitial or rewarded
+/// ad also in the envelope's ad count; a lifetime value, when given, is stored there too.
+class VAdLog : public BaseVeltraLog {
+public:
+    VAdLog(AdType type, std::string adWhere, int currentLevel, std::optional<double> adLtv = std::nullopt);
+    /// With the impression's revenue, which is clamped at 0 or more.
+    VAdLog(AdType type, std::string adWhere, std::string adPrecision, std::string adCountry, double adRev,
+           std::string adNetwork, std::string adMediation, int currentLevel,
+           std::optional<double> adLtv = std::nullopt);
+
+    std::string Event() const override { return "v_sdk_ads_data"; }
+
+    AdType type = AdType::Banner;
+    std::string adWhere;
+    int currentLevel = 0;
+    std::string adPrecision;
+    std::string adCountry;
+    std::string adNetwork;
+    std::string adMediation;
+    double adRev = 0;
+    int typeCount = 0;
+    std::optional<double> adLtv;
 
 protected:
     void WriteFields(boost::json::object& json) const override;

@@ -35,6 +35,42 @@ struct DailyTaskConfig : Veltra::VeltraCore::Scripts::RemoteConfig::VeltraConfig
     DESCRIBE(DailyTaskConfig, (Veltra::VeltraCore::Scripts::RemoteConfig::VeltraConfig), (dailyTaskKey))
 };
 
+/// When the game shows ads of its own accord. Rewarded videos are never paced: the player asks for them.
+struct AdsConfig : Veltra::VeltraCore::Scripts::RemoteConfig::VeltraConfig {
+    /// Read by nothing.
+    bool USE_BANNER_COVER = true;
+    /// Ad breaks during a level.
+    bool isShowAdsBreak = false;
+    /// Interstitials when the player goes on from a level's end.
+    bool isShowAdsEndGame = true;
+    /// Ads on a return to the foreground.
+    bool isShowAdsAppOpen = true;
+    /// Seconds of play from a level's load to its ad break.
+    float adBreakTime = 90;
+    /// The lowest level at which the game shows interstitials of its own accord.
+    int minLevelShowAds = 3;
+    /// Steps on from a level's end per interstitial.
+    int countToShowAd = 2;
+    /// Days that an ads removal lasts.
+    int noAdsDay = 30;
+    /// Seconds away before a return to the foreground shows an app-open ad.
+    float aoaCooldown = 60;
+
+    DESCRIBE(AdsConfig, (Veltra::VeltraCore::Scripts::RemoteConfig::VeltraConfig),
+             (USE_BANNER_COVER, isShowAdsBreak, isShowAdsEndGame, isShowAdsAppOpen, adBreakTime, minLevelShowAds,
+              countToShowAd, noAdsDay, aoaCooldown))
+};
+
+/// The full-screen offers.
+struct FullscreenPopupConfig : Veltra::VeltraCore::Scripts::RemoteConfig::VeltraConfig {
+    bool showNoAdsFullscreenPopup = true;
+    int noAdsFullscreenShowCount = 3;
+    bool showPiggyBankFullscreenPopup = false;
+
+    DESCRIBE(FullscreenPopupConfig, (Veltra::VeltraCore::Scripts::RemoteConfig::VeltraConfig),
+             (showNoAdsFullscreenPopup, noAdsFullscreenShowCount, showPiggyBankFullscreenPopup))
+};
+
 /// The players who see the in-game debug tools.
 struct InGameDebugConfig : Veltra::VeltraCore::Scripts::RemoteConfig::VeltraConfig {
     /// Player ids, comma-separated.
@@ -148,6 +184,18 @@ struct HomeBuildingConfig : Veltra::VeltraCore::Scripts::RemoteConfig::VeltraCon
     std::string cityCompletedGift = "300coin,1swap,1hammer,1undo,5heart";
     /// Bricks put in per press of the build button.
     int brickPerTime = 2;
+
+    /// The building under construction when `totalBuildingBrick` bricks have been built, and the bricks already in
+    /// it. Once every building is full: the last city, one past its last building, and -1.
+    int GetCurrentBuildingBrick(int totalBuildingBrick, int& cityIdx, int& buildingIdx) const;
+    /// The city under construction, or the last city once every one is complete.
+    int GetCurrentCityIndex(int totalBuildingBrick) const;
+    /// 0 when either index is outside the table.
+    int GetBuildingCost(int cityIdx, int buildingIdx) const;
+    /// Whole percent of the city built, rounded down.
+    int GetCurrentCityCompletedPercent(int cityIdx, int buildingIdx, int currentBuildingBrick) const;
+    /// The costs by city and building, read anew at each call; text that is no such table gives none.
+    std::vector<std::vector<int>> Costs() const;
 
     DESCRIBE(HomeBuildingConfig, (Veltra::VeltraCore::Scripts::RemoteConfig::VeltraConfig),
              (homeBuilding, buildingsCost, brickWinReward, cityCompletedGift, brickPerTime))

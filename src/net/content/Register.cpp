@@ -17,7 +17,6 @@ void Register() {
     Engine::Types::Component<CheckVersionLevel>("CheckVersionLevel");
     Engine::Types::Component<NotifyFromServer>("NotifyFromServer");
     Engine::Types::Component<PushNotification>("PushNotification");
-    Engine::Types::Component<FirstTryWinCounter>("FirstTryWinCounter");
     Net::Register<ScUpdateLevels>();
     Net::Register<SCUpdateABLevels>();
     Net::Register<SCPopupData>();

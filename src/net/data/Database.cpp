@@ -1,8 +1,10 @@
 #include "net/data/Database.h"
 
 #include "framework/resources/Resource.h"
+#include "net/config/GameConfigs.h"
 #include "net/data/UserDataManager.h"
 #include "platform/Preferences.h"
+#include "platform/Time.h"
 
 #include <algorithm>
 
@@ -10,6 +12,7 @@ namespace Tavimo::Runtime {
 namespace {
 
 using Veltra::Mosswork::UserData::Data::UserDataManager;
+using Veltra::VeltraCore::Scripts::RemoteConfig::VeltraConfig;
 
 // What an install without the older key counts as its highest level.
 constexpr int NO_MAX_LEVEL = 1;
@@ -140,6 +143,19 @@ void Database::SetNoAdsStartTime(TimeUtility::DateTimeData start) {
     Game().noAds = true;
     Game().noAdsStartTime = start;
     SaveDataToServer();
+}
+
+bool Database::NoAds() {
+    if (Game().noAds && Game().noAdsStartTime.IsNotSet()) {
+        SetNoAdsStartTime(TimeUtility::DateTimeData(Platform::Clock::Now()));
+    }
+    return Game().noAds && NoAdsRemainDay() >= 0;
+}
+
+int Database::NoAdsRemainDay() {
+    const Platform::DateTime start = Game().noAdsStartTime.ToDateTime(Platform::DateTimeKind::Local);
+    const int64_t days = (Platform::Clock::Now() - start).Days();
+    return static_cast<int>(VeltraConfig::Instance<AdsConfig>()->noAdsDay - days);
 }
 
 Platform::DateTime Database::FirstTimeDailyLogin() {

@@ -115,9 +115,14 @@ public:
     static bool IsMigratePowerUpTutorial(std::string_view oldKey, bool& value);
     static bool IsMigratePowerUpKey(std::string_view oldKey, int& value);
 
-    /// The no-ads start is set by the purchase (which also sets `noAds`).
+    /// The no-ads start is set by the purchase (which also sets `noAds`), in local time.
     static TimeUtility::DateTimeData NoAdsStartTime() { return Game().noAdsStartTime; }
     static void SetNoAdsStartTime(TimeUtility::DateTimeData start);
+    /// The ads removal is in force: bought, and no more than `AdsConfig::noAdsDay` whole local days ago, so that 30
+    /// days last until 31 have passed. A flag without a start time is given the local now as its start (which saves).
+    static bool NoAds();
+    /// `AdsConfig::noAdsDay` minus the whole local days since the start; below 0 once the removal has run out.
+    static int NoAdsRemainDay();
 
     /// Stored UTC times, mended in the record when impossible (without saving).
     static Platform::DateTime FirstTimeDailyLogin();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/scene/Component.h"
 #include "net/messages/CSMessageWaitLoginSuccess.h"
 #include "net/messages/VMessage.h"
 
@@ -30,19 +29,4 @@ public:
     void OnData() override;
 
     DESCRIBE(SCEloInfo, (Net::SCMessage), (elo))
-};
-
-/// Reports each level's end to the server. The level is read when the end is known, before a win advances it, so a
-/// win reports the level just won.
-class FirstTryWinCounter : public Engine::Component {
-public:
-    static void SendWinMessage();
-    static void SendLoseMessage();
-    /// A revive or more moves; whether an ad paid for it is not reported.
-    static void SendReviveMessage(bool withAds);
-
-private:
-    static void Send(int status);
-
-    DESCRIBE(FirstTryWinCounter, (), ())
 };

@@ -33,4 +33,17 @@ void DesktopAnalyticsSdk::GetToken(std::function<void(std::optional<std::string>
     Later([done = std::move(done), token] { done(token, ""); });
 }
 
+void DesktopAnalyticsSdk::LogEvent(const std::string& name, std::vector<Parameter> parameters) {
+    const std::lock_guard lock(mutex);
+    if (events.size() == KEPT_EVENTS) {
+        events.erase(events.begin());
+    }
+    events.push_back({name, std::move(parameters)});
+}
+
+std::vector<DesktopAnalyticsSdk::Event> DesktopAnalyticsSdk::Events() const {
+    const std::lock_guard lock(mutex);
+    return events;
+}
+
 }  // namespace Tavimo::Providers

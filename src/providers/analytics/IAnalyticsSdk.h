@@ -2,8 +2,12 @@
 
 #include <atomic>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
+#include <variant>
+#include <vector>
 
 namespace Tavimo::Providers {
 
@@ -26,6 +30,11 @@ public:
     /// Asks for the push registration token. `done` is called once, on a later frame, on a worker thread, with the
     /// token or with none and the reason.
     virtual void GetToken(std::function<void(std::optional<std::string> token, std::string error)> done) = 0;
+
+    /// One parameter of an event: a text or a number.
+    using Parameter = std::pair<std::string, std::variant<std::string, double>>;
+    /// Logs an event of the SDK's own analytics with its parameters in the order given.
+    virtual void LogEvent(const std::string& name, std::vector<Parameter> parameters) = 0;
 };
 
 /// The desktop stand-in: always available, keeps crash reports to itself (there is nowhere to send them), and registers
@@ -36,10 +45,22 @@ public:
     void SetCrashCollectionEnabled(bool enabled) override;
     void GetToken(std::function<void(std::optional<std::string> token, std::string error)> done) override;
 
+    /// Nowhere to send them: the events stay here, the latest `KEPT_EVENTS` of them.
+    void LogEvent(const std::string& name, std::vector<Parameter> parameters) override;
+
     bool CrashCollectionEnabled() const { return crashCollection.load(); }
+
+    static constexpr size_t KEPT_EVENTS = 64;
+    struct Event {
+        std::string name;
+        std::vector<Parameter> parameters;
+    };
+    std::vector<Event> Events() const;
 
 private:
     std::atomic<bool> crashCollection = false;
+    mutable std::mutex mutex;
+    std::vector<Event> events;
 };
 
 }  // namespace Tavimo::Providers

@@ -1,8 +1,10 @@
 #include "providers/attribution/IAttributionSdk.h"
 
+#include "platform/Log.h"
 #include "platform/Workers.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <random>
 
@@ -28,6 +30,11 @@ std::string DesktopAttributionSdk::GetAppsFlyerId() {
         installId = fmt::format("desktop-{:08x}{:08x}", entropy(), entropy());
     }
     return installId;
+}
+
+void DesktopAttributionSdk::SendEvent(const std::string& name, const std::map<std::string, std::string>& values) {
+    Platform::Log::Info("Attribution event {} {}", name, values);
+    Keep(sentEvents, {name, values});
 }
 
 }  // namespace Tavimo::Providers

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
+#include <vector>
 
 namespace Tavimo::Providers {
 
@@ -30,6 +32,19 @@ public:
     virtual void StartAdRevenue() = 0;
     /// The SDK's id of this install.
     virtual std::string GetAppsFlyerId() = 0;
+
+    /// An in-app event without revenue, such as a level reached or an ad shown.
+    virtual void SendEvent(const std::string& name, const std::map<std::string, std::string>& values) = 0;
+
+    /// The revenue of one paid ad impression.
+    struct AdRevenue {
+        std::string monetizationNetwork;
+        std::string mediationNetwork;
+        double revenue = 0;
+        std::string currency;
+        std::map<std::string, std::string> additionalParameters;
+    };
+    virtual void LogAdRevenue(const AdRevenue& revenue) = 0;
 };
 
 /// The desktop stand-in: every install is an organic one, told to the receiver a frame after the start. Its install
@@ -44,13 +59,34 @@ public:
     void StartSDK() override;
     void StartAdRevenue() override {}
     std::string GetAppsFlyerId() override;
+    /// There is no service to tell: events go to the game's log, and the stand-in keeps the latest `KEPT` of what it
+    /// was given.
+    static constexpr size_t KEPT = 64;
+    void SendEvent(const std::string& name, const std::map<std::string, std::string>& values) override;
+    void LogAdRevenue(const AdRevenue& revenue) override { Keep(adRevenues, revenue); }
 
     const std::string& CustomerUserId() const { return customerUserId; }
+    struct SentEvent {
+        std::string name;
+        std::map<std::string, std::string> values;
+    };
+    const std::vector<SentEvent>& SentEvents() const { return sentEvents; }
+    const std::vector<AdRevenue>& AdRevenues() const { return adRevenues; }
 
 private:
     std::string customerUserId;
     std::string installId;
     ConversionReceiver receiver;
+    template <class T>
+    static void Keep(std::vector<T>& list, T value) {
+        if (list.size() == KEPT) {
+            list.erase(list.begin());
+        }
+        list.push_back(std::move(value));
+    }
+
+    std::vector<SentEvent> sentEvents;
+    std::vector<AdRevenue> adRevenues;
 };
 
 }  // namespace Tavimo::Providers

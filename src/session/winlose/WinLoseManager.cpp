@@ -4,12 +4,20 @@
 #include "board/tiles/TileEntity.h"
 #include "engine/scene/Transform.h"
 #include "engine/signals/Signals.h"
+#include "engine/tweens/Sequence.h"
 #include "framework/audio/IVibration.h"
+#include "framework/popups/PopUp.h"
 #include "framework/services/Service.h"
 #include "framework/widgets/InputBlockers.h"
+#include "net/config/GameConfigs.h"
+#include "net/config/VeltraConfig.h"
 #include "net/data/Database.h"
 #include "platform/Log.h"
+#include "session/effects/EffectChain.h"
 #include "session/hud/TargetBar.h"
+#include "session/results/LosePopUp.h"
+#include "session/winlose/LevelCompleteMessages.h"
+#include "session/winlose/WinLoseLogger.h"
 
 #include <algorithm>
 
@@ -40,8 +48,26 @@ void ScoreWinStrategy::OnLevelCompleted() {
         return;
     }
     isComplete = true;
+    if (Database::Level() >
+        Veltra::VeltraCore::Scripts::RemoteConfig::VeltraConfig::Instance<LevelConfig>()->MaxLevel) {
+        LevelManager::SetExtraLevel(LevelManager::ExtraLevel() + 1);
+        return;
+    }
     Database::SetLevel(Database::Level() + 1);
-    // The level-complete report and the clan and contest scores come with their own features.
+    const WinLoseLogger& logger = WinLoseLogger::Instance();
+    CsCompleteLevelTavimo report;
+    report.level = logger.CacheLogLevel;
+    report.durationInSec = logger.CacheDuration;
+    report.moveCount = logger.CacheMoveCount;
+    report.Send();
+}
+
+bool LoseStrategy::FreeForLoseTest(const TileEntity& tile) {
+    if (tile.Available()) {
+        return true;
+    }
+    const auto* lockable = dynamic_cast<const ILockableTile*>(&tile);
+    return lockable && lockable->IsUnlocking() && tile.Empty();
 }
 
 LoseState LoseStrategy::CheckLoseState() {
@@ -52,7 +78,7 @@ LoseState LoseStrategy::CheckLoseState() {
     const BoardEntity* board = manager->GetBoardEntity();
     const bool anyFree =
         board && std::any_of(board->TileEntities.begin(), board->TileEntities.end(),
-                             [](const Engine::Ref<TileEntity>& tile) { return tile && tile->Available(); });
+                             [](const Engine::Ref<TileEntity>& tile) { return tile && FreeForLoseTest(*tile); });
     if (!anyFree) {
         return LoseState::OutOfSpace;
     }
@@ -67,8 +93,22 @@ void LoseStrategy::OnLoseGame(LoseState state) {
     if (state == LoseState::NONE) {
         return;
     }
-    // The lose and out-of-moves popups come with the end-of-level screens.
-    loseAudio.Play();
+    UI::LoseResultPopUp* popup = nullptr;
+    if (state == LoseState::OutOfMove) {
+        popup = Brackwell::Runtime::PopUp::GetDefault<UI::OutOfMovePopup>();
+    } else if (state == LoseState::OutOfSpace) {
+        popup = Brackwell::Runtime::PopUp::GetDefault<UI::LosePopUp>();
+    }
+    if (!popup) {
+        return;
+    }
+    popup->SetupRequirements();
+    Engine::Audio sound = loseAudio;
+    Engine::Sequence show;
+    show.AppendCallback([sound] { sound.Play(); });
+    // Asked for now, so input is held from the decision until the popup is up.
+    show.Append(Brackwell::Runtime::DoShow(*popup));
+    show.SetDelay(LOSE_POPUP_DELAY_SECONDS);
 }
 
 void WinLoseManager::OnCreate() {
@@ -81,11 +121,20 @@ void WinLoseManager::OnCreate() {
     });
     loseStrategy = std::make_unique<LoseStrategy>(loseAudio);
     winStrategy = std::make_unique<ScoreWinStrategy>();
+    WinLoseLogger::Instance().Init();
 }
 
 bool WinLoseManager::OnSignal(const BoardSignal&) {
     LevelManager* manager = LevelManager::Instance();
     if (winStrategy->IsWin()) {
+        WinLoseLogger& logger = WinLoseLogger::Instance();
+        const TargetBar* bar = TargetBar::Instance();
+        logger.CacheMoveCount = bar ? bar->MoveCount() : 0;
+        if (manager) {
+            logger.CacheDuration =
+                std::chrono::duration<double>(std::chrono::system_clock::now() - manager->StartTime()).count();
+            logger.CacheLogLevel = manager->CurrentAssetLevelIndex();
+        }
         if (manager) {
             manager->stopCheckQueue = true;
             manager->OnWin();
@@ -106,6 +155,7 @@ bool WinLoseManager::OnSignal(const BoardSignal&) {
         return true;
     }
     Platform::Log::Info("Level lost: {}", state == LoseState::OutOfSpace ? "out of space" : "out of moves");
+    WinLoseLogger::Instance().LogLose();
     InvokeLose();
     loseStrategy->OnLoseGame(state);
     Brackwell::Runtime::Service<Brackwell::Runtime::IVibration>::Impl().Failure();
@@ -117,7 +167,17 @@ Engine::Routine WinLoseManager::IEWaitToPlayEffectChain() {
         const TargetBar* bar = TargetBar::Instance();
         return !bar || bar->RemainBarFill() == 0;
     });
-    // The level-end effect chain comes with the end-of-level screens; the input block stays until the next load.
+    const LevelManager* manager = LevelManager::Instance();
+    auto* chain = manager ? manager->GetObject().GetComponent<EffectChain>() : nullptr;
+    if (!chain) {
+        co_return;
+    }
+    // The win popup sits under the in-level blocker: the chain takes over. Its popup holds all input from the moment
+    // the chain is built until the popup is up, so nothing on the board can be touched in between.
+    if (auto* blocker = UI::BlockUIInGame::Instance()) {
+        blocker->Unlock();
+    }
+    chain->PlayEffect();
 }
 
 }  // namespace Tavimo::Runtime

@@ -48,11 +48,17 @@ private:
 };
 
 /// Lost when no tile can take a stack, or when a move limit is used up.
+class TileEntity;
+
 class LoseStrategy : public ILoseStrategy {
 public:
+    static constexpr float LOSE_POPUP_DELAY_SECONDS = 1;
+
     explicit LoseStrategy(Engine::Audio loseAudio) : loseAudio(std::move(loseAudio)) {}
     LoseState CheckLoseState() override;
     void OnLoseGame(LoseState state) override;
+    /// Takes a stack now, or is an empty tile already opening, which will take one once its effect has played.
+    static bool FreeForLoseTest(const TileEntity& tile);
 
 private:
     Engine::Audio loseAudio;

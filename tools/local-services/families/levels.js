@@ -80,6 +80,17 @@ module.exports = {
             return undefined;
         },
 
+        // A won level: the answer carries the facts back, and the game sends the win's analytics only then.
+        cs_complete_level_tavimo(connection, message) {
+            const { level, durationInSec, moveCount } = message;
+            if (!Number.isInteger(level) || level < 1 || !Number.isInteger(moveCount) || moveCount < 0
+                || typeof durationInSec !== 'number' || !Number.isFinite(durationInSec) || durationInSec < 0) {
+                return { success: false, code: 'bad_level_report', message: 'A level, a duration and a move count' };
+            }
+            connection.send('sc_complete_level_tavimo', { level, durationInSec, moveCount });
+            return undefined;
+        },
+
         // The log has it.
         cs_level_error() {},
         cs_status_level() {},

@@ -67,6 +67,20 @@ test('a login needs the token of its account, and accounts survive a restart', a
     assert.equal(stat.mode & 0o077, 0, 'an account file is for its owner only');
 });
 
+test('a won level is answered with its own facts, and a report that cannot be one is refused', async (t) => {
+    const server = await startServer(t, temporaryFolder(t));
+    const { client, account } = await newAccount(server.port);
+    client.close();
+    const player = await WireClient.session(server.port, { code: account.code, token: account.token });
+    t.after(() => player.close());
+    await player.next('sc_login');
+    player.emit('cs_complete_level_tavimo', { level: 12, durationInSec: 48.25, moveCount: 17 });
+    const answer = await player.next('sc_complete_level_tavimo');
+    assert.deepEqual([answer.level, answer.durationInSec, answer.moveCount], [12, 48.25, 17]);
+    player.emit('cs_complete_level_tavimo', { level: '12', durationInSec: 1, moveCount: 1, _id: 'bad', r: 2 });
+    assert.equal((await player.next('cs_sc_response')).code, 'bad_level_report');
+});
+
 test('uploads in both forms are stored, and what cannot be a record is refused', async (t) => {
     const data = temporaryFolder(t);
     const server = await startServer(t, data);

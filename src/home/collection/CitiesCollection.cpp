@@ -1,0 +1,285 @@
+#include "home/collection/CitiesCollection.h"
+
+#include "engine/scene/Object.h"
+#include "engine/scene/Transform.h"
+#include "engine/templates/Template.h"
+#include "engine/tweens/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
+#include "framework/audio/IVibration.h"
+#include "framework/services/Service.h"
+#include "home/buildings/HomeBuildingManager.h"
+#include "home/buildings/UIHomeBuilding.h"
+#include "net/config/GameConfigs.h"
+#include "net/data/Database.h"
+
+#include <algorithm>
+#include <cctype>
+#include <memory>
+
+namespace Tavimo::Runtime::CityCollection {
+
+int CitiesCollection::CurrentCityIndex() {
+    return HomeBuildingManager::HomeBuildingCfg().GetCurrentCityIndex(Database::BuildingBrick());
+}
+
+void CitiesCollection::Initialize() {
+    activeCityIndex = CurrentCityIndex();
+}
+
+void CitiesCollection::OnEnable() {
+    activeCityIndex = CurrentCityIndex();
+    SetArrowsInteractable(true);
+}
+
+void CitiesCollection::OnDisable() {
+    const int current = CurrentCityIndex();
+    if (activeCityIndex != current) {
+        if (HomeBuildingManager* manager = HomeBuildingManager::Instance()) {
+            manager->Initialize(activeCityIndex, current);
+        }
+        activeCityIndex = current;
+        if (UIHomeBuilding* screen = UIHomeBuilding::Instance()) {
+            screen->EnableBuilding();
+        }
+    }
+}
+
+void CitiesCollection::SetArrowsInteractable(bool on) {
+    for (const auto* arrow : {&nextCityButton, &prevCityButton}) {
+        if (*arrow) {
+            (*arrow)->SetInteractable(on);
+        }
+    }
+}
+
+Engine::Routine CitiesCollection::IEButtonDelay(float delay) {
+    SetArrowsInteractable(false);
+    co_await Engine::Seconds(delay);
+    SetArrowsInteractable(true);
+}
+
+void CitiesCollection::MoveTo(int index) {
+    StartRoutine(IEButtonDelay(ButtonDelay));
+    if (HomeBuildingManager* manager = HomeBuildingManager::Instance()) {
+        manager->Initialize(activeCityIndex, index);
+    }
+    activeCityIndex = index;
+    if (UIHomeBuilding* screen = UIHomeBuilding::Instance()) {
+        if (activeCityIndex == CurrentCityIndex()) {
+            screen->EnableBuilding();
+        } else {
+            screen->DisableBuilding();
+        }
+    }
+}
+
+void CitiesCollection::OnShowNextCity() {
+    if (activeCityIndex >= CurrentCityIndex()) {
+        return;
+    }
+    MoveTo(activeCityIndex + 1);
+}
+
+void CitiesCollection::OnShowPreviousCity() {
+    if (activeCityIndex <= 0) {
+        return;
+    }
+    MoveTo(activeCityIndex - 1);
+}
+
+void CitiesCollection::ShowCityByIndex(int index) {
+    if (index < 0 || index > CurrentCityIndex() || index == activeCityIndex) {
+        return;
+    }
+    MoveTo(index);
+}
+
+bool CitiesCollectionItem::IsUnlocked() const {
+    return CitiesCollection::CurrentCityIndex() >= index;
+}
+
+void CitiesCollectionItem::SetupItem(int cityIndex, std::string name, ClickAction action) {
+    index = cityIndex;
+    cityName = std::move(name);
+    if (itemName) {
+        itemName->SetText(cityName);
+    }
+    onClickAction.push_back(std::move(action));
+}
+
+void CitiesCollectionItem::SetLook(Engine::Color color, bool locked) {
+    if (itemImage) {
+        itemImage->SetColor(color);
+    }
+    if (lockIcon) {
+        lockIcon->SetActive(locked);
+    }
+}
+
+void CitiesCollectionItem::SetSelectedVisual() {
+    SetLook(selectedColor, false);
+}
+
+void CitiesCollectionItem::SetNormalVisual() {
+    SetLook(normalColor, false);
+}
+
+void CitiesCollectionItem::SetDisabledVisual() {
+    SetLook(disabledColor, true);
+}
+
+void CitiesCollectionItem::OnEnable() {
+    onItemClicked.Subscribe(*this, [this](int clicked) { OnItemClicked(clicked); });
+}
+
+void CitiesCollectionItem::OnDisable() {
+    onItemClicked.Unsubscribe(*this);
+}
+
+void CitiesCollectionItem::OnItemClicked(int clickedIndex) {
+    if (!IsUnlocked()) {
+        return;
+    }
+    if (clickedIndex == index) {
+        SetSelectedVisual();
+    } else {
+        SetNormalVisual();
+    }
+}
+
+Engine::Sequence CitiesCollectionItem::LockEffect() {
+    Engine::Sequence shake;
+    if (!lockIcon) {
+        return shake;
+    }
+    Engine::Transform& lock = lockIcon->GetTransform();
+    lock.SetLocalEulerAngles({0, 0, 0});
+    shake.Append(Engine::Tweens::LocalRotate(lock, {0, 0, SHAKE_ANGLE}, SHAKE_EDGE_SECONDS));
+    float angle = -SHAKE_ANGLE;
+    for (int swing = 0; swing < SHAKE_SWINGS; ++swing) {
+        shake.Append(Engine::Tweens::LocalRotate(lock, {0, 0, angle}, SHAKE_SWING_SECONDS));
+        angle = -angle;
+    }
+    shake.Append(Engine::Tweens::LocalRotate(lock, {0, 0, 0}, SHAKE_EDGE_SECONDS));
+    shake.SetTarget(lock);
+    return shake;
+}
+
+void CitiesCollectionItem::OnPointerClick(const Engine::UI::PointerData& /*pointer*/) {
+    if (!IsUnlocked()) {
+        Brackwell::Runtime::Service<Brackwell::Runtime::IVibration>::Impl().Failure();
+        if (lockIcon) {
+            Engine::Tweens::Kill(lockIcon->GetTransform());
+        }
+        LockEffect();
+        return;
+    }
+    // Copied first: an action may set the row up again.
+    const std::vector<ClickAction> actions = onClickAction;
+    for (const ClickAction& action : actions) {
+        action(index, cityName);
+    }
+    onItemClicked(index);
+}
+
+void CitiesCollectionListView::OnCreate() {
+    if (hierarchyItem && itemsCache.empty()) {
+        itemsCache.push_back(hierarchyItem);
+    }
+}
+
+void CitiesCollectionListView::OnEnable() {
+    HomeBuildingManager* manager = HomeBuildingManager::Instance();
+    if (!manager) {
+        return;
+    }
+    const std::vector<std::string> names = manager->CitiesNameSortByIndex();
+    Setup(names);
+    if (CitiesCollection* collection = CitiesCollection::Instance.Get()) {
+        ScrollTo(collection->ActiveCityIndex(), static_cast<int>(names.size()));
+    }
+}
+
+void CitiesCollectionListView::Setup(const std::vector<std::string>& citiesName) {
+    CitiesCollection* collection = CitiesCollection::Instance.Get();
+    const int active = collection ? collection->ActiveCityIndex() : 0;
+    const int total = static_cast<int>(citiesName.size());
+    Engine::Ref<CitiesCollectionListView> self(this);
+    auto action = [self, total](int index, const std::string& name) {
+        if (CitiesCollection* cities = CitiesCollection::Instance.Get()) {
+            cities->ShowCityByIndex(index);
+        }
+        if (self && self->currentCityNameLabel) {
+            self->currentCityNameLabel->SetText(name);
+        }
+        if (self) {
+            self->ScrollTo(index, total);
+        }
+    };
+    for (size_t i = 0; i < citiesName.size(); ++i) {
+        std::string name = citiesName[i];
+        std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::toupper(c); });
+        if (i >= itemsCache.size() && hierarchyItem) {
+            Engine::Object& copy =
+                Engine::Templates::Clone(hierarchyItem->GetObject(), content ? &content->GetObject() : nullptr);
+            itemsCache.emplace_back(copy.GetComponent<CitiesCollectionItem>());
+        }
+        CitiesCollectionItem* row = i < itemsCache.size() ? itemsCache[i].Get() : nullptr;
+        if (!row) {
+            continue;
+        }
+        row->SetupItem(static_cast<int>(i), name, action);
+        if (static_cast<int>(i) == active) {
+            if (currentCityNameLabel) {
+                currentCityNameLabel->SetText(name);
+            }
+            row->SetSelectedVisual();
+        } else {
+            row->SetNormalVisual();
+        }
+        if (!row->IsUnlocked()) {
+            row->SetDisabledVisual();
+        }
+        row->GetObject().SetActive(true);
+    }
+    for (size_t i = citiesName.size(); i < itemsCache.size(); ++i) {
+        if (itemsCache[i]) {
+            itemsCache[i]->GetObject().SetActive(false);
+        }
+    }
+}
+
+void CitiesCollectionListView::ScrollTo(int index, int totalItem) {
+    if (!scrollRect) {
+        return;
+    }
+    if (index <= 0) {
+        scrollRect->SetNormalizedPosition({0, 1});
+        return;
+    }
+    auto* row = hierarchyItem ? dynamic_cast<Engine::UI::RectTransform*>(&hierarchyItem->GetTransform()) : nullptr;
+    auto* view = dynamic_cast<Engine::UI::RectTransform*>(&scrollRect->GetTransform());
+    const float rowHeight = row ? row->Size().y : 0;
+    const float visible = (view && rowHeight > 0) ? view->Size().y / rowHeight : 0;
+    const float span = static_cast<float>(totalItem) - visible;
+    const float position = span > 0 ? 1 - static_cast<float>(index) / span : 1;
+    scrollRect->SetNormalizedPosition({0, std::clamp(position, 0.0f, 1.0f)});
+}
+
+void CityListToggleButton::ToggleList() {
+    if (citiesListBoard) {
+        citiesListBoard->SetActive(true);
+    }
+}
+
+void CityListCloseButton::OnPointerClick(const Engine::UI::PointerData& /*pointer*/) {
+    if (citiesListBoard) {
+        citiesListBoard->SetActive(false);
+    }
+}
+
+}  // namespace Tavimo::Runtime::CityCollection

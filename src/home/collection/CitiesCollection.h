@@ -1,0 +1,146 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/records/Json.h"
+#include "engine/routines/Routine.h"
+#include "engine/scene/Component.h"
+#include "engine/signals/Notice.h"
+#include "engine/tweens/Sequence.h"
+#include "engine/ui/EventSystem.h"
+#include "framework/singletons/MonoSingleton.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace Engine::UI {
+class Button;
+class Image;
+class Label;
+class RectTransform;
+class ScrollView;
+}  // namespace Engine::UI
+
+/// The finished cities, visited again from the building screen: arrows step through them and a list jumps to one.
+/// Only the finished cities and the one under construction can be shown.
+namespace Tavimo::Runtime::CityCollection {
+
+class CitiesCollection : public Pennick::MonoSingleton<CitiesCollection> {
+public:
+    static constexpr float ButtonDelay = 0.5f;
+
+    /// The city under construction, or the last one once all are complete.
+    static int CurrentCityIndex();
+    int ActiveCityIndex() const { return activeCityIndex; }
+
+    void OnShowNextCity();
+    void OnShowPreviousCity();
+    void ShowCityByIndex(int index);
+    void Initialize();
+    Engine::Routine IEButtonDelay(float delay);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void MoveTo(int index);
+    void SetArrowsInteractable(bool on);
+
+    Engine::Ref<Engine::UI::Button> nextCityButton;
+    Engine::Ref<Engine::UI::Button> prevCityButton;
+    int activeCityIndex = 0;
+
+    DESCRIBE(CitiesCollection, (), (nextCityButton, prevCityButton, OnShowNextCity, OnShowPreviousCity))
+};
+
+/// One row of the city list. A locked row shakes its lock when touched; an unlocked one shows its city.
+class CitiesCollectionItem : public Engine::Component, public Engine::UI::IPointerClick {
+public:
+    static constexpr float SHAKE_ANGLE = 10;
+    static constexpr float SHAKE_EDGE_SECONDS = 0.03f;
+    static constexpr float SHAKE_SWING_SECONDS = 0.06f;
+    static constexpr int SHAKE_SWINGS = 6;
+
+    using ClickAction = std::function<void(int index, const std::string& name)>;
+
+    void SetupItem(int cityIndex, std::string name, ClickAction action);
+    void SetSelectedVisual();
+    void SetNormalVisual();
+    void SetDisabledVisual();
+    void OnItemClicked(int clickedIndex);
+    Engine::Sequence LockEffect();
+    bool IsUnlocked() const;
+    void OnPointerClick(const Engine::UI::PointerData& pointer) override;
+
+    int Index() const { return index; }
+    const std::string& CityName() const { return cityName; }
+
+    static inline Engine::Notice<int> onItemClicked;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void SetLook(Engine::Color color, bool locked);
+
+    Engine::Ref<Engine::UI::Label> itemName;
+    Engine::Ref<Engine::UI::Image> itemImage;
+    Engine::Ref<Engine::Object> lockIcon;
+    Engine::Color selectedColor = Engine::Color::Hex(0x5CD150);
+    Engine::Color normalColor = Engine::Color::Hex(0xFFF4DE);
+    Engine::Color disabledColor = Engine::Color::Hex(0xB8B3C8);
+    int index = 0;
+    std::string cityName;
+    std::vector<ClickAction> onClickAction;
+
+    DESCRIBE(CitiesCollectionItem, (), (itemName, itemImage, lockIcon, selectedColor, normalColor, disabledColor))
+};
+
+/// The list of every city, with the shown city's name above it.
+class CitiesCollectionListView : public Engine::Component {
+public:
+    void Setup(const std::vector<std::string>& citiesName);
+    void ScrollTo(int index, int totalItem);
+    const std::vector<Engine::Ref<CitiesCollectionItem>>& Items() const { return itemsCache; }
+
+protected:
+    void OnCreate() override;
+    void OnEnable() override;
+
+private:
+    Engine::Ref<Engine::UI::Label> currentCityNameLabel;
+    Engine::Ref<Engine::UI::ScrollView> scrollRect;
+    Engine::Ref<Engine::UI::RectTransform> content;
+    Engine::Ref<CitiesCollectionItem> hierarchyItem;
+    std::vector<Engine::Ref<CitiesCollectionItem>> itemsCache;
+
+    DESCRIBE(CitiesCollectionListView, (), (currentCityNameLabel, scrollRect, content, hierarchyItem))
+};
+
+/// Opens the city list.
+class CityListToggleButton : public Engine::Component, public Engine::UI::IPointerClick {
+public:
+    void ToggleList();
+    void OnPointerClick(const Engine::UI::PointerData& /*pointer*/) override { ToggleList(); }
+
+private:
+    Engine::Ref<Engine::Object> citiesListBoard;
+
+    DESCRIBE(CityListToggleButton, (), (citiesListBoard))
+};
+
+/// Closes the city list.
+class CityListCloseButton : public Engine::Component, public Engine::UI::IPointerClick {
+public:
+    void OnPointerClick(const Engine::UI::PointerData& pointer) override;
+
+private:
+    Engine::Ref<Engine::Object> citiesListBoard;
+
+    DESCRIBE(CityListCloseButton, (), (citiesListBoard))
+};
+
+}  // namespace Tavimo::Runtime::CityCollection

@@ -1,0 +1,117 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/records/Json.h"
+#include "engine/scene/Component.h"
+#include "home/navigator/Navigator.h"
+
+#include <string>
+
+namespace Engine::UI {
+class Button;
+class Image;
+class LayoutElement;
+}  // namespace Engine::UI
+
+namespace Tavimo::Runtime {
+
+/// A tab of the navigation bar: it grows and takes its selected picture and caption when selected.
+class NavigatorBarElement : public Engine::Component, public INavigatorElement {
+public:
+    static constexpr const char* LOCKED_TOAST = "This feature is locked";
+    static constexpr float GROW_SECONDS = 0.3f;
+    static constexpr float SHRINK_SECONDS = 0.2f;
+    static constexpr float UNSELECT_PICTURE_AT = 0.105f;
+
+    Engine::Sequence Activate() override;
+    Engine::Sequence Deactivate() override;
+    bool IsEnabled() const override { return true; }
+
+    void CheckOnClick();
+    void OnClick();
+    void ActivateWithoutClick() { CheckOnClick(); }
+    void SetupData();
+
+    int Index() const { return index; }
+
+protected:
+    void OnCreate() override;
+
+    Engine::Ref<Navigator> navigator;
+
+private:
+    void SetSprite(const std::string& sprite);
+    void SetSize(float width, float height);
+
+    Engine::Ref<Engine::UI::LayoutElement> layoutElement;
+    Engine::Ref<Engine::UI::Image> image;
+    std::string selectedSprite;
+    std::string unselectedSprite;
+    Engine::Ref<Engine::Object> text;
+    int index = 0;
+    Engine::Ref<Engine::UI::Button> button;
+    bool isNoAds = false;
+    int selectedX = 0;
+    int selectedY = 0;
+    int unselectedX = 0;
+    int unselectedY = 0;
+
+    DESCRIBE(NavigatorBarElement, (),
+             (layoutElement, image, navigator, selectedSprite, unselectedSprite, text, index, button, isNoAds,
+              CheckOnClick))
+};
+
+class HomeNavigatorBarElement : public NavigatorBarElement {
+public:
+    Engine::Object* GetContent() override { return uiHome.Get(); }
+
+private:
+    Engine::Ref<Engine::Object> uiHome;
+
+    DESCRIBE(HomeNavigatorBarElement, (NavigatorBarElement), (uiHome))
+};
+
+/// Selects itself when a coin counter is pressed.
+class ShopNavigatorBarElement : public NavigatorBarElement {
+public:
+    Engine::Object* GetContent() override;
+    bool IsEnabled() const override;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    DESCRIBE(ShopNavigatorBarElement, (NavigatorBarElement), ())
+};
+
+/// The leaderboard's tab. The game has no leaderboard screen, so it stays locked whatever the player's level.
+class RankNavigatorBarElement : public NavigatorBarElement {
+public:
+    Engine::Object* GetContent() override { return nullptr; }
+    bool IsEnabled() const override { return false; }
+
+private:
+    Engine::Ref<Engine::Object> lockIcon;
+
+    DESCRIBE(RankNavigatorBarElement, (NavigatorBarElement), (lockIcon))
+};
+
+/// The clan's tab; locked like the leaderboard's, as the game has no clan screen.
+class ClanNavigatorBarElement : public NavigatorBarElement {
+public:
+    Engine::Object* GetContent() override { return nullptr; }
+    bool IsEnabled() const override { return false; }
+
+    DESCRIBE(ClanNavigatorBarElement, (NavigatorBarElement), ())
+};
+
+/// Always locked.
+class CollectionNavigatorBarElement : public NavigatorBarElement {
+public:
+    Engine::Object* GetContent() override;
+    bool IsEnabled() const override { return false; }
+
+    DESCRIBE(CollectionNavigatorBarElement, (NavigatorBarElement), ())
+};
+
+}  // namespace Tavimo::Runtime

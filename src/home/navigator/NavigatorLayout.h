@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/records/Json.h"
+#include "engine/scene/Component.h"
+
+namespace Engine::UI {
+class RectTransform;
+}
+
+namespace Tavimo::Runtime {
+
+/// Makes the bar taller on wide screens, where its tabs would look squat.
+class NavigatorBarWithAdsScaler : public Engine::Component {
+public:
+    /// Screens whose height is less than this many widths count as wide.
+    static constexpr float WIDE_RATIO = 1.5f;
+    static constexpr float WIDE_HEIGHT = 371;
+
+    void CalculateHeight();
+
+protected:
+    void OnCreate() override { CalculateHeight(); }
+
+    DESCRIBE(NavigatorBarWithAdsScaler, (), ())
+};
+
+/// Keeps a scrolling screen's viewport clear of the navigation bar.
+class NavigatorViewportResize : public Engine::Component {
+public:
+    /// The bar's height without ads, before the bar has published its own.
+    static constexpr float NO_ADS_CLEARANCE = 190;
+
+    void UpdateHeight();
+    void OnBuyNoAdsPack();
+
+protected:
+    void OnEnable() override;
+    void OnStart() override { UpdateHeight(); }
+    void OnDisable() override;
+
+private:
+    Engine::Ref<Engine::UI::RectTransform> viewport;
+
+    DESCRIBE(NavigatorViewportResize, (), (viewport))
+};
+
+}  // namespace Tavimo::Runtime

@@ -1,0 +1,82 @@
+#include "shop/Shop.h"
+
+#include "engine/records/Types.h"
+#include "engine/scene/Loop.h"
+#include "engine/templates/Template.h"
+#include "shop/booster/UIBuyBooster.h"
+#include "shop/iap/Adapter.h"
+#include "shop/iap/IAPManager.h"
+#include "shop/iap/UIPackElement.h"
+#include "shop/iap/UIPurchasable.h"
+#include "shop/offers/ClosePopupOnExpireTime.h"
+#include "shop/offers/OfferHelpers.h"
+#include "shop/offers/UILimitTimePurchasable.h"
+#include "shop/packs/PackAdapters.h"
+#include "shop/packs/PackViews.h"
+#include "shop/packs/StorePacks.h"
+#include "shop/scroller/AdvanceScrollView.h"
+#include "shop/scroller/ChapterPackScroller.h"
+#include "shop/scroller/PackCells.h"
+#include "shop/ui/ElementShopManager.h"
+#include "shop/ui/UIPack.h"
+#include "shop/ui/UIShop.h"
+
+namespace Tavimo::Runtime {
+
+void RegisterShop() {
+    using Engine::Types;
+    Types::Component<IAPManager>("IAPManager");
+    // From the first scene on, so that a purchase left unfinished by the last run is delivered again at start.
+    Engine::Startup::Add(Engine::Startup::Wave::AfterFirstScene, [] { IAPManager::Instance(); });
+    Types::Component<ButtonPurchase>("ButtonPurchase");
+
+    Types::Record<CoinPack>("Tavimo.Runtime.CoinPack");
+    Types::Record<HeartPack>("Tavimo.Runtime.HeartPack");
+    Types::Record<CommonPack>("Tavimo.Runtime.CommonPack");
+    Types::Record<DailyPack>("Tavimo.Runtime.DailyPack");
+    Types::Record<TavimoPack>("Tavimo.Runtime.TavimoPack");
+    Types::Record<NoAdsPack>("Tavimo.Runtime.NoAdsPack");
+    Types::Record<SuperNoAdsPack>("Tavimo.Runtime.SuperNoAdsPack");
+    Types::Component<UICoinPack>("UICoinPack");
+    Types::Component<UIHeartPack>("UIHeartPack");
+    Types::Component<UIBaseIAPPack>("UIBaseIAPPack");
+    Types::Component<UINoAdsPack>("UINoAdsPack");
+    Types::Component<UISuperNoAdsPack>("UISuperNoAdsPack");
+    Types::Component<UINoAdsPackHome>("UINoAdsPackHome");
+    RegisterPackAdapters();
+
+    Types::Component<UIShop>("UIShop");
+    Types::Component<UIShopButton>("UIShopButton");
+    Types::Record<UIShop::ShopGroup>("Tavimo.Runtime.UIShop+ShopGroup");
+    Types::Record<UIShop::ShopCoinGroup>("Tavimo.Runtime.UIShop+ShopCoinGroup");
+    Types::Component<UIPack>("UIPack");
+    Types::Component<UIPackElement>("UIPackElement");
+    ElementShopManager::Register<CoinPack>("UICoinPack");
+    ElementShopManager::Register<HeartPack>("UIHeartPack");
+    ElementShopManager::Register<CommonPack>("UIBaseIAPPack");
+    ElementShopManager::Register<DailyPack>("UIBaseIAPPack");
+    ElementShopManager::Register<TavimoPack>("UIBaseIAPPack");
+    ElementShopManager::Register<NoAdsPack>("UINoAdsPack");
+    ElementShopManager::Register<SuperNoAdsPack>("UISuperNoAdsPack");
+
+    Types::Component<UIBuyBooster>("UIBuyBooster");
+    Types::Component<UIBoosterPurchase>("UIBoosterPurchase");
+    Types::Component<UIBoosterExpandPurchase>("UIBoosterExpandPurchase");
+    RegisterBoosterAdapters();
+
+    Types::Component<Scroller::AdvanceScrollView>("AdvanceScrollView");
+    Types::Component<Scroller::PackCellView>("PackCellView");
+    Types::Record<Scroller::IAPScroller::IAPLoadShopScrollerStrategy>(
+        "Scroller.IAPScroller.IAPLoadShopScrollerStrategy");
+    Types::Record<Scroller::IAPScroller::IAPLoseGameDataStrategy>("Scroller.IAPScroller.IAPLoseGameDataStrategy");
+    Types::Component<Scroller::IAPScroller::ChapterPackScroller>("ChapterPackScroller");
+    Types::Component<Scroller::IAPScroller::ChapterScrollBar>("ChapterScrollBar",
+                                                              Scroller::IAPScroller::ChapterScrollBar::EXECUTION_ORDER);
+    Types::Component<Scroller::IAPScroller::IAPMonoScroller>("IAPMonoScroller");
+    Types::Component<Scroller::IAPScroller::WidthForceExpand>("WidthForceExpand");
+
+    Types::Component<ClosePopupOnExpireTime>("ClosePopupOnExpireTime");
+    Types::Component<Iap::BindingPurchasableData>("BindingPurchasableData");
+}
+
+}  // namespace Tavimo::Runtime

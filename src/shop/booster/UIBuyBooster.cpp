@@ -1,0 +1,86 @@
+#include "shop/booster/UIBuyBooster.h"
+
+#include "engine/scene/Object.h"
+#include "rewards/gifts/CoinGift.h"
+#include "shop/iap/IAPManager.h"
+
+namespace Tavimo::Runtime {
+
+void UIBoosterPurchase::Set(const Reward::PowerUpGift& gift) {
+    const std::string& sprite = dynamic_cast<const Reward::HammerGift*>(&gift) ? hammer
+                                : dynamic_cast<const Reward::SwapGift*>(&gift) ? swap
+                                : dynamic_cast<const Reward::UndoGift*>(&gift) ? undo
+                                                                               : refresh;
+    if (image && !sprite.empty()) {
+        image->SetSprite(sprite);
+    }
+    if (value) {
+        value->SetText("x" + gift.ToText());
+    }
+}
+
+void UIBoosterExpandPurchase::Set(const std::string& price) {
+    if (label) {
+        label->SetText(price);
+    }
+}
+
+void BoosterAdsAdapter::Bind(UIBoosterPurchase& uiElement, BoosterAds& element) {
+    if (element.Gift()) {
+        uiElement.Set(*element.Gift());
+    }
+}
+
+void BoosterCoinAdapter::Bind(UIBoosterExpandPurchase& uiElement, BoosterCoin& element) {
+    if (element.Gift()) {
+        uiElement.Set(*element.Gift());
+    }
+    uiElement.Set(CoinGift(element.Price()).ToText());
+}
+
+void BoosterIapAdapter::Bind(UIBoosterExpandPurchase& uiElement, BoosterIap& element) {
+    if (element.Gift()) {
+        uiElement.Set(*element.Gift());
+    }
+    std::string price;
+    if (IapUtility::IsValidPrice(IAPManager::Instance().GetProductPrice(element.ProductId()), price)) {
+        uiElement.Set(price);
+    }
+}
+
+void UIBuyBooster::Set(Mode mode, std::vector<std::shared_ptr<IPurchasable>> offers) {
+    purchasable = std::move(offers);
+    const std::pair<Mode, Engine::Ref<Engine::Object>*> objects[] = {
+        {Mode::Hammer, &Hammer}, {Mode::Refresh, &Refresh}, {Mode::Swap, &Swap}, {Mode::Undo, &Undo}};
+    for (const auto& [each, object] : objects) {
+        if (*object) {
+            (*object)->SetActive(each == mode);
+        }
+    }
+    Bind();
+}
+
+void UIBuyBooster::Bind() {
+    for (size_t i = 0; i < purchasable.size() && i < uiPurchasable.size(); ++i) {
+        if (purchasable[i] && uiPurchasable[i]) {
+            Adapter::Bind(purchasable[i], *uiPurchasable[i]);
+        }
+    }
+}
+
+void UIBuyBooster::OnEnable() {
+    storeReady = IAPManager::onInitPurchaserSuccessEvent.Subscribe(*this, [this] { Bind(); });
+}
+
+void UIBuyBooster::OnDisable() {
+    storeReady.Unsubscribe();
+    purchasable.clear();
+}
+
+void RegisterBoosterAdapters() {
+    Adapter::Add<BoosterAds, UIBoosterPurchase, BoosterAdsAdapter>();
+    Adapter::Add<BoosterCoin, UIBoosterExpandPurchase, BoosterCoinAdapter>();
+    Adapter::Add<BoosterIap, UIBoosterExpandPurchase, BoosterIapAdapter>();
+}
+
+}  // namespace Tavimo::Runtime

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "shop/iap/IPurchasable.h"
+#include "shop/iap/UIPurchasable.h"
+
+#include <map>
+#include <memory>
+#include <typeindex>
+#include <utility>
+
+namespace Tavimo::Runtime {
+
+/// Fills a view of one kind from a purchasable of one kind.
+class IIapAdapter {
+public:
+    virtual ~IIapAdapter() = default;
+    /// Throws std::bad_cast when either is not of the adapter's kinds.
+    virtual void Bind(UIPurchasable& uiElement, IPurchasable& element) = 0;
+};
+
+/// `TView` and `TPurchasable` are the adapter's kinds; subclasses implement the typed `Bind`.
+template <class TView, class TPurchasable>
+class IIapAdapterOf : public IIapAdapter {
+public:
+    void Bind(UIPurchasable& uiElement, IPurchasable& element) final {
+        Bind(dynamic_cast<TView&>(uiElement), dynamic_cast<TPurchasable&>(element));
+    }
+
+protected:
+    virtual void Bind(TView& uiElement, TPurchasable& element) = 0;
+};
+
+/// The registry of adapters, by (purchasable class, view class): the one way screens put a purchasable into a view,
+/// so that neither knows the other's class. Filled once at start by the features' `Register` functions.
+class Adapter {
+public:
+    /// Throws std::logic_error when the pair has an adapter already.
+    template <class TPurchasable, class TView, class TAdapter>
+    static void Add() {
+        Add(typeid(TPurchasable), typeid(TView), std::make_shared<TAdapter>());
+    }
+    static void Add(std::type_index element, std::type_index uiElement, std::shared_ptr<IIapAdapter> adapter);
+
+    /// Puts `element` into `uiElement` through the adapter of their exact classes. Throws std::runtime_error
+    /// "Adapter with {purchasable} and UI {view}" when there is none; the view then keeps what it held.
+    static void Bind(const std::shared_ptr<IPurchasable>& element, UIPurchasable& uiElement);
+    static bool Has(std::type_index element, std::type_index uiElement);
+
+private:
+    static std::map<std::pair<std::type_index, std::type_index>, std::shared_ptr<IIapAdapter>>& Dictionary();
+};
+
+}  // namespace Tavimo::Runtime

@@ -1,0 +1,104 @@
+#include "shop/packs/PackAdapters.h"
+
+#include "engine/scene/Object.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "framework/widgets/NotificationTag.h"
+#include "net/data/Database.h"
+#include "shop/iap/IAPManager.h"
+
+#include <fmt/format.h>
+
+namespace Tavimo::Runtime {
+namespace {
+
+/// Writes the store's price of `productId` into `label` once the store has one; until then the template's text stays.
+bool WritePrice(const Engine::Ref<Engine::UI::Label>& label, const std::string& productId) {
+    std::string price;
+    if (!IapUtility::IsValidPrice(IAPManager::Instance().GetProductPrice(productId), price)) {
+        return false;
+    }
+    if (label) {
+        label->SetText(price);
+    }
+    return true;
+}
+
+/// The buy button while ads are on; the days left while they are off.
+void ShowNoAdsState(const Engine::Ref<Engine::Object>& btnPurchase, const Engine::Ref<Engine::UI::Label>& remain) {
+    const bool noAds = Database::NoAds();
+    if (btnPurchase) {
+        btnPurchase->SetActive(!noAds);
+    }
+    if (remain) {
+        remain->SetText(noAds ? fmt::format("{0} DAYS LEFT", Database::NoAdsRemainDay()) : "");
+    }
+}
+
+}  // namespace
+
+void CoinPackAdapter::Bind(UICoinPack& uiElement, CoinPack& element) {
+    if (uiElement.coin && element.coinGift) {
+        uiElement.coin->SetText(element.coinGift->ToText());
+    }
+    WritePrice(uiElement.price, element.product);
+    if (uiElement.coinImage) {
+        const std::string& product = element.product;
+        const std::string& sprite = product == "c_coin_pack_8"     ? uiElement.Pack8Dollar
+                                    : product == "c_coin_pack_15"  ? uiElement.Pack15Dollar
+                                    : product == "c_coin_pack_30"  ? uiElement.Pack30Dollar
+                                    : product == "c_coin_pack_55"  ? uiElement.Pack55Dollar
+                                    : product == "c_coin_pack_100" ? uiElement.Pack100Dollar
+                                                                   : uiElement.Pack2Dollar;
+        if (!sprite.empty()) {
+            uiElement.coinImage->SetSprite(sprite);
+        }
+    }
+    if (uiElement.specialTag) {
+        uiElement.specialTag->GetObject().SetActive(element.showTag);
+        if (element.showTag) {
+            uiElement.specialTag->SetNameTag(element.tagName);
+        }
+    }
+}
+
+void HeartPackAdapter::Bind(UIHeartPack& uiElement, HeartPack& element) {
+    if (uiElement.heart && element.heartGift) {
+        uiElement.heart->SetText(element.heartGift->ToText() + "min");
+    }
+    WritePrice(uiElement.price, element.product);
+    const bool medium = element.product == "c_inf_heart_pack_6";
+    const bool big = element.product == "c_inf_heart_pack_10";
+    const std::string& sprite = big ? uiElement.bigPack : medium ? uiElement.mediumPack : uiElement.smallPack;
+    if (uiElement.bgImage && !sprite.empty()) {
+        uiElement.bgImage->SetSprite(sprite);
+    }
+    if (uiElement.heart) {
+        uiElement.heart->SetColor(big ? uiElement.bigColor : medium ? uiElement.mediumColor : uiElement.smallColor);
+    }
+}
+
+void NoAdsAdapter::Bind(UINoAdsPack& uiElement, NoAdsPack& element) {
+    if (WritePrice(uiElement.txtPrice, element.ProductId())) {
+        ShowNoAdsState(uiElement.btnPurchase, uiElement.txtRemainDays);
+    }
+}
+
+void SuperNoAdsAdapter::Bind(UISuperNoAdsPack& uiElement, SuperNoAdsPack& element) {
+    uiElement.InitPack(element.ProductId());
+    uiElement.InitGift(element.GiftConfig());
+    ShowNoAdsState(uiElement.btnPurchase, uiElement.txtRemainDays);
+}
+
+void RegisterPackAdapters() {
+    Adapter::Add<CoinPack, UICoinPack, CoinPackAdapter>();
+    Adapter::Add<HeartPack, UIHeartPack, HeartPackAdapter>();
+    Adapter::Add<CommonPack, UIBaseIAPPack, CommonPackAdapter>();
+    Adapter::Add<DailyPack, UIBaseIAPPack, DailyPackAdapter>();
+    Adapter::Add<TavimoPack, UIBaseIAPPack, TavimoPackAdapter>();
+    Adapter::Add<NoAdsPack, UINoAdsPack, NoAdsAdapter>();
+    Adapter::Add<SuperNoAdsPack, UISuperNoAdsPack, SuperNoAdsAdapter>();
+    Adapter::Add<NoAdsPack, UINoAdsPackHome, NoAdsHomeAdapter>();
+}
+
+}  // namespace Tavimo::Runtime

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "board/tiles/TileEntity.h"
+#include "engine/audio/Audio.h"
+#include "engine/records/Json.h"
+#include "engine/scene/Transform.h"
+
+#include <string>
+
+namespace Tavimo::Runtime {
+
+/// A tile under a cover of layers (glass, roof, stone grass, planks, a stone figure) that takes no stack while any
+/// layer is left. Each clear on a linked tile strikes it once, whatever its colour, and breaks one layer; the last
+/// frees the tile, sends the kind's goal signal and queues the tile so that its stack merges at once. The hammer and
+/// the revive bombs strike once instead of removing the stack.
+///
+/// Kinds differ in what the cover stops besides stacks, in whether every layer or only the last counts towards the
+/// goal, and in their models: they say so with `Rules` and the two hooks.
+class CoverTileEntity : public TileEntity, public IObjective, public IHammerDestroyable, public IRequireTutorial {
+public:
+    struct Rules {
+        /// Covered, it takes no part in merges and swaps.
+        bool locksMerge = true;
+        /// Covered, it shows no count label.
+        bool hidesCount = true;
+        /// Every layer sends a goal signal, not only the last.
+        bool signalEachLayer = false;
+    };
+
+    bool Available() const override { return TileEntity::Available() && !Covered(); }
+    bool Swappable() const override { return !(rules.locksMerge && Covered()); }
+    bool ShouldShowCount() const override { return !(rules.hidesCount && Covered()); }
+    /// Covered: one strike, and the stack stays.
+    Engine::Tween RemoveAllStack() override;
+    bool Alive() const override { return layers > 0; }
+    Engine::Tween Impact(HexColor color) override;
+
+    int Layers() const { return layers; }
+    void SetLayers(int value) { layers = value; }
+    bool Covered() const { return layers > 0; }
+
+protected:
+    explicit CoverTileEntity(Rules rules) : rules(rules) {}
+
+    /// Every strike the cover has left, `destroySequenceInterval` apart, then the stack's removal: the level-end
+    /// clearing of the kinds that have one.
+    Engine::Tween StrikeAllThenRemove();
+    /// Hides the layer that the strike broke; `left` layers remain.
+    virtual void BreakLayer(int left) = 0;
+    /// Broadcasts the kind's goal signal for this tile.
+    virtual void SendGoalSignal() = 0;
+    /// Where the strike's burst shows.
+    virtual Engine::Vector3 StrikePoint() const { return TopStackPosition(); }
+
+    int layers = 0;
+    std::string vfxPrefab;
+    float delayDestroy = 0.5f;
+    float destroySequenceInterval = 0.3f;
+    Engine::Audio impactSfx;
+
+private:
+    Rules rules;
+
+    DESCRIBE(CoverTileEntity, (TileEntity), (vfxPrefab, delayDestroy, destroySequenceInterval, impactSfx))
+};
+
+}  // namespace Tavimo::Runtime

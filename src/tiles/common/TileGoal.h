@@ -1,0 +1,56 @@
+#pragma once
+
+#include "board/level/TypedJson.h"
+#include "board/requirements/LevelRequirementManager.h"
+#include "board/view/RequirementVisuals.h"
+#include "engine/records/Types.h"
+#include "platform/Log.h"
+
+#include <fmt/format.h>
+
+#include <string>
+
+/// What goal tile kinds share: a goal is a count record, a hit signal that the kind broadcasts, a listener that counts
+/// the signals and names the goal's four view templates, and a HUD counter. A kind states only its names.
+namespace Tavimo::Runtime {
+
+/// Where a goal's view templates live: "Assets/Tavimo/Prefabs/UI/Requirement/<folder>/<view><Goal|Target|...>".
+inline constexpr const char* REQUIREMENT_VIEWS = "Assets/Tavimo/Prefabs/UI/Requirement/";
+
+/// A kind's goal, counted from the hit signals `Signal` its tiles broadcast. `Names` gives, as static constants,
+/// `listener` (the class name the log shows), `folder` and `view` (the views' folder and name part) and `log` (the
+/// line written for each signal with its count, or empty).
+template <class Record, class Signal, class Names>
+class TileGoalListener : public CountRequirementListener<Record, Signal> {
+public:
+    std::string GoalRequirementKey() const override { return Key("Goal"); }
+    std::string TargetRequirementKey() const override { return Key("Target"); }
+    std::string LoseRequirementKey() const override { return Key("Lose"); }
+    std::string WinRequirementKey() const override { return Key("Win"); }
+
+    bool OnSignal(const Signal& signal) override {
+        if (std::string_view(Names::log).size() > 0) {
+            Platform::Log::Info(fmt::runtime(Names::log), signal.Count());
+        }
+        return CountRequirementListener<Record, Signal>::OnSignal(signal);
+    }
+
+protected:
+    std::string GoalTypeName() const override { return RegisteredName(Record{}); }
+    std::string ListenerName() const override { return Names::listener; }
+
+private:
+    static std::string Key(std::string_view which) {
+        return fmt::format("{}{}/{}{}.prefab", REQUIREMENT_VIEWS, Names::folder, Names::view, which);
+    }
+};
+
+/// Registers a goal kind: its record under its full name, its listener and its HUD counter class.
+template <class Record, class Listener, class TargetView>
+void RegisterTileGoal(const std::string& recordName, const std::string& targetViewName) {
+    Engine::Types::Record<Record>(recordName);
+    LevelRequirementManager::Register<Record, Listener>();
+    Engine::Types::Component<TargetView>(targetViewName);
+}
+
+}  // namespace Tavimo::Runtime

@@ -1,0 +1,157 @@
+#pragma once
+
+#include "board/level/Level.h"
+#include "board/view/RequirementVisuals.h"
+#include "engine/routines/Routine.h"
+#include "tiles/common/GrowingTileEntity.h"
+#include "tiles/common/TileGoal.h"
+
+#include <optional>
+#include <vector>
+
+namespace Tavimo::Runtime {
+
+/// Soil with a root creature: seed (0), sprout (1), grown (2: screams at the end of that move), then the empty soil
+/// counts moves until it passes `turnToHide` and sinks, leaving a plain tile.
+class MoragoraTile : public Tile {
+public:
+    static constexpr int DEFAULT_TURN_TO_HIDE = 8;
+
+    class Saved : public Tile::Saved {
+    public:
+        int moragoraState = 0;
+        int turnToHide = DEFAULT_TURN_TO_HIDE;
+        /// Grown, with its scream still to come: a save taken between the clear and the end of that move keeps the
+        /// scream, and with it the goal's count. Absent in stores written before it existed.
+        std::optional<bool> screamPending;
+        DESCRIBE(Saved, (Tile::Saved), (moragoraState, turnToHide, screamPending))
+    };
+
+    int moragoraState = 0;
+    int turnToHide = DEFAULT_TURN_TO_HIDE;
+
+    std::string Problem() const override;
+
+    DESCRIBE(MoragoraTile, (Tile), (moragoraState, turnToHide))
+};
+
+class MoragoraCountRequirement : public CountRequirement {
+    DESCRIBE(MoragoraCountRequirement, (CountRequirement), ())
+};
+
+class MoragoraModel;
+
+/// A scream has ended; the creature flies to the counter with it.
+class MoragoraSignal : public CountSignalBase {
+public:
+    MoragoraSignal(int count, TileEntity* tile, MoragoraModel* moragora)
+        : CountSignalBase(count, tile), moragora(moragora) {}
+    Engine::Ref<MoragoraModel> moragora;
+};
+
+struct MoragoraGoalNames {
+    static constexpr const char* listener = "MoragoraCountRequirementListener";
+    static constexpr const char* folder = "Moragora";
+    static constexpr const char* view = "Moragora";
+    static constexpr const char* log = "Moragora signal : {}";
+};
+using MoragoraCountRequirementListener = TileGoalListener<MoragoraCountRequirement, MoragoraSignal, MoragoraGoalNames>;
+
+/// The moragora counter: the creature itself flies in, and is gone when it lands.
+class MoragoraTargetRequirementVisual : public MonoTargetRequirementVisual<MoragoraCountRequirement, MoragoraSignal> {
+public:
+    using Base = MonoTargetRequirementVisual<MoragoraCountRequirement, MoragoraSignal>;
+    Engine::Tween DoMoveToTargetEffect(const MoragoraSignal& signal) override;
+
+private:
+    float delayDestroy = 1.0f;
+
+    DESCRIBE(MoragoraTargetRequirementVisual, (Base), (delayDestroy))
+};
+
+class MoragoraModel : public Engine::Component {
+public:
+    static constexpr float GROW_SECONDS = 0.5f;
+    static constexpr float SHAKE_STRENGTH = 0.08f;
+
+    void Initialize(int state);
+    Engine::Tween GrowUp();
+    Engine::Sequence DoScream();
+    int State() const { return state; }
+    bool Angry() const { return angryModel && angryModel->ActiveSelf(); }
+
+private:
+    void ShowForm();
+
+    Engine::Ref<Engine::Object> wavingModel;
+    Engine::Ref<Engine::Object> relaxModel;
+    Engine::Ref<Engine::Object> angryModel;
+    std::string screamVfx;
+    float screamDuration = 1.0f;
+    Engine::Audio screamSfx;
+    int state = 0;
+
+    DESCRIBE(MoragoraModel, (), (wavingModel, relaxModel, angryModel, screamVfx, screamDuration, screamSfx))
+};
+
+/// Grows on neighbouring clears; grown, it screams at the end of the move: it leaps out, the camera shakes, and the
+/// stacks beside it are lifted, their colours shuffled and dropped again. It acts after the plain end-of-turn tiles
+/// and before the reverse tiles.
+class MoragoraTileEntity : public GrowingTileEntity,
+                           public IOrderedEndTurnAffected,
+                           public IObjective,
+                           public IRequireTutorial {
+public:
+    static constexpr int PRIORITY = 1;
+    static constexpr float SOIL_SINK = -0.05f;
+    static constexpr float SOIL_SECONDS = 0.5f;
+    static constexpr float LIFT = 1.0f;
+    static constexpr float LIFT_SECONDS = 0.2f;
+    static constexpr float LIFT_STAGGER = 0.02f;
+    static constexpr float NEIGHBOURS_AFTER = 0.2f;
+    static constexpr float SHUFFLED_HOLD = 1.5f;
+    static constexpr float BEFORE_SCREAM = 0.15f;
+
+    bool Available() const override { return TileEntity::Available() && Hidden(); }
+    bool Swappable() const override { return Hidden(); }
+    bool ShouldShowCount() const override { return Hidden(); }
+    void LateInitialize() override;
+    std::shared_ptr<Tile::Saved> ToSaved() const override;
+    void Load(const Tile::Saved& saved) override;
+    int Priority() const override { return PRIORITY; }
+    void OnEndTurn() override;
+    bool ShouldPerform() const override { return screamPending; }
+    Engine::Tween Perform() override;
+    bool Alive() const override { return MoragoraState <= MaxState; }
+    Engine::Tween Impact(HexColor color) override;
+    std::string TutorialKey() const override { return "TUT_MORAGORA_TILE"; }
+
+    Engine::Tween DoHideSoil();
+    bool Planting() const { return MoragoraState == 0 || MoragoraState == 1; }
+    bool Hidden() const { return MaxState < MoragoraState; }
+    MoragoraModel* Moragora() const { return moragora.Get(); }
+
+    /// The items in a random order (Fisher-Yates, from the game's generator).
+    template <class T>
+    static std::vector<T> Shuffle(std::vector<T> items);
+
+    int MoragoraState = 0;
+    int MaxState = MoragoraTile::DEFAULT_TURN_TO_HIDE;
+
+private:
+    void MakeModel();
+    Engine::Routine ScreamOnceBuilt();
+    static void Reshuffle(TileEntity& tile);
+
+    std::string modelPrefab;
+    Engine::Ref<Engine::Transform> soil;
+    Engine::Ref<Engine::Transform> belowSoil;
+    Engine::Ref<MoragoraModel> moragora;
+    bool screamPending = false;
+
+    DESCRIBE(MoragoraTileEntity, (GrowingTileEntity), (modelPrefab, soil, belowSoil))
+};
+
+void RegisterMoragoraTile();
+
+}  // namespace Tavimo::Runtime

@@ -1,0 +1,62 @@
+#include "tiles/pointtile/PointTile.h"
+
+#include "board/level/BoardParts.h"
+#include "board/level/Builder.h"
+#include "board/level/SavedLevelValidator.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Scene.h"
+#include "engine/signals/Signals.h"
+#include "engine/templates/Template.h"
+#include "engine/ui/Label.h"
+
+#include <fmt/format.h>
+
+namespace Tavimo::Runtime {
+
+std::string PointTile::Problem() const {
+    if (point < 0) {
+        return fmt::format("point {} is below 0", point);
+    }
+    return {};
+}
+
+void PointTileEntity::OnEnable() {
+    LockedTileEntity::OnEnable();
+    scoreSubscription =
+        Engine::Signals::Subscribe<ScoreSignal>(*this, [this](const ScoreSignal& signal) { Check(signal.score); });
+}
+
+void PointTileEntity::OnDisable() {
+    scoreSubscription.Unsubscribe();
+    LockedTileEntity::OnDisable();
+}
+
+void PointTileEntity::Set(int value) {
+    point = value;
+    if (text) {
+        text->SetText(std::to_string(point));
+    }
+    const auto* progress = Engine::Scene::Find<ILevelProgress>();
+    SetOpen(point <= 0 || (progress && progress->Score() >= point));
+    ShowLocked(!IsOpen());
+}
+
+void PointTileEntity::Check(int score) {
+    if (score >= point && !IsOpen() && !Unlocking()) {
+        UnlockEffect();
+    }
+}
+
+void RegisterPointTile() {
+    using Engine::Types;
+    Types::Record<PointTile>("Tavimo.Runtime.PointTile");
+    Types::Component<PointTileEntity>("PointTileEntity");
+    TileCreator::Instance().Register<PointTile, PointTileEntity>(
+        "Point Tile Entity", [](PointTileEntity& entity, const PointTile& tile) { entity.Set(tile.point); });
+    SavedLevelValidator::Register<PointTile, Tile::Saved>(
+        [](const Level&, const Level::Saved& saved, const PointTile& tile, const Tile::Saved&) {
+            return saved.totalHexClaimed >= tile.point;
+        });
+}
+
+}  // namespace Tavimo::Runtime

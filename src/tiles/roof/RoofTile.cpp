@@ -1,0 +1,85 @@
+#include "tiles/roof/RoofTile.h"
+
+#include "board/level/Builder.h"
+#include "board/level/SavedLevelValidator.h"
+#include "engine/scene/Object.h"
+#include "engine/signals/Signals.h"
+#include "engine/templates/Template.h"
+
+#include <fmt/format.h>
+
+namespace Tavimo::Runtime {
+
+std::string RoofTile::Problem() const {
+    if (roofCount < 0 || roofCount > MAX_ROOF) {
+        return fmt::format("roofCount {} is outside 0..{}", roofCount, MAX_ROOF);
+    }
+    return {};
+}
+
+void RoofTileEntity::LateInitialize() {
+    CoverTileEntity::LateInitialize();
+    if (roofModelPrefab.empty()) {
+        return;
+    }
+    for (int i = 0; i < RoofCount(); ++i) {
+        Engine::Object& made = Engine::Templates::Instantiate(roofModelPrefab, &GetObject());
+        Engine::Transform& layer = made.GetTransform();
+        const float height = StackPosition(Count() + i).y - OriginPosition.y;
+        layer.SetLocalPosition(layer.LocalPosition() + layer.LocalRotation() * Engine::Vector3(0, height, 0));
+        roofModelList.emplace_back(&made);
+    }
+}
+
+Engine::Vector3 RoofTileEntity::StrikePoint() const {
+    if (!roofModelList.empty() && roofModelList.back()) {
+        return roofModelList.back()->GetTransform().Position();
+    }
+    return TopStackPosition();
+}
+
+void RoofTileEntity::BreakLayer(int) {
+    if (roofModelList.empty()) {
+        return;
+    }
+    if (Engine::Object* top = roofModelList.back().Get()) {
+        top->SetActive(false);
+    }
+    roofModelList.pop_back();
+}
+
+void RoofTileEntity::SendGoalSignal() {
+    Engine::Signals::Broadcast(RoofSignal(1, this), this);
+}
+
+std::shared_ptr<Tile::Saved> RoofTileEntity::ToSaved() const {
+    auto saved = std::make_shared<RoofTile::Saved>();
+    saved->RoofCount = RoofCount();
+    return saved;
+}
+
+void RoofTileEntity::Load(const Tile::Saved& saved) {
+    if (const auto* roof = dynamic_cast<const RoofTile::Saved*>(&saved)) {
+        SetLayers(roof->RoofCount);
+    }
+}
+
+void RegisterRoofTile() {
+    using Engine::Types;
+    Types::Record<RoofTile>("Tavimo.Runtime.RoofTile");
+    Types::Record<RoofTile::Saved>("Tavimo.Runtime.RoofTile+Saved");
+    Types::Component<RoofTileEntity>("RoofTileEntity");
+    RegisterTileGoal<RoofCountRequirement, RoofCountRequirementListener, RoofTargetRequirementVisual>(
+        "Tavimo.Runtime.RoofCountRequirement", "RoofTargetRequirementVisual");
+    TileCreator::Instance().Register<RoofTile, RoofTileEntity>("Roof Tile Entity",
+                                                               [](RoofTileEntity& entity, const RoofTile& tile) {
+                                                                   entity.Set(entity.NormalState());
+                                                                   entity.SetLayers(tile.roofCount);
+                                                               });
+    SavedLevelValidator::Register<RoofTile, RoofTile::Saved>(
+        [](const Level&, const Level::Saved&, const RoofTile&, const RoofTile::Saved& saved) {
+            return saved.RoofCount <= 0;
+        });
+}
+
+}  // namespace Tavimo::Runtime

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "board/level/Level.h"
+#include "board/view/RequirementVisuals.h"
+#include "tiles/common/CoverTileEntity.h"
+#include "tiles/common/TileGoal.h"
+
+#include <vector>
+
+namespace Tavimo::Runtime {
+
+/// A pile of `roofCount` roof layers above the stack; every layer counts towards the roof goal.
+class RoofTile : public Tile {
+public:
+    static constexpr int MAX_ROOF = 8;
+
+    class Saved : public Tile::Saved {
+    public:
+        int RoofCount = 0;
+        DESCRIBE(Saved, (Tile::Saved), (RoofCount))
+    };
+
+    int roofCount = 0;
+
+    std::string Problem() const override;
+
+    DESCRIBE(RoofTile, (Tile), (roofCount))
+};
+
+class RoofCountRequirement : public CountRequirement {
+    DESCRIBE(RoofCountRequirement, (CountRequirement), ())
+};
+
+/// Sent for every roof layer that breaks.
+class RoofSignal : public CountSignalBase {
+public:
+    using CountSignalBase::CountSignalBase;
+};
+
+struct RoofGoalNames {
+    static constexpr const char* listener = "RoofCountRequirementListener";
+    static constexpr const char* folder = "Roof";
+    static constexpr const char* view = "Roof";
+    static constexpr const char* log = "RoofSignal {}";
+};
+using RoofCountRequirementListener = TileGoalListener<RoofCountRequirement, RoofSignal, RoofGoalNames>;
+using RoofTargetRequirementVisual = MonoTargetRequirementVisual<RoofCountRequirement, RoofSignal>;
+
+class RoofTileEntity : public CoverTileEntity {
+public:
+    RoofTileEntity() : CoverTileEntity({.signalEachLayer = true}) {}
+
+    void LateInitialize() override;
+    std::shared_ptr<Tile::Saved> ToSaved() const override;
+    void Load(const Tile::Saved& saved) override;
+    std::string TutorialKey() const override { return "TUT_ROOF_TILE"; }
+
+    int RoofCount() const { return Layers(); }
+    /// Bottom layer first.
+    const std::vector<Engine::Ref<Engine::Object>>& RoofModels() const { return roofModelList; }
+
+protected:
+    void BreakLayer(int left) override;
+    void SendGoalSignal() override;
+    Engine::Vector3 StrikePoint() const override;
+
+private:
+    std::string roofModelPrefab;
+    std::vector<Engine::Ref<Engine::Object>> roofModelList;
+
+    DESCRIBE(RoofTileEntity, (CoverTileEntity), (roofModelPrefab))
+};
+
+void RegisterRoofTile();
+
+}  // namespace Tavimo::Runtime

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "board/level/Level.h"
+#include "board/view/RequirementVisuals.h"
+#include "tiles/common/FigureTileEntity.h"
+#include "tiles/common/TileGoal.h"
+
+namespace Tavimo::Runtime {
+
+/// A statue of `statueHealth` points; the statue goal counts fallen statues.
+class StatueTile : public Tile {
+public:
+    static constexpr int MAX_HEALTH = 10;
+
+    class Saved : public Tile::Saved {
+    public:
+        int statueHealth = 0;
+        DESCRIBE(Saved, (Tile::Saved), (statueHealth))
+    };
+
+    int statueHealth = 0;
+
+    std::string Problem() const override;
+
+    DESCRIBE(StatueTile, (Tile), (statueHealth))
+};
+
+class StatueCountRequirement : public CountRequirement {
+    DESCRIBE(StatueCountRequirement, (CountRequirement), ())
+};
+
+class StatueSignal : public CountSignalBase {
+public:
+    using CountSignalBase::CountSignalBase;
+};
+
+struct StatueGoalNames {
+    static constexpr const char* listener = "StatueCountRequirementListener";
+    static constexpr const char* folder = "Statue";
+    static constexpr const char* view = "Statue";
+    static constexpr const char* log = "";
+};
+using StatueCountRequirementListener = TileGoalListener<StatueCountRequirement, StatueSignal, StatueGoalNames>;
+using StatueTargetRequirementVisual = MonoTargetRequirementVisual<StatueCountRequirement, StatueSignal>;
+
+class StatueTileEntity : public FigureTileEntity {
+public:
+    std::shared_ptr<Tile::Saved> ToSaved() const override;
+    void Load(const Tile::Saved& saved) override;
+    std::string TutorialKey() const override { return "TUT_STATUE_TILE"; }
+    int StatueHealth() const { return Layers(); }
+
+protected:
+    void SendGoalSignal() override;
+
+    DESCRIBE(StatueTileEntity, (FigureTileEntity), ())
+};
+
+void RegisterStatueTile();
+
+}  // namespace Tavimo::Runtime

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "board/level/Level.h"
+#include "board/view/RequirementVisuals.h"
+#include "tiles/common/CoverTileEntity.h"
+#include "tiles/common/TileGoal.h"
+
+namespace Tavimo::Runtime {
+
+/// A single tuft of grass growing through stone: one strike clears it.
+class StoneGrassTile : public Tile {
+public:
+    class Saved : public Tile::Saved {
+    public:
+        bool IsOpen = false;
+        DESCRIBE(Saved, (Tile::Saved), (IsOpen))
+    };
+
+    DESCRIBE(StoneGrassTile, (Tile), ())
+};
+
+class StoneGrassCountRequirement : public CountRequirement {
+    DESCRIBE(StoneGrassCountRequirement, (CountRequirement), ())
+};
+
+class StoneGrassSignal : public CountSignalBase {
+public:
+    using CountSignalBase::CountSignalBase;
+};
+
+struct StoneGrassGoalNames {
+    static constexpr const char* listener = "StoneGrassCountRequirementListener";
+    static constexpr const char* folder = "StoneGrass";
+    static constexpr const char* view = "StoneGrass";
+    static constexpr const char* log = "StoneGrassSignal {}";
+};
+using StoneGrassCountRequirementListener =
+    TileGoalListener<StoneGrassCountRequirement, StoneGrassSignal, StoneGrassGoalNames>;
+using StoneGrassTargetRequirementVisual = MonoTargetRequirementVisual<StoneGrassCountRequirement, StoneGrassSignal>;
+
+class StoneGrassTileEntity : public CoverTileEntity {
+public:
+    StoneGrassTileEntity() : CoverTileEntity({}) { SetLayers(1); }
+
+    void LateInitialize() override;
+    std::shared_ptr<Tile::Saved> ToSaved() const override;
+    void Load(const Tile::Saved& saved) override;
+    std::string TutorialKey() const override { return "TUT_STONE_GRASS_TILE"; }
+
+    bool IsOpen() const { return !Covered(); }
+    void SetIsOpen(bool value) { SetLayers(value ? 0 : 1); }
+
+protected:
+    void BreakLayer(int left) override;
+    void SendGoalSignal() override;
+    Engine::Vector3 StrikePoint() const override;
+
+private:
+    Engine::Ref<Engine::Object> stoneGrassModel;
+
+    DESCRIBE(StoneGrassTileEntity, (CoverTileEntity), (stoneGrassModel))
+};
+
+void RegisterStoneGrassTile();
+
+}  // namespace Tavimo::Runtime

@@ -1,0 +1,90 @@
+#include "tiles/wood/WoodTile.h"
+
+#include "board/level/Builder.h"
+#include "board/level/SavedLevelValidator.h"
+#include "engine/scene/Object.h"
+#include "engine/signals/Signals.h"
+#include "engine/templates/Template.h"
+
+#include <fmt/format.h>
+
+namespace Tavimo::Runtime {
+
+std::string WoodTile::Problem() const {
+    if (woodCount < 0 || woodCount > MAX_WOOD) {
+        return fmt::format("woodCount {} is outside 0..{}", woodCount, MAX_WOOD);
+    }
+    return {};
+}
+
+void WoodModel::Break() {
+    if (woodNormal) {
+        woodNormal->SetActive(false);
+    }
+    if (woodBreak) {
+        woodBreak->SetActive(true);
+    }
+}
+
+void WoodTileEntity::LateInitialize() {
+    CoverTileEntity::LateInitialize();
+    if (prefab.empty()) {
+        return;
+    }
+    for (int i = 0; i < WoodCount(); ++i) {
+        Engine::Object& made = Engine::Templates::Instantiate(prefab, &GetObject());
+        made.GetTransform().SetLocalRotation(Engine::FromEuler({0, PLANK_TURN * static_cast<float>(i), 0}));
+        made.GetTransform().SetLocalPosition({0, PLANK_RISE * static_cast<float>(i), 0});
+        if (auto* plank = made.GetComponent<WoodModel>()) {
+            woodList.emplace_back(plank);
+        }
+    }
+}
+
+void WoodTileEntity::BreakLayer(int) {
+    if (woodList.empty()) {
+        return;
+    }
+    if (WoodModel* top = woodList.back().Get()) {
+        top->Break();
+    }
+    woodList.pop_back();
+}
+
+void WoodTileEntity::SendGoalSignal() {
+    Engine::Signals::Broadcast(WoodSignal(1, this), this);
+}
+
+std::shared_ptr<Tile::Saved> WoodTileEntity::ToSaved() const {
+    auto saved = std::make_shared<WoodTile::Saved>();
+    saved->WoodCount = WoodCount();
+    return saved;
+}
+
+void WoodTileEntity::Load(const Tile::Saved& saved) {
+    if (const auto* wood = dynamic_cast<const WoodTile::Saved*>(&saved)) {
+        SetLayers(wood->WoodCount);
+    }
+}
+
+void RegisterWoodTile() {
+    using Engine::Types;
+    Types::Record<WoodTile>("Tavimo.Runtime.WoodTile");
+    Types::Record<WoodTile::Saved>("Tavimo.Runtime.WoodTile+Saved");
+    Types::Component<WoodTileEntity>("WoodTileEntity");
+    Types::Component<WoodModel>("WoodModel");
+    RegisterTileGoal<WoodTileCountRequirement, WoodCountRequirementListener, WoodTargetRequirementVisual>(
+        "Tavimo.Runtime.WoodTileCountRequirement", "WoodTargetRequirementVisual");
+    TileCreator::Instance().Register<WoodTile, WoodTileEntity>("Wood Tile Entity",
+                                                               [](WoodTileEntity& entity, const WoodTile& tile) {
+                                                                   entity.Set(entity.NormalState());
+                                                                   entity.SetLayers(tile.woodCount);
+                                                               });
+    // A cleared pile is a free cell: stored progress whose only room is there is still playable.
+    SavedLevelValidator::Register<WoodTile, WoodTile::Saved>(
+        [](const Level&, const Level::Saved&, const WoodTile&, const WoodTile::Saved& saved) {
+            return saved.WoodCount <= 0;
+        });
+}
+
+}  // namespace Tavimo::Runtime

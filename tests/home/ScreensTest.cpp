@@ -1,0 +1,196 @@
+#include "HomeFixture.h"
+#include "board/pieces/GameSetting.h"
+#include "engine/ui/UI.h"
+#include "framework/audio/IMusic.h"
+#include "framework/audio/ISound.h"
+#include "framework/popups/PopUp.h"
+#include "framework/sdk/actions/HttpRequest.h"
+#include "framework/services/Service.h"
+#include "framework/widgets/PlainPopUps.h"
+#include "home/navigator/NavigatorBarElement.h"
+#include "home/navigator/NavigatorLayout.h"
+#include "home/screen/UIHome.h"
+#include "home/settings/CustomerServices.h"
+#include "home/settings/NetworkConnectionChecker.h"
+#include "home/settings/UIHomeSetting.h"
+#include "home/settings/UIPaletteSettings.h"
+#include "platform/Preferences.h"
+#include "session/helpers/Toast.h"
+
+#include <deque>
+
+namespace Tavimo::Runtime {
+namespace {
+
+/// Keeps every toast.
+class ToastLog : public IToast {
+public:
+    void DisplayMessage(const std::string& message) override { shown.push_back(message); }
+    std::vector<std::string> shown;
+};
+
+class ScreensTest : public HomeFixture {
+protected:
+    void SetUp() override {
+        HomeFixture::SetUp();
+        Brackwell::Runtime::Service<IToast>::Set(&toasts);
+    }
+    void TearDown() override {
+        Brackwell::Runtime::Service<IToast>::Set(nullptr);
+        CustomerServices::Configure({});
+        Network::NetworkConnectionChecker::SetProbe({});
+        using Veltra::VeltraCore::Scripts::Utils::VActions::Variances::Starts::NetCheckRequest;
+        NetCheckRequest::SetProbeUrl("");
+        HomeFixture::TearDown();
+    }
+
+    template <class T>
+    static T& Find(Engine::Object& root, std::string_view name) {
+        Engine::Object* object = root.FindDeep(name);
+        EXPECT_TRUE(object) << name;
+        T* component = object ? object->GetComponent<T>() : nullptr;
+        EXPECT_TRUE(component) << name;
+        return *component;
+    }
+
+    ToastLog toasts;
+};
+
+TEST_F(ScreensTest, LockedTabsAnswerWithAToastAndTheSelectedTabDoesNothing) {
+    Engine::Object& home = Engine::Templates::Instantiate(std::string_view("UIHome"));
+    Frames(2);
+    EXPECT_EQ(Navigator::currentIndex, Navigator::HOME_INDEX);
+    EXPECT_GT(Navigator::navigatorHeight.y, 0);
+    for (const char* locked : {"TabRank", "TabClan", "TabCollection"}) {
+        Find<NavigatorBarElement>(home, locked).CheckOnClick();
+    }
+    EXPECT_EQ(toasts.shown, std::vector<std::string>(3, "This feature is locked"));
+    EXPECT_EQ(Navigator::currentIndex, Navigator::HOME_INDEX);
+
+    Engine::Object& content = *home.FindDeep("HomeContent");
+    Find<NavigatorBarElement>(home, "TabHome").CheckOnClick();
+    Frames(30);
+    EXPECT_TRUE(content.ActiveSelf());
+    EXPECT_EQ(toasts.shown.size(), 3u);
+}
+
+TEST_F(ScreensTest, TheBuildBadgeShowsWhileBricksWaitForACityToBuild) {
+    Record(5, 0);
+    Engine::Object& home = Engine::Templates::Instantiate(std::string_view("UIHome"));
+    Frames(1);
+    Engine::Object& badge = *home.FindDeep("BuildAlert");
+    auto& screen = *home.GetComponent<UIHome>();
+    HomeBuildingManager::isAllCitiesCompleted = false;
+    screen.UpdateBuildAlert();
+    EXPECT_TRUE(badge.ActiveSelf());
+    HomeBuildingManager::isAllCitiesCompleted = true;
+    screen.UpdateBuildAlert();
+    EXPECT_FALSE(badge.ActiveSelf());
+    HomeBuildingManager::isAllCitiesCompleted = false;
+    Database::SetBrick(0);
+    screen.UpdateBuildAlert();
+    EXPECT_FALSE(badge.ActiveSelf());
+
+    Configure({{"homeBuilding", false}});
+    Engine::Object& plain = Engine::Templates::Instantiate(std::string_view("UIHome"));
+    EXPECT_FALSE(plain.FindDeep("BuildButton")->ActiveSelf());
+    EXPECT_FALSE(plain.FindDeep("LeftMask")->ActiveSelf());
+}
+
+TEST_F(ScreensTest, AWideScreenGetsTheTallerBar) {
+    for (const auto& [size, tall] : {std::pair{Engine::Vector2Int{1080, 1600}, true}, {{1080, 1620}, false}}) {
+        Engine::UI::SetWindowSize(size);
+        Engine::Object& bar = Engine::Scene::Create<Engine::UI::RectTransform>("Bar");
+        auto& rect = dynamic_cast<Engine::UI::RectTransform&>(bar.GetTransform());
+        rect.SetSizeDelta({1080, 311});
+        bar.AddComponent<NavigatorBarWithAdsScaler>();
+        EXPECT_EQ(rect.SizeDelta().y, tall ? 371 : 311) << size.y;
+    }
+}
+
+TEST_F(ScreensTest, SwitchesAndThePaletteAreKept) {
+    Engine::Object& settings = Engine::Templates::Instantiate(std::string_view("UIHomeSetting"));
+    Frames(1);
+    auto& sound = Find<ToggleSound>(settings, "SoundSwitch");
+    sound.OnPointerClick({});
+    EXPECT_FALSE(sound.Active());
+    EXPECT_EQ(Brackwell::Runtime::Service<Brackwell::Runtime::ISound>::Impl().Volume().Value(), 0);
+    sound.SetActive(false);
+    EXPECT_EQ(Platform::Preferences::Shared().GetInt("GameSound", -1), -1) << "stored as a volume, not an int";
+
+    auto& music = Find<ToggleMusic>(settings, "MusicSwitch");
+    const float before = Brackwell::Runtime::Service<Brackwell::Runtime::IMusic>::Impl().Volume().Value();
+    music.SetActive(true);
+    EXPECT_EQ(Brackwell::Runtime::Service<Brackwell::Runtime::IMusic>::Impl().Volume().Value(), before);
+
+    auto& palettes = Find<UIPaletteSettings>(settings, "Palettes");
+    Find<UIPaletteItem>(settings, "Palette1").OnPointerClick({});
+    EXPECT_EQ(palettes.SelectedItem(), &Find<UIPaletteItem>(settings, "Palette1"));
+    EXPECT_EQ(Brackwell::Runtime::Service<IGameSetting>::Impl().PaletteIndex(), 1);
+    EXPECT_EQ(Platform::Preferences::Shared().GetInt("HexPaletteIndex", -1), 1);
+    EXPECT_TRUE(settings.FindDeep("Palette1 Chosen")->ActiveSelf());
+    EXPECT_FALSE(settings.FindDeep("Palette0 Chosen")->ActiveSelf());
+    Brackwell::Runtime::Service<IGameSetting>::Impl().SetPaletteIndex(0);
+}
+
+TEST_F(ScreensTest, SupportLinksWithoutAnAddressHideAndTheSubjectKeepsItsBlanks) {
+    EXPECT_EQ(CustomerServices::EscapeURL("Tavimo feedback"), "Tavimo%20feedback");
+    EXPECT_EQ(CustomerServices::EscapeURL("a+b&c"), "a%2Bb%26c");
+
+    Engine::Object& bare = Engine::Templates::Instantiate(std::string_view("UIHomeSetting"));
+    Frames(1);
+    for (const char* button : {"CustomerCare", "SendFeedback", "VisitPage"}) {
+        EXPECT_FALSE(bare.FindDeep(button)->ActiveSelf()) << button;
+    }
+    CustomerServices::Configure(
+        {.feedbackAddress = "help@example.invalid", .fanPageUrl = "https://example.invalid/page"});
+    Engine::Scene::Clear();
+    Engine::Object& linked = Engine::Templates::Instantiate(std::string_view("UIHomeSetting"));
+    Frames(1);
+    EXPECT_FALSE(linked.FindDeep("CustomerCare")->ActiveSelf());
+    EXPECT_TRUE(linked.FindDeep("SendFeedback")->ActiveSelf());
+    EXPECT_TRUE(linked.FindDeep("VisitPage")->ActiveSelf());
+}
+
+TEST_F(ScreensTest, OnlyFiveFailedProbesInARowStopPlay) {
+    using Veltra::VeltraCore::Scripts::Utils::VActions::Variances::Starts::NetCheckRequest;
+    NetCheckRequest::SetProbeUrl("http://127.0.0.1:9/probe");
+    Database::SetLevel(25);
+    std::deque<bool> answers{false, false, false, false, true, false, false, false, false, false};
+    int probes = 0;
+    Network::NetworkConnectionChecker::SetProbe([&](const std::string&, std::function<void(bool)> answer) {
+        ++probes;
+        const bool reached = answers.empty() || answers.front();
+        if (!answers.empty()) {
+            answers.pop_front();
+        }
+        answer(reached);
+    });
+    auto& checker = Engine::Scene::Create("Watchdog").AddComponent<Network::NetworkConnectionChecker>();
+    for (int i = 0; i < 8 * 60 + 30; ++i) {
+        Frames(1);
+    }
+    EXPECT_EQ(probes, 9);
+    EXPECT_EQ(checker.ErrorCount(), 4);
+    auto* popUp = Brackwell::Runtime::PopUp::GetDefault<UI::UINetworkConnection>();
+    ASSERT_TRUE(popUp);
+    EXPECT_FALSE(popUp->GetGameObject().ActiveSelf());
+    Frames(60);
+    EXPECT_EQ(probes, 10);
+    EXPECT_TRUE(popUp->GetGameObject().ActiveSelf());
+    Frames(300);
+    EXPECT_EQ(probes, 10) << "no probe while the popup stays";
+    EXPECT_EQ(checker.ErrorCount(), 0);
+}
+
+TEST_F(ScreensTest, NoProbeAddressOrALowLevelProbesNothing) {
+    Database::SetLevel(25);
+    int probes = 0;
+    Network::NetworkConnectionChecker::SetProbe([&](const std::string&, std::function<void(bool)>) { ++probes; });
+    Engine::Scene::Create("Watchdog").AddComponent<Network::NetworkConnectionChecker>();
+    Frames(200);
+    EXPECT_EQ(probes, 0);
+}
+
+}  // namespace
+}  // namespace Tavimo::Runtime

@@ -1,0 +1,357 @@
+#include "board/BoardFixture.h"
+#include "board/input/BoundingBox.h"
+#include "board/level/LevelSource.h"
+#include "board/spawner/SpawnerEntity.h"
+#include "engine/ui/Effects.h"
+#include "engine/ui/Label.h"
+#include "engine/world/Camera.h"
+#include "framework/popups/PopUp.h"
+#include "framework/services/Service.h"
+#include "net/data/Database.h"
+#include "platform/Preferences.h"
+#include "tiles/boosters/DestroyAllStackInTile.h"
+#include "tiles/boosters/PowerUpLevel.h"
+#include "tiles/boosters/PowerUpManager.h"
+#include "tiles/boosters/PowerUpTutorial.h"
+#include "tiles/boosters/PowerUpUI.h"
+#include "tiles/boosters/PowerUpUnlock.h"
+#include "tiles/boosters/RainbowBoosterPowerUp.h"
+#include "tiles/boosters/SwapStackInBoundingBox.h"
+#include "tiles/boosters/SwapStackInTile.h"
+
+namespace Tavimo::Runtime {
+namespace {
+
+using enum HexColor;
+
+TEST(BoosterRules, CountsReadWithThousandsSeparators) {
+    const std::pair<int, const char*> cases[] = {
+        {0, "0"}, {12, "12"}, {999, "999"}, {1234, "1,234"}, {1234567, "1,234,567"}, {-1200, "-1,200"}};
+    for (const auto& [value, text] : cases) {
+        EXPECT_EQ(PowerUpBase::FormatCount(value), text) << value;
+    }
+}
+
+TEST(BoosterRules, TheRainbowStreakIsCutIntoShrinkingStages) {
+    const std::tuple<int, int, int> button[] = {{0, 0, 5},  {5, 5, 5},  {6, 1, 4},  {9, 4, 4},
+                                                {10, 1, 3}, {14, 2, 2}, {15, 1, 1}, {40, 1, 1}};
+    for (const auto& [streak, current, full] : button) {
+        const RainbowStage stage = RainbowStage::Of(5, streak);
+        EXPECT_EQ(stage.current, current) << streak;
+        EXPECT_EQ(stage.full, full) << streak;
+    }
+    std::vector<int> rewards;
+    for (int streak = 0; streak <= 17; ++streak) {
+        if (RainbowStage::IsRewardStreak(5, streak)) {
+            rewards.push_back(streak);
+        }
+    }
+    EXPECT_EQ(rewards, (std::vector<int>{5, 9, 12, 14, 15, 16, 17}));
+}
+
+TEST(BoosterRules, TheWinPopupStepNeverStartsBelowNothing) {
+    // After a win below the rainbow's first level the streak is 0: the bar stays at 0/5, not "-1/5".
+    const RainbowProgress::Step none = RainbowProgress::StepOf(5, 0);
+    EXPECT_EQ(std::tie(none.previous, none.current, none.full), std::make_tuple(0, 0, 5));
+    const RainbowProgress::Step sixth = RainbowProgress::StepOf(5, 6);
+    EXPECT_EQ(std::tie(sixth.previous, sixth.current, sixth.full), std::make_tuple(0, 1, 4));
+    const RainbowProgress::Step fifth = RainbowProgress::StepOf(5, 5);
+    EXPECT_EQ(std::tie(fifth.previous, fifth.current, fifth.full), std::make_tuple(4, 5, 5));
+    const RainbowProgress::Step past = RainbowProgress::StepOf(5, 16);
+    EXPECT_EQ(std::tie(past.previous, past.current, past.full), std::make_tuple(0, 1, 1));
+}
+
+/// The level scene with a small board: a row of linked tiles and the booster bar.
+class BoosterTest : public BoardFixture {
+protected:
+    void SetUp() override {
+        BoardFixture::SetUp();
+        Database::SetLevel(12);
+        Engine::Templates::Instantiate(std::string_view("InGame"));
+        Frames(2);
+    }
+
+    LevelManager& Load(std::shared_ptr<Level> level) {
+        LevelManager& manager = *LevelManager::Instance();
+        manager.LoadTestLevel(std::move(level));
+        Frames(120);
+        return manager;
+    }
+
+    /// Five tiles in a row, each linked to its neighbours.
+    LevelManager& LoadRow() {
+        return Load(MakeLevel({{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}}, {{1}, {0, 2}, {1, 3}, {2, 4}, {3}}));
+    }
+
+    template <class T>
+    static T& Button() {
+        return *PowerUpManager::Instance()->GetObject().GetComponentInChildren<T>(true);
+    }
+    template <class T>
+    static T& Input() {
+        return *PowerUpManager::Instance()->InputManager()->Get<T>();
+    }
+    static PowerUpBase* Current() { return PowerUpManager::Instance()->Current(); }
+    static void Tap(PowerUpBase& button) { button.OnPointerClick({}); }
+    static TileEntity& Tile(LevelManager& manager, int index) { return *(*manager.GetBoardEntity())[index]; }
+    static Engine::Vector2 Screen(TileEntity& tile) {
+        const Engine::Vector3 point = Engine::World::Camera::Main()->WorldToScreenPoint(tile.GetTransform().Position());
+        return {point.x, point.y};
+    }
+    static bool Shown(const Engine::Ref<Engine::Object>& object) { return object && object->ActiveSelf(); }
+};
+
+TEST_F(BoosterTest, ALockedButtonShowsItsLevelAndAnUnlockedOneItsCount) {
+    Database::SetLevel(2);
+    LoadRow();
+    auto& hammer = Button<DestroyAllStackInTile>();
+    EXPECT_TRUE(hammer.GetObject().Find("Lock")->ActiveSelf());
+    EXPECT_EQ(hammer.GetObject().Find("Lock/Level")->GetComponent<Engine::UI::Label>()->GetText(), "level 3");
+    Tap(hammer);
+    EXPECT_EQ(Current(), nullptr);
+
+    Database::SetLevel(3);
+    Database::SetHammerAmount(0);
+    hammer.Refresh();
+    EXPECT_FALSE(hammer.GetObject().Find("Lock")->ActiveSelf());
+    EXPECT_FALSE(hammer.GetObject().Find("Number")->ActiveSelf());
+    EXPECT_TRUE(hammer.GetObject().Find("Add")->ActiveSelf());
+    // At zero count a tap does not make the hammer the booster in use.
+    Tap(hammer);
+    EXPECT_EQ(Current(), nullptr);
+    Database::SetHammerAmount(1234);
+    hammer.Refresh();
+    EXPECT_EQ(hammer.GetObject().Find("Number/Count")->GetComponent<Engine::UI::Label>()->GetText(), "1,234");
+}
+
+TEST_F(BoosterTest, OneBoosterAtATimeAndASecondTapLeavesIt) {
+    LoadRow();
+    auto& hammer = Button<DestroyAllStackInTile>();
+    auto& swap = Button<SwapStackInTile>();
+    Tap(hammer);
+    EXPECT_EQ(Current(), &hammer);
+    Tap(swap);
+    EXPECT_EQ(Current(), &hammer);
+    // A second tap within the tilt ends the tilt at once and leaves: the input ends inactive.
+    Frames(5);
+    Tap(hammer);
+    EXPECT_EQ(Current(), nullptr);
+    Frames(60);
+    EXPECT_FALSE(PowerUpManager::Instance()->InputManager()->GetObject().ActiveSelf());
+    EXPECT_FALSE(Input<DestroyAllStackInTileInput>().Enabled());
+}
+
+TEST_F(BoosterTest, TheHammerStrikesOneStackOnceAndIsSpent) {
+    LevelManager& manager = LoadRow();
+    Stack(manager, 1, {RED, BLUE});
+    Database::SetHammerAmount(2);
+    auto& hammer = Button<DestroyAllStackInTile>();
+    auto& input = Input<DestroyAllStackInTileInput>();
+    Tap(hammer);
+    Frames(40);
+    ASSERT_TRUE(input.Enabled());
+    // An empty plain tile takes no strike.
+    EXPECT_FALSE(input.TapAt(Screen(Tile(manager, 3))));
+    EXPECT_TRUE(input.TapAt(Screen(Tile(manager, 1))));
+    EXPECT_FALSE(input.TapAt(Screen(Tile(manager, 1))));
+    Frames(80);
+    EXPECT_TRUE(Tile(manager, 1).Empty());
+    EXPECT_EQ(Database::HammerAmount(), 1);
+    EXPECT_EQ(Current(), nullptr);
+}
+
+TEST_F(BoosterTest, CancellingInMidStrikeIsIgnored) {
+    LevelManager& manager = LoadRow();
+    Stack(manager, 2, {GREEN, GREEN});
+    Database::SetHammerAmount(2);
+    auto& hammer = Button<DestroyAllStackInTile>();
+    auto& input = Input<DestroyAllStackInTileInput>();
+    int completions = 0;
+    Engine::Tracked counter;
+    PowerUpBase::OnCompletePowerUp.Subscribe(counter, [&completions] { ++completions; });
+    Tap(hammer);
+    Frames(40);
+    ASSERT_TRUE(input.TapAt(Screen(Tile(manager, 2))));
+    Frames(10);
+    // The panel's close button and the button itself, while the head is in the air.
+    auto* panel = PowerUpManager::Instance()->GetObject().GetComponentInChildren<HammerPopUp>(true);
+    ASSERT_NE(panel, nullptr);
+    panel->OnClose();
+    Tap(hammer);
+    EXPECT_EQ(Current(), &hammer);
+    Frames(80);
+    EXPECT_TRUE(Tile(manager, 2).Empty());
+    EXPECT_EQ(Database::HammerAmount(), 1);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(Current(), nullptr);
+    // And the hammer still works.
+    Stack(manager, 4, {RED});
+    Tap(hammer);
+    Frames(40);
+    EXPECT_TRUE(input.TapAt(Screen(Tile(manager, 4))));
+    Frames(80);
+    EXPECT_EQ(Database::HammerAmount(), 0);
+}
+
+TEST_F(BoosterTest, TheSwapTradesStacksOrSendsThemHome) {
+    LevelManager& manager = LoadRow();
+    Stack(manager, 0, {RED, RED});
+    Stack(manager, 4, {BLUE});
+    Database::SetSwapAmount(2);
+    auto& swap = Button<SwapStackInTile>();
+    auto& input = Input<SwapStackInTileInput>();
+    int cancels = 0;
+    Engine::Tracked counter;
+    input.OnCancel.Subscribe(counter, [&cancels] { ++cancels; });
+    Tap(swap);
+    Frames(40);
+    // Dropped on its own tile it goes home, and the swap stays on.
+    input.Down(Screen(Tile(manager, 0)));
+    input.Move(Screen(Tile(manager, 0)));
+    input.Up();
+    input.Down(Screen(Tile(manager, 4)));
+    EXPECT_FALSE(Tile(manager, 4).ShowCountBlocker.IsBlocking()) << "no pick while the stack flies home";
+    Frames(30);
+    EXPECT_EQ(cancels, 1);
+    EXPECT_EQ(Database::SwapAmount(), 2);
+    EXPECT_EQ(Current(), &swap);
+    input.Down(Screen(Tile(manager, 0)));
+    input.Move(Screen(Tile(manager, 4)));
+    input.Up();
+    Frames(60);
+    EXPECT_EQ(Tile(manager, 0).Colors(), std::vector<HexColor>{BLUE});
+    EXPECT_EQ(Tile(manager, 4).Colors(), (std::vector<HexColor>{RED, RED}));
+    EXPECT_EQ(Database::SwapAmount(), 1);
+    EXPECT_EQ(Current(), nullptr);
+}
+
+TEST_F(BoosterTest, TheUndoSnapshotSurvivesARefreshButNotAHammer) {
+    LevelManager& manager = LoadRow();
+    Database::SetRefreshAmount(2);
+    Database::SetUndoAmount(2);
+    Database::SetHammerAmount(2);
+    Stack(manager, 0, {RED});
+    manager.SaveToUndo();
+    ASSERT_TRUE(manager.CheckCanUndo());
+    auto& refresh = Button<SwapStackInBoundingBox>();
+    auto& undo = Button<UndoMove>();
+    auto* spawner = dynamic_cast<SpawnerEntity*>(manager.GetSpawnerEntity());
+    const auto before = spawner->ToColors();
+    Tap(refresh);
+    EXPECT_EQ(Database::RefreshAmount(), 1);
+    // Held for a moment: a second refresh right after is ignored.
+    Tap(refresh);
+    EXPECT_EQ(Database::RefreshAmount(), 1);
+    EXPECT_TRUE(manager.CheckCanUndo());
+    Frames(60);
+    EXPECT_EQ(Current(), nullptr);
+    for (BoundingBox* box : spawner->Boxes()) {
+        EXPECT_FALSE(box->Empty());
+    }
+
+    Tap(undo);
+    EXPECT_EQ(Database::UndoAmount(), 1);
+    EXPECT_FALSE(manager.CheckCanUndo());
+    EXPECT_TRUE(undo.GetComponent<Engine::UI::Grey>()->Enabled());
+    Frames(60);
+    // A second undo without a new placement does nothing, even at count 0.
+    Tap(undo);
+    EXPECT_EQ(Database::UndoAmount(), 1);
+
+    Stack(manager, 1, {BLUE});
+    manager.SaveToUndo();
+    Tap(Button<DestroyAllStackInTile>());
+    Frames(40);
+    ASSERT_TRUE(Input<DestroyAllStackInTileInput>().TapAt(Screen(Tile(manager, 1))));
+    Frames(80);
+    EXPECT_FALSE(manager.CheckCanUndo());
+    (void)before;
+}
+
+TEST_F(BoosterTest, EachUnlockPopupOpensOnceAndGrantsNothing) {
+    Database::SetLevel(10);
+    LoadRow();
+    // The level start has opened the first; each further start opens the next.
+    Frames(300);
+    auto& event = *Engine::Scene::Find<UnlockPowerUpEvent>();
+    std::vector<std::string> shown;
+    for (int start = 0; start < 4; ++start) {
+        if (start > 0) {
+            event.OnShowUnlockPopup();
+        }
+        auto* popUp = Brackwell::Runtime::PopUp::GetDefault<PowerUpUnlockPopUp>();
+        shown.push_back(popUp && popUp->IsOpen() ? popUp->Shown()->Name() : "none");
+        if (popUp && popUp->IsOpen()) {
+            Frames(30);
+            popUp->StartTutorial();
+            Frames(90);
+            EXPECT_FALSE(popUp->IsOpen());
+        }
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"HAMMER", "SWAP", "REFRESH", "none"}));
+    EXPECT_EQ(Database::HammerAmount(), 2);
+    EXPECT_EQ(Database::SwapAmount(), 2);
+}
+
+TEST_F(BoosterTest, TheHammerLevelTeachesOnTheRealBoardAfterItsPopup) {
+    Database::SetLevel(3);
+    auto level = LoadLevelAssetFromAddressable::LoadBuiltIn(3);
+    auto* teaching = dynamic_cast<PowerUpLevel*>(level.get());
+    ASSERT_NE(teaching, nullptr);
+    auto* strategy = dynamic_cast<HammerLevelStrategy*>(teaching->strategy.get());
+    ASSERT_NE(strategy, nullptr);
+    LevelManager& manager = Load(level);
+    Frames(300);
+    auto* popUp = Brackwell::Runtime::PopUp::GetDefault<PowerUpUnlockPopUp>();
+    ASSERT_TRUE(popUp->IsOpen());
+    // Another opener found the flag set already: the tutorial waits for the popup.
+    EXPECT_EQ(Engine::Scene::Find<HammerTutorial>(), nullptr);
+    popUp->StartTutorial();
+    Frames(90);
+    auto* tutorial = Engine::Scene::Find<HammerTutorial>();
+    ASSERT_NE(tutorial, nullptr);
+    Frames(2);
+    ASSERT_NE(tutorial->Copy(), nullptr);
+    tutorial->Copy()->OnPointerClick({});
+    Frames(40);
+    auto& input = Input<DestroyAllStackInTileInput>();
+    // Only the prepared stack takes the hammer.
+    EXPECT_FALSE(input.TapAt(Screen(Tile(manager, 0))));
+    EXPECT_TRUE(input.TapAt(Screen(Tile(manager, strategy->targetIndex))));
+    Frames(90);
+    EXPECT_TRUE(Database::HammerTutorialIsComplete());
+    EXPECT_EQ(Engine::Scene::Find<HammerTutorial>(), nullptr);
+    EXPECT_EQ(Current(), nullptr);
+    EXPECT_EQ(Database::HammerAmount(), 1);
+    // The copy is gone and the real button counts the use; the next hammer takes any stack again.
+    Tap(Button<DestroyAllStackInTile>());
+    Frames(40);
+    EXPECT_TRUE(input.TapAt(Screen(Tile(manager, 0))));
+    Frames(90);
+    EXPECT_EQ(Database::HammerAmount(), 0);
+}
+
+TEST_F(BoosterTest, TheRefreshLevelTeachesAtTheTapAndNotAgain) {
+    Database::SetLevel(8);
+    Platform::Preferences::Shared().SetInt("RefreshHasShown", 1);
+    Platform::Preferences::Shared().SetInt("HammerHasShown", 1);
+    Platform::Preferences::Shared().SetInt("SwapTileHasShown", 1);
+    Load(LoadLevelAssetFromAddressable::LoadBuiltIn(8));
+    Frames(300);
+    auto* tutorial = Engine::Scene::Find<RefreshTutorial>();
+    ASSERT_NE(tutorial, nullptr);
+    tutorial->Copy()->OnPointerClick({});
+    Frames(2);
+    EXPECT_TRUE(Database::RefreshTutorialIsComplete());
+    EXPECT_EQ(Engine::Scene::Find<RefreshTutorial>(), nullptr);
+    EXPECT_EQ(Database::RefreshAmount(), 1);
+    // The copy that was in use is gone: the boosters are free again.
+    Frames(60);
+    EXPECT_EQ(Current(), nullptr);
+    Load(LoadLevelAssetFromAddressable::LoadBuiltIn(8));
+    Frames(300);
+    EXPECT_EQ(Engine::Scene::Find<RefreshTutorial>(), nullptr);
+}
+
+}  // namespace
+}  // namespace Tavimo::Runtime
