@@ -13,6 +13,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/signals/Signals.h"
 #include "home/screen/UIHome.h"
+#include "net/connection/NetMonobehavior.h"
 #include "net/data/Database.h"
 #include "net/data/UserDataManager.h"
 #include "platform/Log.h"
@@ -23,7 +24,9 @@
 #include "session/revive/ReviveController.h"
 #include "session/winlose/WinLoseManager.h"
 
+#include <array>
 #include <cstdlib>
+#include <deque>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -119,6 +122,14 @@ boost::json::value Preference(const std::string& key) {
     return store.GetFloat(key);
 }
 
+// The window shapes the monkey switches between, in pixels: phones from 3:4 to 9:21, both ways up.
+constexpr std::array<std::pair<int, int>, 5> MONKEY_SIZES = {
+    {{540, 960}, {720, 960}, {450, 1050}, {960, 540}, {1080, 2400}}};
+// Levels the monkey opens are drawn from 1 to this, so that every tile kind turns up.
+constexpr int MONKEY_LEVELS = 1000;
+constexpr float MONKEY_LONGEST_WAIT_SECONDS = 3;
+constexpr double MONKEY_LONGEST_SKIP_SECONDS = 3 * 24 * 3600;
+
 void Require(const std::vector<std::string>& words, size_t count, const char* usage) {
     if (words.size() != count) {
         throw Driver::Failure(fmt::format("usage: {}", usage));
@@ -127,7 +138,8 @@ void Require(const std::vector<std::string>& words, size_t count, const char* us
 
 }  // namespace
 
-Driver::Driver(Game& game, const Options& options) : game(game), options(options) {
+Driver::Driver(Game& game, const Options& options)
+    : game(game), options(options), monkeyRandom(options.seed.value_or(1)) {
     Runtime::StartLevelEvent::OnCompleteEvents.Subscribe(listener, [this] { levelStarted = true; });
     Engine::Signals::Subscribe<Runtime::BoardSignal>(listener,
                                                      [this](const Runtime::BoardSignal&) { ++settledBoards; });
@@ -201,6 +213,14 @@ void Driver::Step(int frames) {
         if (!caught.empty()) {
             throw Failure(fmt::format("the game caught an exception: {}", caught.front()));
         }
+        if (watchBlocked) {
+            blockedFrames = Inspect::InputFree() ? 0 : blockedFrames + 1;
+            if (static_cast<float>(blockedFrames) * FRAME_SECONDS > BLOCKED_LIMIT_SECONDS) {
+                throw Failure(fmt::format("input has been held back for more than {} s on {} with popups [{}]",
+                                          BLOCKED_LIMIT_SECONDS, Engine::Scene::Name(),
+                                          fmt::join(Inspect::PopUps(), ", ")));
+            }
+        }
     }
 }
 
@@ -270,7 +290,9 @@ void Driver::WaitForLevel() {
         }
         Step();
     }
-    throw Failure(fmt::format("the level did not take input within {} s", UNTIL_LIMIT_SECONDS));
+    throw Failure(fmt::format("the level did not take input within {} s: scene {}, popups [{}], input {}",
+                              UNTIL_LIMIT_SECONDS, Engine::Scene::Name(), fmt::join(Inspect::PopUps(), ", "),
+                              Inspect::InputFree() ? "free" : "held back"));
 }
 
 void Driver::WaitUntilSettled() {
@@ -361,6 +383,178 @@ void Driver::Autoplay() {
     if (!won && !lost) {
         throw Failure(fmt::format("the level neither ended nor left a move after {} moves", moves));
     }
+}
+
+void Driver::CheckBalances() const {
+    const auto& data = UserDataManager::Instance().clientData.gameData;
+    const std::pair<const char*, int> amounts[] = {
+        {"coin", data.coin},       {"heartCount", data.heartData.heartCount},
+        {"hammer", data.hammer},   {"swap", data.swap},
+        {"refresh", data.refresh}, {"undo", data.undo},
+        {"rainbow", data.rainbow}, {"brick", data.brick},
+    };
+    for (const auto& [name, amount] : amounts) {
+        if (amount < 0) {
+            throw Failure(fmt::format("the player record holds {} {}", amount, name));
+        }
+    }
+}
+
+void Driver::OpenAnyLevel(int number) {
+    // From any scene, as `level` does, but never across a scene load that the player has begun.
+    const Runtime::Loading* curtain = Runtime::Loading::Instance();
+    if ((!Runtime::LevelManager::Instance() && !curtain) || (curtain && curtain->Busy())) {
+        return;
+    }
+    OpenLevel([number] {
+        if (auto* manager = Runtime::LevelManager::Instance()) {
+            manager->LoadLevel(number);
+        }
+    });
+}
+
+void Driver::Monkey(long actions) {
+    enum Action {
+        TapAnywhere,
+        TapButton,
+        DragAnywhere,
+        PlaceStack,
+        TapTile,
+        DragTile,
+        Wait,
+        PauseResume,
+        SkipClock,
+        Resize,
+        Outage,
+        Level,
+        ACTION_COUNT
+    };
+    static constexpr std::array<const char*, ACTION_COUNT> NAMES = {"tap",      "button",    "drag",   "place",
+                                                                    "tap-tile", "drag-tile", "wait",   "pause",
+                                                                    "skip",     "resize",    "outage", "level"};
+    // How often each comes, out of the sum: mostly what a player's fingers do.
+    static constexpr std::array<int, ACTION_COUNT> WEIGHTS = {30, 25, 8, 12, 5, 4, 5, 3, 2, 2, 1, 2};
+    std::discrete_distribution<int> pick(WEIGHTS.begin(), WEIGHTS.end());
+    std::array<long, ACTION_COUNT> counts{};
+    std::set<std::string> scenes;
+    std::set<std::string> popUps;
+    // What a failure names, besides itself.
+    constexpr size_t RECENT_ACTIONS = 8;
+    std::deque<std::string> recent;
+    auto uniform = [this](float low, float high) {
+        return std::uniform_real_distribution<float>(low, high)(monkeyRandom);
+    };
+    auto below = [this](size_t count) {
+        return static_cast<int>(std::uniform_int_distribution<size_t>(0, count - 1)(monkeyRandom));
+    };
+    watchBlocked = true;
+    blockedFrames = 0;
+    for (long done = 0; done < actions && !game.QuitRequested(); ++done) {
+        const auto action = static_cast<Action>(pick(monkeyRandom));
+        const auto [width, height] = game.Window().DrawableSize();
+        const Bot::View view = Bot::Look();
+        try {
+            switch (action) {
+            case TapAnywhere:
+                Tap(uniform(0, static_cast<float>(width)), uniform(0, static_cast<float>(height)));
+                break;
+            case TapButton:
+                if (const auto buttons = Inspect::Buttons(); !buttons.empty()) {
+                    if (const auto target = Inspect::Shown(buttons[below(buttons.size())])) {
+                        Tap(target->center.x, target->center.y);
+                    }
+                }
+                break;
+            case DragAnywhere:
+                Drag(uniform(0, static_cast<float>(width)), uniform(0, static_cast<float>(height)),
+                     uniform(0, static_cast<float>(width)), uniform(0, static_cast<float>(height)));
+                break;
+            case PlaceStack:
+                if (!view.boxes.empty() && !view.tiles.empty()) {
+                    const Engine::Vector2 from = view.boxes[below(view.boxes.size())].screen;
+                    const Engine::Vector2 to = view.tiles[below(view.tiles.size())].screen;
+                    Drag(from.x, from.y, to.x, to.y);
+                }
+                break;
+            case TapTile:
+                if (!view.tiles.empty()) {
+                    const Engine::Vector2 at = view.tiles[below(view.tiles.size())].screen;
+                    Tap(at.x, at.y);
+                }
+                break;
+            case DragTile:
+                if (!view.tiles.empty()) {
+                    const Engine::Vector2 from = view.tiles[below(view.tiles.size())].screen;
+                    const Engine::Vector2 to = view.tiles[below(view.tiles.size())].screen;
+                    Drag(from.x, from.y, to.x, to.y);
+                }
+                break;
+            case Wait:
+                Driver::Wait(uniform(FRAME_SECONDS, MONKEY_LONGEST_WAIT_SECONDS));
+                break;
+            case PauseResume:
+                game.Window().Inject(Platform::WindowEvent{Platform::WindowChange::Minimised});
+                Driver::Wait(uniform(FRAME_SECONDS, 1));
+                game.Window().Inject(Platform::WindowEvent{Platform::WindowChange::Restored});
+                Step();
+                break;
+            case SkipClock:
+                Platform::Clock::Advance(Platform::TimeSpan::FromSeconds(
+                    std::uniform_real_distribution<double>(1, MONKEY_LONGEST_SKIP_SECONDS)(monkeyRandom)));
+                Step();
+                break;
+            case Resize: {
+                const auto [newWidth, newHeight] = MONKEY_SIZES[below(MONKEY_SIZES.size())];
+                game.Window().SetSize(newWidth, newHeight);
+                Step();
+                break;
+            }
+            case Outage:
+                if (!Net::NetMonobehavior::IsNull()) {
+                    Net::NetMonobehavior::Instance().DisconnectServer();
+                }
+                Step();
+                break;
+            case Level: {
+                const int number = 1 + below(MONKEY_LEVELS);
+                try {
+                    OpenAnyLevel(number);
+                } catch (const Failure& failure) {
+                    throw Failure(fmt::format("level {}: {}", number, failure.what()));
+                }
+                break;
+            }
+            case ACTION_COUNT:
+                break;
+            }
+            CheckBalances();
+        } catch (const Failure& failure) {
+            throw Failure(fmt::format("monkey action {} ({}) after [{}]: {}", done + 1, NAMES[action],
+                                      fmt::join(recent, ", "), failure.what()));
+        }
+        if (recent.size() == RECENT_ACTIONS) {
+            recent.pop_front();
+        }
+        recent.emplace_back(fmt::format("{} on {}", NAMES[action], Engine::Scene::Name()));
+        ++counts[action];
+        scenes.insert(Engine::Scene::Name());
+        for (const std::string& popUp : Inspect::PopUps()) {
+            popUps.insert(popUp);
+        }
+    }
+    watchBlocked = false;
+    boost::json::object report;
+    long total = 0;
+    boost::json::object byAction;
+    for (int i = 0; i < ACTION_COUNT; ++i) {
+        byAction[NAMES[i]] = counts[i];
+        total += counts[i];
+    }
+    report["actions"] = total;
+    report["byAction"] = std::move(byAction);
+    report["scenes"] = boost::json::array(scenes.begin(), scenes.end());
+    report["popups"] = boost::json::array(popUps.begin(), popUps.end());
+    Print(Engine::Json::Serialize(report));
 }
 
 void Driver::Print(const std::string& json) {
@@ -481,6 +675,20 @@ void Driver::Execute(const std::vector<std::string>& words) {
         if (const std::string now = SavedBoard(); now != lastBoard) {
             throw Failure(fmt::format("the board is now {}", now));
         }
+    } else if (command == "resize") {
+        Require(words, 3, "resize WIDTH HEIGHT");
+        game.Window().SetSize(static_cast<int>(Number(words[1])), static_cast<int>(Number(words[2])));
+        Step();
+    } else if (command == "outage") {
+        // The server drops the connection; the game finds its way back on its own.
+        Require(words, 1, "outage");
+        if (!Net::NetMonobehavior::IsNull()) {
+            Net::NetMonobehavior::Instance().DisconnectServer();
+        }
+        Step();
+    } else if (command == "monkey") {
+        Require(words, 2, "monkey ACTIONS");
+        Monkey(static_cast<long>(Number(words[1])));
     } else if (command == "autoplay") {
         Require(words, 1, "autoplay");
         Autoplay();

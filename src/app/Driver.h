@@ -5,6 +5,9 @@
 
 #include <functional>
 #include <istream>
+#include <map>
+#include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,6 +20,8 @@ class Driver {
 public:
     static constexpr float FRAME_SECONDS = 1.0f / 60;
     static constexpr float UNTIL_LIMIT_SECONDS = 60;
+    /// The longest that the monkey lets input be held back, in game time.
+    static constexpr float BLOCKED_LIMIT_SECONDS = 15;
 
     Driver(Game& game, const Options& options);
     int Run();
@@ -47,6 +52,14 @@ private:
     std::string SavedBoard();
     void Autoplay();
 
+    /// Random input across every screen: taps, buttons, drags, boosters, levels, pauses, clock jumps, resizes and
+    /// dropped connections. After each action it checks what must always hold, and fails naming the action that
+    /// broke it. Prints what it did.
+    void Monkey(long actions);
+    /// Fails when the record holds a negative amount of something the player owns.
+    void CheckBalances() const;
+    void OpenAnyLevel(int number);
+
     Game& game;
     Options options;
     std::vector<std::string> caught;
@@ -57,6 +70,10 @@ private:
     bool won = false;
     bool lost = false;
     std::string lastBoard;
+    /// While the monkey runs: frames in a row with input held back.
+    bool watchBlocked = false;
+    int blockedFrames = 0;
+    std::mt19937_64 monkeyRandom;
 };
 
 }  // namespace Tavimo

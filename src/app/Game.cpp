@@ -52,6 +52,10 @@ Game::Game(const Options& givenOptions) : options(givenOptions) {
         freshData = FreshFolder();
         Platform::Files::SetDataFolder(freshData);
     }
+    if (!Platform::Files::ClaimDataFolder()) {
+        throw std::runtime_error(fmt::format("another copy of the game is already running on the data folder {}",
+                                             Platform::Files::DataFolder().string()));
+    }
     if (options.settingsFile) {
         settings = Settings::Load(*options.settingsFile);
     }

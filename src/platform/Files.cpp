@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -145,6 +146,36 @@ void SetDataFolder(const fs::path& folder) {
     Folders& folders = TheFolders();
     const std::scoped_lock lock(folders.mutex);
     folders.data = absolute;
+}
+
+bool ClaimDataFolder() {
+    const fs::path file = DataFolder() / LOCK_NAME;
+    // Held open, and so locked, for the rest of the process; the system lets go of it when the process ends.
+    static int held = -1;
+    if (held >= 0) {
+        return true;
+    }
+    int descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (descriptor < 0) {
+        descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    }
+    if (descriptor < 0) {
+        Log::Warning("Cannot make the lock file {}: {}; nothing guards the data folder against a second copy",
+                     file.string(), std::strerror(errno));
+        return true;
+    }
+    if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+        const int reason = errno;
+        close(descriptor);
+        if (reason == EWOULDBLOCK) {
+            return false;
+        }
+        Log::Warning("Cannot lock {}: {}; nothing guards the data folder against a second copy", file.string(),
+                     std::strerror(reason));
+        return true;
+    }
+    held = descriptor;
+    return true;
 }
 
 fs::path DataFolder() {

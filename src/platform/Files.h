@@ -16,6 +16,12 @@ namespace Platform::Files {
 void SetDataFolder(const std::filesystem::path& folder);
 std::filesystem::path DataFolder();
 
+/// Claims the data folder for this process until it ends, however it ends, through a lock on the file `LOCK_NAME`
+/// inside it. False when another process holds it. A folder where the lock file can be neither made nor opened (one
+/// that is read-only from the start) counts as claimed: nothing can be written there to fight over.
+inline constexpr std::string_view LOCK_NAME = "tavimo.lock";
+bool ClaimDataFolder();
+
 /// By default the `assets` folder beside the executable.
 void SetAssetsFolder(const std::filesystem::path& folder);
 std::filesystem::path AssetsFolder();

@@ -3,8 +3,11 @@
 #include "platform/Files.h"
 #include "platform/Log.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -14,6 +17,8 @@ namespace {
 
 constexpr std::string_view FILE_NAME = "preferences.db";
 constexpr int BUSY_TIMEOUT_MILLISECONDS = 2000;
+// What a folder must take for a store's next write to have a chance: about a page of the journal.
+constexpr size_t PROBE_BYTES = 4096;
 
 // Stored beside each value; the numbers are part of the file format.
 enum class ValueType { String = 0, Int = 1, Float = 2 };
@@ -43,6 +48,34 @@ private:
     sqlite3_stmt* statement;
 };
 
+/// "read-only" or "full" when the folder takes no more writes, found by writing a small file into it; nothing when
+/// it takes them, and the trouble lies elsewhere.
+std::optional<std::string_view> WhyFolderRefuses(const std::filesystem::path& folder) {
+    std::string pattern = (folder / ".write-probe-XXXXXX").string();
+    const int descriptor = mkstemp(pattern.data());
+    int reason = descriptor < 0 ? errno : 0;
+    if (descriptor >= 0) {
+        const std::string bytes(PROBE_BYTES, '\0');
+        if (write(descriptor, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) ||
+            fsync(descriptor) != 0) {
+            reason = errno == 0 ? ENOSPC : errno;
+        }
+        close(descriptor);
+        unlink(pattern.c_str());
+    }
+    switch (reason) {
+    case EROFS:
+    case EACCES:
+    case EPERM:
+        return "read-only";
+    case ENOSPC:
+    case EDQUOT:
+        return "full";
+    default:
+        return std::nullopt;
+    }
+}
+
 void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
     // A null pointer would bind NULL rather than an empty text.
     const char* data = text.data() != nullptr ? text.data() : "";
@@ -59,12 +92,82 @@ struct Preferences::Store {
     sqlite3_stmt* remove = nullptr;
     sqlite3_stmt* removeAll = nullptr;
     sqlite3_stmt* keys = nullptr;
+    /// Set once the file takes no more writes: the values live on in memory, and the file keeps the last ones.
+    bool inMemory = false;
 
-    ~Store() {
-        for (sqlite3_stmt* statement : {set, get, remove, removeAll, keys}) {
-            sqlite3_finalize(statement);
+    ~Store() { Close(); }
+
+    void Close() {
+        for (sqlite3_stmt** statement : {&set, &get, &remove, &removeAll, &keys}) {
+            sqlite3_finalize(*statement);
+            *statement = nullptr;
         }
         sqlite3_close(database);
+        database = nullptr;
+    }
+
+    void PrepareAll() {
+        set = Prepare("INSERT OR REPLACE INTO preferences (key, type, value) VALUES (?1, ?2, ?3)");
+        get = Prepare("SELECT type, value FROM preferences WHERE key = ?1");
+        remove = Prepare("DELETE FROM preferences WHERE key = ?1");
+        removeAll = Prepare("DELETE FROM preferences");
+        keys = Prepare("SELECT key FROM preferences ORDER BY key");
+    }
+
+    /// When the file's folder is read-only or full, says so once and goes on in memory with what the file holds;
+    /// true then. False when the folder takes writes, and the trouble lies elsewhere.
+    bool MoveToMemoryIfRefused() {
+        if (inMemory) {
+            return false;
+        }
+        const auto why = WhyFolderRefuses(file.parent_path());
+        if (!why) {
+            return false;
+        }
+        Log::Error("The data folder {} is {}: {} keeps what it last stored, and what changes from now on lasts only "
+                   "until the game ends",
+                   file.parent_path().string(), *why, file.filename().string());
+        sqlite3* memory = nullptr;
+        if (sqlite3_open_v2(":memory:", &memory, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                            nullptr) != SQLITE_OK) {
+            sqlite3_close(memory);
+            return false;
+        }
+        if (!CopyInto(memory, database)) {
+            // Open but unreadable as it is (a journal that cannot be set up on a read-only folder): read it anew,
+            // and as it stands on the disk when even that fails.
+            for (const int flags : {SQLITE_OPEN_READONLY, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI}) {
+                const std::string name =
+                    (flags & SQLITE_OPEN_URI) != 0 ? "file:" + file.string() + "?immutable=1" : file.string();
+                sqlite3* reader = nullptr;
+                const bool copied =
+                    sqlite3_open_v2(name.c_str(), &reader, flags, nullptr) == SQLITE_OK && CopyInto(memory, reader);
+                sqlite3_close(reader);
+                if (copied) {
+                    break;
+                }
+            }
+        }
+        Close();
+        database = memory;
+        inMemory = true;
+        if (sqlite3_exec(database, SCHEMA, nullptr, nullptr, nullptr) != SQLITE_OK) {
+            Fail("set up");
+        }
+        PrepareAll();
+        return true;
+    }
+
+    static bool CopyInto(sqlite3* target, sqlite3* source) {
+        if (source == nullptr) {
+            return false;
+        }
+        sqlite3_backup* backup = sqlite3_backup_init(target, "main", source, "main");
+        if (backup == nullptr) {
+            return false;
+        }
+        const bool done = sqlite3_backup_step(backup, -1) == SQLITE_DONE;
+        return sqlite3_backup_finish(backup) == SQLITE_OK && done;
     }
 
     [[noreturn]] void Fail(std::string_view what) const {
@@ -80,17 +183,38 @@ struct Preferences::Store {
         return statement;
     }
 
+    /// Runs one of the statements that change the store, bound by `bind`; on a folder that takes no more writes,
+    /// runs it again in memory. Returns whether it changed the store, and what went wrong when it did not.
+    template <class Bind>
+    std::optional<std::string> Change(sqlite3_stmt* Store::*which, Bind&& bind) {
+        std::optional<std::string> problem = TryChange(which, bind);
+        if (problem && MoveToMemoryIfRefused()) {
+            problem = TryChange(which, bind);
+        }
+        return problem;
+    }
+
+    template <class Bind>
+    std::optional<std::string> TryChange(sqlite3_stmt* Store::*which, Bind& bind) {
+        const Use statement(this->*which);
+        bind(static_cast<sqlite3_stmt*>(statement));
+        if (sqlite3_step(statement) == SQLITE_DONE) {
+            return std::nullopt;
+        }
+        return std::string(sqlite3_errmsg(database));
+    }
+
     template <class Bind>
     bool Set(std::string_view key, ValueType type, Bind&& bind) {
-        const Use statement(set);
-        BindText(statement, 1, key);
-        sqlite3_bind_int(statement, 2, static_cast<int>(type));
-        bind(static_cast<sqlite3_stmt*>(statement));
-        if (sqlite3_step(statement) != SQLITE_DONE) {
-            Log::Error("Cannot store the preference {} in {}: {}", key, file.string(), sqlite3_errmsg(database));
-            return false;
+        const auto problem = Change(&Store::set, [&](sqlite3_stmt* statement) {
+            BindText(statement, 1, key);
+            sqlite3_bind_int(statement, 2, static_cast<int>(type));
+            bind(statement);
+        });
+        if (problem) {
+            Log::Error("Cannot store the preference {} in {}: {}", key, file.string(), *problem);
         }
-        return true;
+        return !problem;
     }
 
     // Calls `read` with the statement positioned on the value, when the key holds one of `type`.
@@ -115,17 +239,23 @@ Preferences::Preferences(const std::filesystem::path& file) : store(std::make_un
     store->file = file;
     if (sqlite3_open_v2(file.c_str(), &store->database,
                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
-        store->Fail("open");
+        const std::string problem = sqlite3_errmsg(store->database);
+        // A handle that failed to open is good for its message only.
+        sqlite3_close(store->database);
+        store->database = nullptr;
+        if (!store->MoveToMemoryIfRefused()) {
+            throw std::runtime_error(fmt::format("Cannot open the preferences in {}: {}", file.string(), problem));
+        }
+        return;
     }
     sqlite3_busy_timeout(store->database, BUSY_TIMEOUT_MILLISECONDS);
     if (sqlite3_exec(store->database, SCHEMA, nullptr, nullptr, nullptr) != SQLITE_OK) {
-        store->Fail("set up");
+        if (!store->MoveToMemoryIfRefused()) {
+            store->Fail("set up");
+        }
+        return;
     }
-    store->set = store->Prepare("INSERT OR REPLACE INTO preferences (key, type, value) VALUES (?1, ?2, ?3)");
-    store->get = store->Prepare("SELECT type, value FROM preferences WHERE key = ?1");
-    store->remove = store->Prepare("DELETE FROM preferences WHERE key = ?1");
-    store->removeAll = store->Prepare("DELETE FROM preferences");
-    store->keys = store->Prepare("SELECT key FROM preferences ORDER BY key");
+    store->PrepareAll();
 }
 
 Preferences::~Preferences() = default;
@@ -180,18 +310,16 @@ bool Preferences::HasKey(std::string_view key) const {
 
 void Preferences::DeleteKey(std::string_view key) {
     const std::scoped_lock lock(mutex);
-    const Use statement(store->remove);
-    BindText(statement, 1, key);
-    if (sqlite3_step(statement) != SQLITE_DONE) {
-        Log::Error("Cannot delete the preference {}: {}", key, sqlite3_errmsg(store->database));
+    if (const auto problem =
+            store->Change(&Store::remove, [&](sqlite3_stmt* statement) { BindText(statement, 1, key); })) {
+        Log::Error("Cannot delete the preference {}: {}", key, *problem);
     }
 }
 
 void Preferences::DeleteAll() {
     const std::scoped_lock lock(mutex);
-    const Use statement(store->removeAll);
-    if (sqlite3_step(statement) != SQLITE_DONE) {
-        Log::Error("Cannot delete the preferences: {}", sqlite3_errmsg(store->database));
+    if (const auto problem = store->Change(&Store::removeAll, [](sqlite3_stmt*) {})) {
+        Log::Error("Cannot delete the preferences: {}", *problem);
     }
 }
 

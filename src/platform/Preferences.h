@@ -13,7 +13,8 @@ namespace Platform {
 
 /// A small key-value store for settings and flags, in an SQLite file. Each set is durable once it returns: a kill
 /// right after it loses nothing. A value keeps its type; reading it as another type gives the fallback.
-/// Meant for the main thread, but locked, so that a worker may read too.
+/// Meant for the main thread, but locked, so that a worker may read too. When its folder turns out read-only or full,
+/// it says so in the log once and goes on in memory from what the file holds, which keeps its last values.
 class Preferences {
 public:
     /// The game's own store, `preferences.db` in the data folder, opened on first use.

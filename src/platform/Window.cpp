@@ -279,6 +279,10 @@ void Window::SetTitle(const std::string& title) {
     SDL_SetWindowTitle(handles->window, title.c_str());
 }
 
+void Window::SetSize(int width, int height) {
+    SDL_SetWindowSize(handles->window, width, height);
+}
+
 std::optional<InputEvent> Window::Poll() {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {

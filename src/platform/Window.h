@@ -86,6 +86,9 @@ public:
     /// In pixels, what the renderer draws to.
     std::pair<int, int> DrawableSize() const;
     void SetTitle(const std::string& title);
+    /// Asks for a new size in window units, as a person dragging its border would; the change arrives as a
+    /// ResizeEvent in the queue, once the window has taken it.
+    void SetSize(int width, int height);
 
     /// The next event, in the order they happened, or nothing once the queue is empty.
     std::optional<InputEvent> Poll();

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -114,6 +115,31 @@ TEST_F(DataFiles, RemoveFolderStaysInsideTheDataFolder) {
     EXPECT_TRUE(Files::RemoveFolder("levels"));
     EXPECT_FALSE(Files::Exists("levels"));
     EXPECT_EQ(Files::ReadText(outside / "keep/file"), "precious");
+}
+
+TEST_F(DataFiles, OnlyOneProcessClaimsTheDataFolderUntilItEnds) {
+    // Another copy of the game holds the folder: a child process that claims it and waits to be ended.
+    int pipes[2];
+    ASSERT_EQ(pipe(pipes), 0);
+    const pid_t other = fork();
+    ASSERT_GE(other, 0);
+    if (other == 0) {
+        const char answer = Files::ClaimDataFolder() ? 'y' : 'n';
+        (void)!write(pipes[1], &answer, 1);
+        pause();
+        _exit(0);
+    }
+    char answer = 0;
+    ASSERT_EQ(read(pipes[0], &answer, 1), 1);
+    EXPECT_EQ(answer, 'y');
+    EXPECT_FALSE(Files::ClaimDataFolder());
+    // However it ends, the folder is free again.
+    kill(other, SIGKILL);
+    waitpid(other, nullptr, 0);
+    EXPECT_TRUE(Files::ClaimDataFolder());
+    EXPECT_TRUE(Files::ClaimDataFolder());
+    close(pipes[0]);
+    close(pipes[1]);
 }
 
 TEST_F(DataFiles, PlainNamesAreOneSegment) {

@@ -2,6 +2,7 @@
 
 #include "TempFolder.h"
 #include "platform/Files.h"
+#include "platform/Log.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -13,6 +14,8 @@
 
 namespace Platform {
 namespace {
+
+constexpr uid_t NOBODY = 65534;
 
 class PreferencesStore : public testing::Test {
 protected:
@@ -117,6 +120,41 @@ TEST_F(PreferencesStore, AnUnusableFileThrowsNamingIt) {
     } catch (const std::runtime_error& error) {
         EXPECT_NE(std::string_view(error.what()).find("folder.db"), std::string_view::npos) << error.what();
     }
+}
+
+TEST_F(PreferencesStore, AReadOnlyFolderKeepsTheFileAndPlaysOnInMemory) {
+    { Preferences(file).SetInt("coins", 5); }
+    std::vector<std::string> errors;
+    Log::SetListener([&](Log::Level level, std::string_view text) {
+        if (level == Log::Level::Error) {
+            errors.emplace_back(text);
+        }
+    });
+    namespace fs = std::filesystem;
+    fs::permissions(folder.Path(),
+                    fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(file, fs::perms::owner_read | fs::perms::others_read);
+    {
+        // Root writes anywhere: the store is used as another user, as a player without rights to the folder.
+        const bool root = geteuid() == 0;
+        ASSERT_TRUE(!root || seteuid(NOBODY) == 0);
+        {
+            Preferences preferences(file);
+            EXPECT_EQ(preferences.GetInt("coins"), 5);
+            EXPECT_TRUE(preferences.SetInt("coins", 7));
+            EXPECT_TRUE(preferences.SetString("seen", "yes"));
+            EXPECT_EQ(preferences.GetInt("coins"), 7);
+            preferences.DeleteKey("seen");
+            EXPECT_FALSE(preferences.HasKey("seen"));
+        }
+        ASSERT_TRUE(!root || seteuid(0) == 0);
+    }
+    Log::SetListener({});
+    ASSERT_EQ(errors.size(), 1u) << (errors.empty() ? "" : errors.back());
+    EXPECT_NE(errors.front().find("is read-only"), std::string::npos) << errors.front();
+    fs::permissions(folder.Path(), fs::perms::owner_all);
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(Preferences(file).GetInt("coins"), 5);
 }
 
 TEST_F(PreferencesStore, TheSharedStoreLivesInTheDataFolder) {
