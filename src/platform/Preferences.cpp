@@ -167,7 +167,9 @@ struct Preferences::Store {
             return false;
         }
         const bool done = sqlite3_backup_step(backup, -1) == SQLITE_DONE;
-        return sqlite3_backup_finish(backup) == SQLITE_OK && done;
+        // A source that could not read its own file copies as an empty database, without the table.
+        return sqlite3_backup_finish(backup) == SQLITE_OK && done &&
+               sqlite3_exec(target, "SELECT count(*) FROM preferences", nullptr, nullptr, nullptr) == SQLITE_OK;
     }
 
     [[noreturn]] void Fail(std::string_view what) const {

@@ -131,9 +131,11 @@ TEST_F(PreferencesStore, AReadOnlyFolderKeepsTheFileAndPlaysOnInMemory) {
         }
     });
     namespace fs = std::filesystem;
-    fs::permissions(folder.Path(),
-                    fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read | fs::perms::others_exec);
-    fs::permissions(file, fs::perms::owner_read | fs::perms::others_read);
+    // Readable to all, as the other user's group may be the owner's.
+    const auto read = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    const auto search = fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
+    fs::permissions(folder.Path(), read | search);
+    fs::permissions(file, read);
     {
         // Root writes anywhere: the store is used as another user, as a player without rights to the folder.
         const bool root = geteuid() == 0;
