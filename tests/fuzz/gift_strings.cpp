@@ -3,6 +3,8 @@
 #include "Fuzz.h"
 #include "rewards/gifts/GiftConfigUtility.h"
 #include "rewards/gifts/GiftKeys.h"
+#include "rewards/gifts/HeartGifts.h"
+#include "rewards/gifts/RewardCombiner.h"
 #include "shop/IAPPackConfigUtility.h"
 
 #include <algorithm>
@@ -11,6 +13,20 @@
 using Tavimo::RemoteConfig::IAPPackConfigUtility;
 using Tavimo::Runtime::Event::GiftConfigUtility;
 using Tavimo::Runtime::Reward::GiftKeys;
+
+namespace {
+
+/// What a reward screen does with parsed gifts: merges those of a kind and writes each as text.
+void Show(const std::vector<std::shared_ptr<IGift>>& gifts) {
+    for (const auto& gift : Tavimo::Runtime::Reward::RewardCombiner::Combine(gifts)) {
+        (void)gift->ToText();
+        if (const auto* time = dynamic_cast<const Tavimo::Runtime::Reward::InfHeartGift*>(gift.get())) {
+            (void)time->ToTimeText("h", "m");
+        }
+    }
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Fuzz::Start();
@@ -21,13 +37,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Fuzz::Require(gifts.size() == items, "one entry per comma-separated item");
     const auto pairs = GiftConfigUtility::ParseGiftsWithValueListFromString(text);
     Fuzz::Require(pairs.size() == items, "one pair per comma-separated item");
+    std::vector<std::shared_ptr<IGift>> parsed;
     for (size_t i = 0; i < items; ++i) {
         Fuzz::Require(!gifts[i] || pairs[i].first, "a gift that parses alone also parses in a pair");
         Fuzz::Require(pairs[i].second >= 0, "a count is never negative");
         if (gifts[i]) {
-            (void)gifts[i]->ToText();
+            parsed.push_back(gifts[i]);
         }
     }
+    Show(parsed);
 
     const auto all = IAPPackConfigUtility::ParseGiftsFromString(text, true);
     Fuzz::Require(all.size() == GiftKeys::KEYS.size(), "every kind once with addMissingGift");
@@ -36,8 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Fuzz::Require(found.size() == list.size(), "the map and the list hold the same gifts");
     for (const auto& gift : list) {
         Fuzz::Require(gift != nullptr, "a pack gift is never null");
-        (void)gift->ToText();
     }
+    Show(list);
     // The C string form stops at the first NUL, as a text from the configuration would.
     const std::string terminated(text);
     const auto prefix = IAPPackConfigUtility::ParseGiftsListFromString(terminated.c_str());
