@@ -8,6 +8,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/routines/Routine.h"
 #include "engine/scene/Loop.h"
+#include "engine/scene/Scene.h"
 #include "engine/tweens/Tweens.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
@@ -47,6 +48,13 @@ inline void Start() {
         return true;
     }();
     (void)started;
+}
+
+/// Destroys every object, and runs one frame so that what they left to the loop (tweens, routines) ends as in the
+/// game.
+inline void EndBoard() {
+    Engine::Scene::Clear();
+    Engine::Loop::Step(1.0f / 60);
 }
 
 inline std::string_view Text(const uint8_t* data, size_t size) {

@@ -35,6 +35,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int score = 0; score <= 2000; score += 250) {
         (void)level->spawn->Make(score);
     }
-    Engine::Scene::Clear();
+    Fuzz::EndBoard();
     return 0;
 }

@@ -56,6 +56,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     Fuzz::Require(ReadSaved(WriteSaved(saved)).tiles.size() == saved.tiles.size(), "stored progress reads back");
     BuildBoard(level, &saved, "Hex Piece", {});
-    Engine::Scene::Clear();
+    Fuzz::EndBoard();
     return 0;
 }
