@@ -9,6 +9,12 @@ endif()
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
 set(CMAKE_CXX_EXTENSIONS OFF)
+# The fuzzers need coverage counters in all the code they reach, and the sanitizers to turn a fault into a crash.
+# The flags join CMAKE_CXX_FLAGS, as the precompiled headers must be built with the same ones.
+if(TAVIMO_FUZZ)
+    string(APPEND CMAKE_CXX_FLAGS
+        " -fsanitize=address,undefined,fuzzer-no-link -fno-sanitize-recover=undefined -fno-omit-frame-pointer")
+endif()
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Werror -fdebug-compilation-dir=.)

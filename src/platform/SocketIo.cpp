@@ -331,53 +331,17 @@ struct SocketIo::Core : std::enable_shared_from_this<Core> {
     }
 
     void Handle(const std::shared_ptr<Run>& attempt, const std::string& text) {
-        const std::string_view packet(text);
-        const char type = packet.empty() ? ' ' : packet[0];
-        if (type == '0') {
-            Open(attempt, packet.substr(1));
+        using Kind = Frame::Kind;
+        Frame frame = SocketIo::Read(text);
+        if (frame.kind == Kind::Open) {
+            Open(attempt, frame);
         } else if (!attempt->opened) {
             Log::Warning("Socket.IO: dropped a frame that came before the open packet");
-        } else if (type == '1') {
+        } else if (frame.kind == Kind::Close) {
             Close(attempt, "transport close");
-        } else if (type == '2') {
-            Send(attempt, "3" + std::string(packet.substr(1)));
-        } else if (type == '4') {
-            Message(attempt, packet.substr(1));
-        } else if (type != '3' && type != '6') {
-            Log::Warning("Socket.IO: dropped a frame of {} bytes of an unknown type", packet.size());
-        }
-    }
-
-    void Open(const std::shared_ptr<Run>& attempt, std::string_view body) {
-        if (attempt->opened) {
-            Log::Warning("Socket.IO: dropped a second open packet");
-            return;
-        }
-        ErrorCode error;
-        const boost::json::value open = boost::json::parse(body, error);
-        const boost::json::object* fields = error ? nullptr : open.if_object();
-        const auto Milliseconds = [fields](std::string_view key) -> int64_t {
-            const boost::json::value* value = fields == nullptr ? nullptr : fields->if_contains(key);
-            return value != nullptr && value->is_int64() ? value->get_int64() : 0;
-        };
-        const int64_t interval = Milliseconds("pingInterval");
-        const int64_t timeout = Milliseconds("pingTimeout");
-        if (interval <= 0 || timeout <= 0) {
-            Log::Warning("Socket.IO: the server's open packet names no ping interval and timeout");
-            Close(attempt, "transport error");
-            return;
-        }
-        attempt->opened = true;
-        attempt->silenceLimit = std::chrono::milliseconds(interval + timeout);
-        Send(attempt, "40");
-    }
-
-    void Message(const std::shared_ptr<Run>& attempt, std::string_view packet) {
-        const char type = packet.empty() ? ' ' : packet[0];
-        const std::optional<std::string_view> body = InRootNamespace(packet.substr(packet.empty() ? 0 : 1));
-        if (!body) {
-            Log::Warning("Socket.IO: dropped a packet for another namespace");
-        } else if (type == '0') {
+        } else if (frame.kind == Kind::Ping) {
+            Send(attempt, std::move(frame.text));
+        } else if (frame.kind == Kind::Connect) {
             if (attempt->ready) {
                 return;
             }
@@ -388,38 +352,41 @@ struct SocketIo::Core : std::enable_shared_from_this<Core> {
                     core.handlers.connected();
                 }
             });
-        } else if (type == '1') {
+        } else if (frame.kind == Kind::ServerDisconnect) {
             attempt->parked = true;
             Close(attempt, "io server disconnect");
-        } else if (type == '2') {
-            Event(attempt, *body);
-        } else if (type == '4') {
+        } else if (frame.kind == Kind::Event) {
+            Event(attempt, std::move(frame));
+        } else if (frame.kind == Kind::ConnectError) {
             attempt->parked = true;
-            DeliverError(attempt->generation, fmt::format("The server refused the connection: {:.200}", *body));
+            DeliverError(attempt->generation, fmt::format("The server refused the connection: {:.200}", frame.text));
             Close(attempt, "transport close");
-        } else if (type != '3') {
-            Log::Warning("Socket.IO: dropped a packet of {} bytes of an unknown or binary type", packet.size());
+        } else if (frame.kind == Kind::Dropped) {
+            Log::Warning("Socket.IO: dropped {}", frame.text);
         }
     }
 
-    void Event(const std::shared_ptr<Run>& attempt, std::string_view body) {
+    void Open(const std::shared_ptr<Run>& attempt, const Frame& frame) {
+        if (attempt->opened) {
+            Log::Warning("Socket.IO: dropped a second open packet");
+            return;
+        }
+        if (frame.pingInterval <= 0 || frame.pingTimeout <= 0) {
+            Log::Warning("Socket.IO: the server's open packet names no ping interval and timeout");
+            Close(attempt, "transport error");
+            return;
+        }
+        attempt->opened = true;
+        attempt->silenceLimit = std::chrono::milliseconds(frame.pingInterval + frame.pingTimeout);
+        Send(attempt, "40");
+    }
+
+    void Event(const std::shared_ptr<Run>& attempt, Frame frame) {
         if (!attempt->ready) {
             Log::Warning("Socket.IO: dropped an event that came before the namespace was accepted");
             return;
         }
-        // An acknowledgement id may stand before the data; this client never answers one.
-        body.remove_prefix(std::min(body.find_first_not_of("0123456789"), body.size()));
-        ErrorCode error;
-        boost::json::value data = boost::json::parse(body, error);
-        boost::json::array* arguments = error ? nullptr : data.if_array();
-        if (arguments == nullptr || arguments->empty() || !arguments->front().is_string()) {
-            Log::Warning("Socket.IO: dropped an event of {} bytes that is not a list starting with its name",
-                         body.size());
-            return;
-        }
-        std::string name(arguments->front().get_string());
-        std::string payload = arguments->size() > 1 ? boost::json::serialize((*arguments)[1]) : std::string();
-        Deliver(attempt->generation, [name = std::move(name), payload = std::move(payload)](Core& core) {
+        Deliver(attempt->generation, [name = std::move(frame.name), payload = std::move(frame.payload)](Core& core) {
             if (core.handlers.event) {
                 core.handlers.event(name, payload);
             }
@@ -485,6 +452,101 @@ struct SocketIo::Core : std::enable_shared_from_this<Core> {
         });
     }
 };
+
+namespace {
+
+SocketIo::Frame Dropped(std::string why) {
+    SocketIo::Frame frame;
+    frame.text = std::move(why);
+    return frame;
+}
+
+SocketIo::Frame OfKind(SocketIo::Frame::Kind kind) {
+    SocketIo::Frame frame;
+    frame.kind = kind;
+    return frame;
+}
+
+SocketIo::Frame ReadOpen(std::string_view body) {
+    SocketIo::Frame frame = OfKind(SocketIo::Frame::Kind::Open);
+    ErrorCode error;
+    const boost::json::value open = boost::json::parse(body, error);
+    const boost::json::object* fields = error ? nullptr : open.if_object();
+    const auto Milliseconds = [fields](std::string_view key) -> int64_t {
+        const boost::json::value* value = fields == nullptr ? nullptr : fields->if_contains(key);
+        return value != nullptr && value->is_int64()
+                   ? std::clamp<int64_t>(value->get_int64(), 0, SocketIo::MAX_PING_MILLISECONDS)
+                   : 0;
+    };
+    frame.pingInterval = Milliseconds("pingInterval");
+    frame.pingTimeout = Milliseconds("pingTimeout");
+    return frame;
+}
+
+SocketIo::Frame ReadEvent(std::string_view body) {
+    // An acknowledgement id may stand before the data; this client never answers one.
+    body.remove_prefix(std::min(body.find_first_not_of("0123456789"), body.size()));
+    ErrorCode error;
+    const boost::json::value data = boost::json::parse(body, error);
+    const boost::json::array* arguments = error ? nullptr : data.if_array();
+    if (arguments == nullptr || arguments->empty() || !arguments->front().is_string()) {
+        return Dropped(fmt::format("an event of {} bytes that is not a list starting with its name", body.size()));
+    }
+    SocketIo::Frame frame = OfKind(SocketIo::Frame::Kind::Event);
+    frame.name = std::string(arguments->front().get_string());
+    frame.payload = arguments->size() > 1 ? boost::json::serialize((*arguments)[1]) : std::string();
+    return frame;
+}
+
+SocketIo::Frame ReadMessage(std::string_view packet) {
+    using Kind = SocketIo::Frame::Kind;
+    const char type = packet.empty() ? ' ' : packet[0];
+    const std::optional<std::string_view> body = InRootNamespace(packet.substr(packet.empty() ? 0 : 1));
+    if (!body) {
+        return Dropped("a packet for another namespace");
+    }
+    switch (type) {
+    case '0':
+        return OfKind(Kind::Connect);
+    case '1':
+        return OfKind(Kind::ServerDisconnect);
+    case '2':
+        return ReadEvent(*body);
+    case '3':
+        return OfKind(Kind::Ignored);
+    case '4': {
+        SocketIo::Frame frame = OfKind(Kind::ConnectError);
+        frame.text = std::string(*body);
+        return frame;
+    }
+    default:
+        return Dropped(fmt::format("a packet of {} bytes of an unknown or binary type", packet.size()));
+    }
+}
+
+}  // namespace
+
+SocketIo::Frame SocketIo::Read(std::string_view text) {
+    const char type = text.empty() ? ' ' : text[0];
+    switch (type) {
+    case '0':
+        return ReadOpen(text.substr(1));
+    case '1':
+        return OfKind(Frame::Kind::Close);
+    case '2': {
+        Frame frame = OfKind(Frame::Kind::Ping);
+        frame.text = "3" + std::string(text.substr(1));
+        return frame;
+    }
+    case '3':
+    case '6':
+        return OfKind(Frame::Kind::Ignored);
+    case '4':
+        return ReadMessage(text.substr(1));
+    default:
+        return Dropped(fmt::format("a frame of {} bytes of an unknown type", text.size()));
+    }
+}
 
 SocketIo::SocketIo(Handlers handlers) : core(std::make_shared<Core>(std::move(handlers))) {}
 

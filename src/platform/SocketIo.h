@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -29,6 +30,8 @@ public:
     /// From the start of an attempt until the server has accepted the namespace.
     static constexpr double CONNECT_TIMEOUT_SECONDS = 20;
     static constexpr size_t MAX_FRAME_BYTES = 4 * 1024 * 1024;
+    /// A day: longer ping times are taken as this, so that their sum stays a duration the clock can hold.
+    static constexpr int64_t MAX_PING_MILLISECONDS = 24 * 60 * 60 * 1000;
 
     struct Handlers {
         /// The server accepted the namespace: events reach it from now on.
@@ -64,6 +67,31 @@ public:
     bool Emit(std::string_view event, std::string_view jsonText);
     /// From `connected` until `disconnected` or Disconnect, as the main thread has been told.
     bool IsConnected() const;
+
+    /// What one text frame from the server says, read without regard to the link's state.
+    struct Frame {
+        enum class Kind {
+            Open,              // the Engine.IO handshake
+            Close,             // the server ends the transport
+            Ping,              // to be answered with `text`
+            Ignored,           // a pong, a no-op, or an acknowledgement
+            Connect,           // the server accepted the namespace
+            ServerDisconnect,  // the server ended the namespace
+            Event,
+            ConnectError,  // the server refused the namespace; `text` is its reason
+            Dropped,       // not for this client; `text` says why, for the log
+        };
+        Kind kind = Kind::Dropped;
+        /// Open: in milliseconds, 0 unless the server gave a positive whole number, and at most MAX_PING_MILLISECONDS.
+        int64_t pingInterval = 0;
+        int64_t pingTimeout = 0;
+        std::string text;
+        /// Event: its name, and the JSON text of the argument after the name or empty when there is none.
+        std::string name;
+        std::string payload;
+    };
+    /// Any text at all gives a Frame; nothing here throws.
+    static Frame Read(std::string_view text);
 
 private:
     struct Core;

@@ -348,5 +348,55 @@ TEST_F(SocketIoTest, AnAddressThatCannotBeReadIsAnError) {
     }
 }
 
+// The reading alone, without a server: each frame gives its kind and what the link needs from it.
+TEST(SocketIoFrameTest, ReadsEveryKindOfFrame) {
+    using Kind = SocketIo::Frame::Kind;
+    const struct {
+        std::string_view frame;
+        Kind kind;
+        std::string_view text;
+    } cases[] = {
+        {"1", Kind::Close, ""},
+        {"2probe", Kind::Ping, "3probe"},
+        {"3", Kind::Ignored, ""},
+        {"6", Kind::Ignored, ""},
+        {"40{\"sid\":\"a\"}", Kind::Connect, ""},
+        {"40/,{}", Kind::Connect, ""},
+        {"41", Kind::ServerDisconnect, ""},
+        {"43", Kind::Ignored, ""},
+        {"44{\"message\":\"no\"}", Kind::ConnectError, "{\"message\":\"no\"}"},
+        {"", Kind::Dropped, "a frame of 0 bytes of an unknown type"},
+        {"4", Kind::Dropped, "a packet of 0 bytes of an unknown or binary type"},
+        {"45-[\"binary\"]", Kind::Dropped, "a packet of 12 bytes of an unknown or binary type"},
+        {"40/chat,", Kind::Dropped, "a packet for another namespace"},
+        {"42[17]", Kind::Dropped, "an event of 4 bytes that is not a list starting with its name"},
+    };
+    for (const auto& [frame, kind, text] : cases) {
+        const SocketIo::Frame read = SocketIo::Read(frame);
+        EXPECT_EQ(read.kind, kind) << frame;
+        EXPECT_EQ(read.text, text) << frame;
+    }
+
+    const SocketIo::Frame event = SocketIo::Read(R"(42/,7["sc_login",{"a":1},"more"])");
+    ASSERT_EQ(event.kind, Kind::Event);
+    EXPECT_EQ(event.name, "sc_login");
+    EXPECT_EQ(event.payload, R"({"a":1})");
+    EXPECT_EQ(SocketIo::Read(R"(42["ping"])").payload, "");
+
+    const SocketIo::Frame open = SocketIo::Read(R"(0{"pingInterval":25000,"pingTimeout":20000})");
+    ASSERT_EQ(open.kind, Kind::Open);
+    EXPECT_EQ(open.pingInterval, 25000);
+    EXPECT_EQ(open.pingTimeout, 20000);
+    const SocketIo::Frame huge = SocketIo::Read(R"(0{"pingInterval":9223372036854775807,"pingTimeout":9e18})");
+    EXPECT_EQ(huge.pingInterval, SocketIo::MAX_PING_MILLISECONDS);
+    EXPECT_EQ(huge.pingTimeout, 0) << "a number with a fraction or exponent is no whole number";
+    for (const std::string_view bad : {"0", "0{", R"(0{"pingInterval":-5,"pingTimeout":"1"})"}) {
+        const SocketIo::Frame read = SocketIo::Read(bad);
+        EXPECT_EQ(read.kind, Kind::Open) << bad;
+        EXPECT_EQ(read.pingInterval, 0) << bad;
+        EXPECT_EQ(read.pingTimeout, 0) << bad;
+    }
+}
+
 }  // namespace
 }  // namespace Platform
