@@ -6,6 +6,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include <chrono>
 #include <stdexcept>
 #include <string>
 
@@ -195,6 +196,18 @@ void SetColor3(GLint location, Color color) {
     glUniform3f(location, color.r, color.g, color.b);
 }
 
+/// Adds the time until it goes to `seconds`: put around a stretch of GL calls.
+class GlTimer {
+public:
+    explicit GlTimer(double& seconds) : seconds(seconds), start(std::chrono::steady_clock::now()) {}
+    GlTimer(const GlTimer&) = delete;
+    ~GlTimer() { seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); }
+
+private:
+    double& seconds;
+    std::chrono::steady_clock::time_point start;
+};
+
 /// Holds its mesh and material, so a caller's copies may go before the pass is drawn.
 struct Instance {
     Mesh mesh;
@@ -354,6 +367,7 @@ struct Renderer::State {
             instanceData.insert(instanceData.end(),
                                 {instance.tint.r, instance.tint.g, instance.tint.b, instance.tint.a});
         }
+        const GlTimer timer(stats.glSeconds);
         glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceData.size() * sizeof(float)), instanceData.data(),
                      GL_STREAM_DRAW);
@@ -494,6 +508,7 @@ struct Renderer::State {
         if (batches.empty()) {
             return;
         }
+        const GlTimer timer(stats.glSeconds);
         glBindVertexArray(canvasArray);
         glBindBuffer(GL_ARRAY_BUFFER, canvasVertices);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(canvasVertexData.size() * sizeof(CanvasVertex)),
@@ -562,6 +577,7 @@ void Renderer::Begin(Vector2Int size, Color clear) {
     state->pass = State::Pass::None;
     state->targetSize = size;
     state->stats = {};
+    const GlTimer timer(state->stats.glSeconds);
     glViewport(0, 0, size.x, size.y);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
@@ -574,6 +590,7 @@ void Renderer::BeginScene(const Camera& camera, const Lighting& lighting) {
     state->pass = State::Pass::Scene;
     state->camera = camera;
     state->lighting = lighting;
+    const GlTimer timer(state->stats.glSeconds);
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
 }
@@ -633,6 +650,11 @@ void Renderer::DrawStrip(const Brush& brush, std::span<const Vertex2D> vertices)
 void Renderer::End() {
     state->Flush();
     lastFrame = state->stats;
+    ++framesDrawn;
+}
+
+void Renderer::Finish() {
+    glFinish();
 }
 
 }  // namespace Engine::Render
