@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "engine/render/Renderer.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 #include "platform/Window.h"
 
@@ -46,6 +47,11 @@ TEST(GameTest, RunKeepsToTheRefreshWithoutVsync) {
     options.offline = true;
     options.noDraw = true;
     Game game(options);
+    // Past the boot scene's hand-over, whose frames are long.
+    while (Engine::Scene::Name() != "Home") {
+        game.Frame(FRAME_SECONDS);
+    }
+    game.Frame(FRAME_SECONDS);
     const uint64_t before = Engine::Time::Frame();
     const auto start = std::chrono::steady_clock::now();
     std::thread closer([&] {

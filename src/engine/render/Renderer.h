@@ -22,7 +22,7 @@
 ///
 /// Each scene pass starts with a clear depth buffer. Within it, opaque meshes are drawn nearest first, one call per
 /// (mesh, material), then the shadows, then transparent meshes farthest first. Canvas draws keep their order; draws
-/// in a row with equal brushes share one call.
+/// in a row with brushes that differ at most in their outline share one call.
 namespace Engine::Render {
 
 struct Camera {
