@@ -177,24 +177,8 @@ int Driver::Run() {
     int lineNumber = 0;
     for (std::string line; std::getline(input, line);) {
         ++lineNumber;
-        const size_t hash = line.find('#');
-        const std::string command = hash == std::string::npos ? line : line.substr(0, hash);
-        const std::vector<std::string> words = Words(command);
-        if (words.empty()) {
-            continue;
-        }
         try {
-            if (words.front() == "set" && words.size() > 2) {
-                // The JSON may hold blanks.
-                Execute({words[0], words[1], Rest(Rest(command))});
-            } else {
-                Execute(words.front() == "type" || words.front() == "expect" || words.front() == "expect-no"
-                            ? std::vector<std::string>{words.front(), Rest(command)}
-                            : words);
-            }
-            if (!caught.empty()) {
-                throw Failure(fmt::format("the game caught an exception: {}", caught.front()));
-            }
+            Command(line);
         } catch (const std::exception& error) {
             std::cerr << fmt::format("{}:{}: {}: {}\n", source, lineNumber, line, error.what());
             return 1;
@@ -207,9 +191,33 @@ int Driver::Run() {
     return 0;
 }
 
+void Driver::Command(const std::string& line) {
+    const size_t hash = line.find('#');
+    const std::string command = hash == std::string::npos ? line : line.substr(0, hash);
+    const std::vector<std::string> words = Words(command);
+    if (words.empty()) {
+        return;
+    }
+    if (words.front() == "set" && words.size() > 2) {
+        // The JSON may hold blanks.
+        Execute({words[0], words[1], Rest(Rest(command))});
+    } else {
+        Execute(words.front() == "type" || words.front() == "expect" || words.front() == "expect-no"
+                    ? std::vector<std::string>{words.front(), Rest(command)}
+                    : words);
+    }
+    if (!caught.empty()) {
+        throw Failure(fmt::format("the game caught an exception: {}", caught.front()));
+    }
+}
+
 void Driver::Step(int frames) {
     for (int i = 0; i < frames && !game.QuitRequested(); ++i) {
-        game.Frame(FRAME_SECONDS);
+        if (stepFrame) {
+            stepFrame();
+        } else {
+            game.Frame(FRAME_SECONDS);
+        }
         if (!caught.empty()) {
             throw Failure(fmt::format("the game caught an exception: {}", caught.front()));
         }

@@ -24,7 +24,13 @@ public:
     static constexpr float BLOCKED_LIMIT_SECONDS = 15;
 
     Driver(Game& game, const Options& options);
+    /// Runs the script of the options, or standard input, to its end or its first failure. Returns the exit code.
     int Run();
+    /// Runs one line of a script; throws Failure when it fails or the game catches an exception meanwhile.
+    void Command(const std::string& line);
+    /// Runs `frame` in place of each frame that the commands step, which must step the game by FRAME_SECONDS:
+    /// for a caller that measures frames.
+    void SetFrame(std::function<void()> frame) { stepFrame = std::move(frame); }
 
     /// Thrown by a command that fails; the message says why.
     class Failure : public std::runtime_error {
@@ -62,6 +68,7 @@ private:
 
     Game& game;
     Options options;
+    std::function<void()> stepFrame;
     std::vector<std::string> caught;
     /// Owns the driver's subscriptions to the game's notices.
     Engine::Tracked listener;

@@ -33,6 +33,7 @@ namespace {
 constexpr float MAX_FRAME_SECONDS = 0.1f;
 // Screenshots are drawn with smooth edges, as a phone's display would show them.
 constexpr int CAPTURE_SAMPLES = 4;
+constexpr std::chrono::milliseconds PAUSED_SLEEP{50};
 
 std::filesystem::path FreshFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "tavimo-drive-XXXXXX").string();
@@ -100,8 +101,9 @@ Game::Game(const Options& givenOptions) : options(givenOptions) {
     Engine::Templates::InstallSceneLoader();
     Engine::Loop::Add(Engine::Loop::Phase::Render, [this] {
         const auto [width, height] = window->DrawableSize();
-        if (this->options.noDraw) {
-            // What drawing would have told the cameras, so that screen points still come out right.
+        if (this->options.noDraw || paused) {
+            // Not drawn (the driver's quick mode, or minimised): what drawing would have told the cameras, so that
+            // screen points still come out right.
             Engine::World::Camera::SetWindowSize({width, height});
             return;
         }
@@ -124,15 +126,21 @@ Game::~Game() {
 }
 
 int Game::Run() {
-    auto last = std::chrono::steady_clock::now();
+    using Clock = std::chrono::steady_clock;
+    const auto refresh =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / window->RefreshRate()));
+    auto last = Clock::now();
     while (!quit) {
-        const auto now = std::chrono::steady_clock::now();
+        const auto now = Clock::now();
         const float seconds = std::min(std::chrono::duration<float>(now - last).count(), MAX_FRAME_SECONDS);
         last = now;
         Frame(seconds);
         if (paused) {
             // Nothing to draw while minimised; do not spin.
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            std::this_thread::sleep_for(PAUSED_SLEEP);
+        } else if (Clock::now() - now < refresh / 2) {
+            // The swap did not wait for the display (no vsync, or a driver that ignores it): sleep out the refresh.
+            std::this_thread::sleep_until(now + refresh);
         }
     }
     return 0;
@@ -149,7 +157,13 @@ void Game::Frame(float seconds) {
     // What the network and the workers handed back to the main thread.
     Platform::MainQueue::RunAll();
     Engine::Loop::Step(seconds);
+    if (paused) {
+        lastSwapSeconds = 0;
+        return;
+    }
+    const auto swapStart = std::chrono::steady_clock::now();
     window->SwapBuffers();
+    lastSwapSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - swapStart).count();
 }
 
 void Game::HandleEvents() {

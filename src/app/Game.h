@@ -27,9 +27,11 @@ public:
     explicit Game(const Options& options);
     ~Game();
 
-    /// Runs frames at the display's pace until the window is closed. Returns the exit code.
+    /// Runs frames at the display's pace until the window is closed: the swap waits for the display's refresh, or
+    /// where it cannot, the loop sleeps out the rest of the refresh. Returns the exit code.
     int Run();
-    /// One frame of `seconds`: input, every phase of the loop, drawing and the swap.
+    /// One frame of `seconds`: input, every phase of the loop, drawing and the swap. While paused (minimised) the
+    /// game goes on but draws nothing and does not swap.
     void Frame(float seconds);
 
     bool QuitRequested() const { return quitRequested; }
@@ -38,6 +40,9 @@ public:
     void Quit();
 
     Platform::Window& Window() const { return *window; }
+    Engine::Render::Renderer& Renderer() const { return *renderer; }
+    /// How long the last frame's swap took; with the renderer's GL time, what of a frame the driver spends.
+    double LastSwapSeconds() const { return lastSwapSeconds; }
     const Settings& GameSettings() const { return settings; }
     /// Draws one frame into an image of the window's size, for screenshots.
     Engine::Render::Image Capture();
@@ -52,6 +57,7 @@ private:
     std::filesystem::path freshData;
     std::unique_ptr<Platform::Window> window;
     std::unique_ptr<Engine::Render::Renderer> renderer;
+    double lastSwapSeconds = 0;
     bool paused = false;
     bool quitRequested = false;
     bool quit = false;

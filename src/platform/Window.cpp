@@ -18,6 +18,7 @@ constexpr std::string_view OFFSCREEN_DRIVER = "offscreen";
 constexpr int COLOR_BITS = 8;
 constexpr int DEPTH_BITS = 24;
 constexpr int STENCIL_BITS = 8;
+constexpr double DEFAULT_REFRESH_RATE = 60;
 
 bool HasDisplay() {
     const char* x11 = std::getenv("DISPLAY");
@@ -266,6 +267,15 @@ Window::~Window() = default;
 
 void Window::SwapBuffers() {
     SDL_GL_SwapWindow(handles->window);
+}
+
+double Window::RefreshRate() const {
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(handles->window);
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0 || mode.refresh_rate <= 0) {
+        return DEFAULT_REFRESH_RATE;
+    }
+    return mode.refresh_rate;
 }
 
 std::pair<int, int> Window::DrawableSize() const {

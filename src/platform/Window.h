@@ -82,7 +82,10 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
+    /// Waits for the display's refresh first when the window was opened with vsync and the driver honours it.
     void SwapBuffers();
+    /// The display's refreshes a second, or 60 where it does not say.
+    double RefreshRate() const;
     /// In pixels, what the renderer draws to.
     std::pair<int, int> DrawableSize() const;
     void SetTitle(const std::string& title);

@@ -6,6 +6,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include <chrono>
 #include <stdexcept>
 #include <string>
 
@@ -20,6 +21,8 @@ constexpr float SHADOW_LIFT = 0.01f;
 constexpr int SHADOW_TEXTURE_SIZE = 64;
 /// Floats an instance: the world matrix's 16, then the tint's 4.
 constexpr int INSTANCE_FLOATS = 20;
+/// How long a frame waits for the one before it to be drawn, at most: a second.
+constexpr GLuint64 FRAME_WAIT_NANOSECONDS = 1'000'000'000;
 
 constexpr const char* MESH_VERTEX = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
@@ -87,13 +90,16 @@ constexpr const char* CANVAS_VERTEX = R"(#version 300 es
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec4 aOutline;
 uniform mat4 uCanvas;
 out vec2 vUv;
 out vec4 vColor;
+out vec4 vOutline;
 out vec2 vCanvas;
 void main() {
     vUv = aUv;
     vColor = aColor;
+    vOutline = aOutline;
     vCanvas = aPosition;
     gl_Position = uCanvas * vec4(aPosition, 0.0, 1.0);
 }
@@ -103,11 +109,11 @@ constexpr const char* CANVAS_FRAGMENT = R"(#version 300 es
 precision mediump float;
 in vec2 vUv;
 in vec4 vColor;
+in vec4 vOutline;
 in vec2 vCanvas;
 uniform sampler2D uTexture;
 uniform int uEffect;
 uniform vec4 uTint;
-uniform vec4 uOutline;
 uniform float uShine;
 uniform vec4 uBounds;
 out vec4 fragColor;
@@ -116,7 +122,7 @@ void main() {
     if (uEffect == 4) {
         vec2 coverage = texture(uTexture, vUv).rg;
         vec4 face = color * coverage.r;
-        vec4 outline = vec4(uOutline.rgb * uOutline.a, uOutline.a) * vColor.a * coverage.g;
+        vec4 outline = vec4(vOutline.rgb * vOutline.a, vOutline.a) * vColor.a * coverage.g;
         fragColor = face + outline * (1.0 - face.a);
         return;
     }
@@ -195,6 +201,18 @@ void SetColor3(GLint location, Color color) {
     glUniform3f(location, color.r, color.g, color.b);
 }
 
+/// Adds the time until it goes to `seconds`: put around a stretch of GL calls.
+class GlTimer {
+public:
+    explicit GlTimer(double& seconds) : seconds(seconds), start(std::chrono::steady_clock::now()) {}
+    GlTimer(const GlTimer&) = delete;
+    ~GlTimer() { seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); }
+
+private:
+    double& seconds;
+    std::chrono::steady_clock::time_point start;
+};
+
 /// Holds its mesh and material, so a caller's copies may go before the pass is drawn.
 struct Instance {
     Mesh mesh;
@@ -202,13 +220,29 @@ struct Instance {
     Matrix world;
     Color tint;
     float depth;
+    /// Submission order, which breaks ties: sorting then gives what a stable sort would, without its buffer.
+    size_t order;
 };
 
+/// The outline colour travels with the vertices, so that labels of different outlines still share one call.
 struct CanvasVertex {
     Vector2 position;
     Vector2 uv;
     uint8_t color[4];
+    uint8_t outline[4];
 };
+
+void ToBytes(Color color, uint8_t (&bytes)[4]) {
+    for (int channel = 0; channel < 4; ++channel) {
+        float value = channel == 0 ? color.r : channel == 1 ? color.g : channel == 2 ? color.b : color.a;
+        bytes[channel] = static_cast<uint8_t>(std::lround(Clamp01(value) * 255));
+    }
+}
+
+/// Whether two brushes draw alike but for the outline, which is per vertex.
+bool SameCall(const Brush& a, const Brush& b) {
+    return a.texture == b.texture && a.effect == b.effect && a.tint == b.tint && a.shine == b.shine && a.clip == b.clip;
+}
 
 struct CanvasBatch {
     Brush brush;
@@ -271,6 +305,9 @@ struct Renderer::State {
 
     Pass pass = Pass::None;
     Vector2Int targetSize{0, 0};
+    /// Marks the end of the last frame's commands. A frame that ends waits for the one before it, so a driver that
+    /// queues without bound (a software one, with no display to pace it) holds two frames' worth of work at most.
+    GLsync previousFrame = nullptr;
     FrameStats stats;
 
     Camera camera;
@@ -278,6 +315,10 @@ struct Renderer::State {
     std::vector<Instance> opaque;
     std::vector<Instance> shadows;
     std::vector<Instance> transparent;
+    // Kept from frame to frame, so that a frame allocates nothing once they have grown.
+    std::vector<Instance> ordered;
+    std::vector<std::pair<size_t, size_t>> groups;
+    std::vector<std::pair<size_t, size_t>> runs;
     std::vector<float> instanceData;
 
     Vector2 canvasSize{1, 1};
@@ -302,10 +343,16 @@ struct Renderer::State {
         glEnableVertexAttribArray(2);
         glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(CanvasVertex),
                               reinterpret_cast<void*>(offsetof(CanvasVertex, color)));
+        glEnableVertexAttribArray(3);
+        glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(CanvasVertex),
+                              reinterpret_cast<void*>(offsetof(CanvasVertex, outline)));
         glBindVertexArray(0);
     }
     State(const State&) = delete;
     ~State() {
+        if (previousFrame != nullptr) {
+            glDeleteSync(previousFrame);
+        }
         glDeleteBuffers(1, &instanceBuffer);
         glDeleteVertexArrays(1, &canvasArray);
         glDeleteBuffers(1, &canvasVertices);
@@ -323,28 +370,32 @@ struct Renderer::State {
 
     void FlushScene() {
         // Opaque: one run per (mesh, material), nearest first, and the runs by their nearest instance.
-        std::stable_sort(opaque.begin(), opaque.end(), [](const Instance& a, const Instance& b) {
+        std::sort(opaque.begin(), opaque.end(), [](const Instance& a, const Instance& b) {
             if (a.mesh.Id() != b.mesh.Id()) {
                 return a.mesh.Id() < b.mesh.Id();
             }
             if (a.material.Id() != b.material.Id()) {
                 return a.material.Id() < b.material.Id();
             }
-            return a.depth < b.depth;
+            return a.depth != b.depth ? a.depth < b.depth : a.order < b.order;
         });
-        std::vector<Instance> ordered;
+        ordered.clear();
         ordered.reserve(opaque.size() + shadows.size() + transparent.size());
-        std::vector<std::pair<size_t, size_t>> groups = Runs(opaque);
-        std::stable_sort(groups.begin(), groups.end(),
-                         [&](auto a, auto b) { return opaque[a.first].depth < opaque[b.first].depth; });
+        Runs(opaque, groups);
+        std::sort(groups.begin(), groups.end(), [&](auto a, auto b) {
+            const float depthA = opaque[a.first].depth;
+            const float depthB = opaque[b.first].depth;
+            return depthA != depthB ? depthA < depthB : a.first < b.first;
+        });
         for (auto [first, count] : groups) {
             ordered.insert(ordered.end(), opaque.begin() + first, opaque.begin() + first + count);
         }
         size_t opaqueCount = ordered.size();
         ordered.insert(ordered.end(), shadows.begin(), shadows.end());
         size_t shadowEnd = ordered.size();
-        std::stable_sort(transparent.begin(), transparent.end(),
-                         [](const Instance& a, const Instance& b) { return a.depth > b.depth; });
+        std::sort(transparent.begin(), transparent.end(), [](const Instance& a, const Instance& b) {
+            return a.depth != b.depth ? a.depth > b.depth : a.order < b.order;
+        });
         ordered.insert(ordered.end(), transparent.begin(), transparent.end());
 
         instanceData.clear();
@@ -354,6 +405,7 @@ struct Renderer::State {
             instanceData.insert(instanceData.end(),
                                 {instance.tint.r, instance.tint.g, instance.tint.b, instance.tint.a});
         }
+        const GlTimer timer(stats.glSeconds);
         glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceData.size() * sizeof(float)), instanceData.data(),
                      GL_STREAM_DRAW);
@@ -364,7 +416,8 @@ struct Renderer::State {
         glEnable(GL_CULL_FACE);
         glCullFace(GL_BACK);
         glFrontFace(GL_CW);
-        for (auto [first, count] : Runs(ordered)) {
+        Runs(ordered, runs);
+        for (auto [first, count] : runs) {
             bool isShadow = first >= opaqueCount && first < shadowEnd;
             DrawRun(ordered, first, count, isShadow);
         }
@@ -375,11 +428,13 @@ struct Renderer::State {
         opaque.clear();
         shadows.clear();
         transparent.clear();
+        // Its instances hold meshes and materials, which must not outlive the frame.
+        ordered.clear();
     }
 
     /// Runs of instances in a row that share mesh and material: where each starts, and how long it is.
-    static std::vector<std::pair<size_t, size_t>> Runs(const std::vector<Instance>& instances) {
-        std::vector<std::pair<size_t, size_t>> runs;
+    static void Runs(const std::vector<Instance>& instances, std::vector<std::pair<size_t, size_t>>& runs) {
+        runs.clear();
         for (size_t index = 0; index < instances.size(); ++index) {
             const Instance& instance = instances[index];
             if (!runs.empty()) {
@@ -391,7 +446,6 @@ struct Renderer::State {
             }
             runs.emplace_back(index, 1);
         }
-        return runs;
     }
 
     void UseMeshProgram() {
@@ -462,7 +516,7 @@ struct Renderer::State {
         if (pass != Pass::Canvas) {
             throw std::logic_error("2D drawing needs BeginCanvas first");
         }
-        bool merges = !batches.empty() && batches.back().brush == brush && brush.effect != Effect::Shine;
+        bool merges = !batches.empty() && SameCall(batches.back().brush, brush) && brush.effect != Effect::Shine;
         if (!merges) {
             batches.push_back({brush, canvasIndexData.size()});
         }
@@ -472,11 +526,8 @@ struct Renderer::State {
             CanvasVertex& stored = canvasVertexData.emplace_back();
             stored.position = vertex.position;
             stored.uv = vertex.uv;
-            Color color = vertex.color;
-            for (int channel = 0; channel < 4; ++channel) {
-                float value = channel == 0 ? color.r : channel == 1 ? color.g : channel == 2 ? color.b : color.a;
-                stored.color[channel] = static_cast<uint8_t>(std::lround(Clamp01(value) * 255));
-            }
+            ToBytes(vertex.color, stored.color);
+            ToBytes(brush.outline, stored.outline);
             batch.bounds.min = glm::min(batch.bounds.min, vertex.position);
             batch.bounds.max = glm::max(batch.bounds.max, vertex.position);
         }
@@ -494,6 +545,7 @@ struct Renderer::State {
         if (batches.empty()) {
             return;
         }
+        const GlTimer timer(stats.glSeconds);
         glBindVertexArray(canvasArray);
         glBindBuffer(GL_ARRAY_BUFFER, canvasVertices);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(canvasVertexData.size() * sizeof(CanvasVertex)),
@@ -526,7 +578,6 @@ struct Renderer::State {
             glBindTexture(GL_TEXTURE_2D, (brush.texture.Valid() ? brush.texture : white).Name());
             glUniform1i(program["uEffect"], static_cast<int>(brush.effect));
             glUniform4f(program["uTint"], brush.tint.r, brush.tint.g, brush.tint.b, brush.tint.a);
-            glUniform4f(program["uOutline"], brush.outline.r, brush.outline.g, brush.outline.b, brush.outline.a);
             glUniform1f(program["uShine"], brush.shine);
             Vector2 size = batch.bounds.Size();
             glUniform4f(program["uBounds"], batch.bounds.min.x, batch.bounds.min.y, size.x, size.y);
@@ -562,6 +613,7 @@ void Renderer::Begin(Vector2Int size, Color clear) {
     state->pass = State::Pass::None;
     state->targetSize = size;
     state->stats = {};
+    const GlTimer timer(state->stats.glSeconds);
     glViewport(0, 0, size.x, size.y);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
@@ -574,6 +626,7 @@ void Renderer::BeginScene(const Camera& camera, const Lighting& lighting) {
     state->pass = State::Pass::Scene;
     state->camera = camera;
     state->lighting = lighting;
+    const GlTimer timer(state->stats.glSeconds);
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
 }
@@ -587,7 +640,7 @@ void Renderer::DrawMesh(const Mesh& mesh, const Material& material, const Matrix
     }
     float depth = (state->camera.view * world[3]).z;
     auto& list = material.Properties().transparent ? state->transparent : state->opaque;
-    list.push_back({mesh, material, world, tint, depth});
+    list.push_back({mesh, material, world, tint, depth, list.size()});
 }
 
 void Renderer::DrawShadow(Vector3 ground, float radius, float opacity) {
@@ -598,7 +651,8 @@ void Renderer::DrawShadow(Vector3 ground, float radius, float opacity) {
     Vector2 shift = glm::length(Vector2{away.x, away.z}) > 0 ? glm::normalize(Vector2{away.x, away.z}) : Vector2{};
     Vector3 centre = ground + Vector3{shift.x, 0, shift.y} * (radius * SHADOW_SHIFT) + UP * (radius * SHADOW_LIFT);
     Matrix world = glm::scale(glm::translate(Matrix{1}, centre), Vector3{radius, 1, radius});
-    state->shadows.push_back({state->shadowMesh, state->shadowMaterial, world, WHITE.WithAlpha(opacity), 0});
+    state->shadows.push_back(
+        {state->shadowMesh, state->shadowMaterial, world, WHITE.WithAlpha(opacity), 0, state->shadows.size()});
 }
 
 void Renderer::BeginCanvas(Vector2 size) {
@@ -632,7 +686,20 @@ void Renderer::DrawStrip(const Brush& brush, std::span<const Vertex2D> vertices)
 
 void Renderer::End() {
     state->Flush();
+    {
+        const GlTimer timer(state->stats.glSeconds);
+        if (state->previousFrame != nullptr) {
+            glClientWaitSync(state->previousFrame, GL_SYNC_FLUSH_COMMANDS_BIT, FRAME_WAIT_NANOSECONDS);
+            glDeleteSync(state->previousFrame);
+        }
+        state->previousFrame = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    }
     lastFrame = state->stats;
+    ++framesDrawn;
+}
+
+void Renderer::Finish() {
+    glFinish();
 }
 
 }  // namespace Engine::Render

@@ -22,7 +22,7 @@
 ///
 /// Each scene pass starts with a clear depth buffer. Within it, opaque meshes are drawn nearest first, one call per
 /// (mesh, material), then the shadows, then transparent meshes farthest first. Canvas draws keep their order; draws
-/// in a row with equal brushes share one call.
+/// in a row with brushes that differ at most in their outline share one call.
 namespace Engine::Render {
 
 struct Camera {
@@ -85,6 +85,8 @@ struct FrameStats {
     int drawCalls = 0;
     int instances = 0;
     size_t triangles = 0;
+    /// Time spent inside GL calls, which a software driver fills with its own work; the rest is the renderer's.
+    double glSeconds = 0;
 };
 
 class Renderer {
@@ -115,11 +117,16 @@ public:
     /// Draws what is still collected. The target then holds the frame.
     void End();
     const FrameStats& LastFrame() const { return lastFrame; }
+    /// How many frames have ended since the renderer was made.
+    uint64_t FramesDrawn() const { return framesDrawn; }
+    /// Waits until everything submitted is drawn, so that a frame's cost can be timed whole.
+    void Finish();
 
 private:
     struct State;
     std::unique_ptr<State> state;
     FrameStats lastFrame;
+    uint64_t framesDrawn = 0;
 };
 
 }  // namespace Engine::Render

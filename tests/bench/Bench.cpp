@@ -1,0 +1,581 @@
+// Measures the whole game against floors taken in the same run, and prints one JSON object. A benchmark, not a test:
+// the figures depend on the machine, so nothing here fails on a figure. Run it through tools/bench, which builds the
+// release preset first.
+//
+//     tavimo-bench                 every figure, as JSON on standard output
+//     tavimo-bench floor-start     (a child) opens the window, draws the floor frame and says "ready"
+//     tavimo-bench game-start      (a child) starts the game and says "home" at the home screen's first frame
+//     tavimo-bench memory          (a child) opens the home screen and ten levels and says "peak KIB"
+//     tavimo-bench growth          (a child) opens 200 levels and says "after20 KIB" and "after200 KIB"
+//
+// The frame floor is a clear and three blended, textured full-screen layers, finished; the start floor is a process
+// that opens the window and draws that frame. Both run at 540 x 960 without a display, as the game does here.
+
+#include "app/Bot.h"
+#include "app/Driver.h"
+#include "app/Game.h"
+#include "app/Inspect.h"
+#include "board/level/BoardEntity.h"
+#include "board/level/LevelManager.h"
+#include "board/tiles/TileEntity.h"
+#include "engine/records/Json.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/UI.h"
+#include "net/data/Database.h"
+#include "platform/Window.h"
+
+#include <dlfcn.h>
+#include <execinfo.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <new>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+// Heap allocations on the main thread while counting is on. Workers and the GL driver's own malloc calls are not
+// ours to count.
+namespace {
+
+std::atomic<bool> counting{false};
+std::atomic<uint64_t> allocations{0};
+thread_local bool mainThread = false;
+// With TAVIMO_BENCH_ALLOCATIONS set, each counted allocation prints its callers as offsets into this program, for
+// `addr2line -fCi -e tavimo-bench`.
+bool traceAllocations = false;
+
+void Count() {
+    if (!counting.load(std::memory_order_relaxed) || !mainThread) {
+        return;
+    }
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (traceAllocations) {
+        counting = false;
+        constexpr int DEPTH = 12;
+        void* callers[DEPTH];
+        const int depth = backtrace(callers, DEPTH);
+        Dl_info self{};
+        dladdr(reinterpret_cast<void*>(&Count), &self);
+        std::fprintf(stderr, "allocation:");
+        for (int i = 2; i < depth; ++i) {
+            std::fprintf(
+                stderr, " %#lx",
+                static_cast<unsigned long>(static_cast<char*>(callers[i]) - static_cast<char*>(self.dli_fbase)));
+        }
+        std::fprintf(stderr, "\n");
+        counting = true;
+    }
+}
+
+void* Allocate(std::size_t size) {
+    Count();
+    if (void* memory = std::malloc(size == 0 ? 1 : size)) {
+        return memory;
+    }
+    throw std::bad_alloc();
+}
+
+void* AllocateAligned(std::size_t size, std::align_val_t alignment) {
+    Count();
+    void* memory = nullptr;
+    const auto align = std::max(static_cast<std::size_t>(alignment), sizeof(void*));
+    if (posix_memalign(&memory, align, size == 0 ? 1 : size) != 0) {
+        throw std::bad_alloc();
+    }
+    return memory;
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+    return Allocate(size);
+}
+void* operator new[](std::size_t size) {
+    return Allocate(size);
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    try {
+        return Allocate(size);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+    try {
+        return Allocate(size);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+void* operator new(std::size_t size, std::align_val_t alignment) {
+    return AllocateAligned(size, alignment);
+}
+void* operator new[](std::size_t size, std::align_val_t alignment) {
+    return AllocateAligned(size, alignment);
+}
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+void operator delete[](void* memory) noexcept {
+    std::free(memory);
+}
+void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
+void operator delete[](void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
+void operator delete(void* memory, std::align_val_t) noexcept {
+    std::free(memory);
+}
+void operator delete[](void* memory, std::align_val_t) noexcept {
+    std::free(memory);
+}
+void operator delete(void* memory, std::size_t, std::align_val_t) noexcept {
+    std::free(memory);
+}
+void operator delete[](void* memory, std::size_t, std::align_val_t) noexcept {
+    std::free(memory);
+}
+
+namespace Tavimo::Bench {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr Engine::Vector2Int SIZE{540, 960};
+constexpr int FLOOR_FRAMES = 200;
+constexpr int START_RUNS = 3;
+constexpr int IDLE_FRAMES = 120;
+constexpr int MEMORY_LEVELS = 10;
+constexpr int GROWTH_FIRST = 20;
+constexpr int GROWTH_LAST = 200;
+constexpr int LAYERS = 3;
+// The cascade level's middle tile, which it leaves empty, and the box whose stack starts the cascade there.
+constexpr int CASCADE_TILE = 30;
+constexpr int CASCADE_BOX = 0;
+
+double Seconds(Clock::duration duration) {
+    return std::chrono::duration<double>(duration).count();
+}
+
+double Median(std::vector<double> values) {
+    if (values.empty()) {
+        return 0;
+    }
+    std::sort(values.begin(), values.end());
+    const size_t middle = values.size() / 2;
+    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+long PeakKib() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+long ResidentKib() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    statm >> pages >> resident;
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+Options GameOptions() {
+    Options options;
+    options.drive = true;
+    options.offline = true;
+    options.seed = 1;
+    options.size = SIZE;
+    return options;
+}
+
+/// The floor frame: three full-screen layers over a clear, each a texture of its own and half transparent.
+class FloorFrame {
+public:
+    FloorFrame() {
+        for (int layer = 0; layer < LAYERS; ++layer) {
+            Engine::Render::Image image(SIZE);
+            for (int y = 0; y < SIZE.y; ++y) {
+                for (int x = 0; x < SIZE.x; ++x) {
+                    const float shade = static_cast<float>((x / (8 + layer) + y / (8 + layer)) % 2);
+                    image.SetPixel(x, y, {shade, 0.5f, 1 - shade, 0.5f});
+                }
+            }
+            textures.emplace_back(image);
+        }
+    }
+
+    void Draw(Engine::Render::Renderer& renderer) const {
+        const Engine::Vector2 size{SIZE};
+        const std::array<Engine::Render::Vertex2D, 4> quad{
+            {{{0, 0}, {0, 0}}, {{size.x, 0}, {1, 0}}, {{size.x, size.y}, {1, 1}}, {{0, size.y}, {0, 1}}}};
+        renderer.Begin(SIZE, Engine::Color::Hex(0x3F4BC4));
+        renderer.BeginCanvas(size);
+        for (const auto& texture : textures) {
+            renderer.DrawQuads({.texture = texture}, quad);
+        }
+        renderer.End();
+        renderer.Finish();
+    }
+
+private:
+    std::vector<Engine::Render::Texture> textures;
+};
+
+// ---- The children ----
+
+int FloorStart() {
+    auto window = Platform::Window::Open({.width = SIZE.x, .height = SIZE.y, .offscreen = true, .vsync = false});
+    Engine::Render::Renderer renderer;
+    FloorFrame().Draw(renderer);
+    window->SwapBuffers();
+    std::printf("ready\npeak %ld\n", PeakKib());
+    std::fflush(stdout);
+    return 0;
+}
+
+/// A new player's home screen, past the consent question, taking input.
+void UntilHomeFree(Driver& driver) {
+    driver.Command("until StandInDialogPopUp");
+    driver.Command("tap Decline");
+    driver.Command("until PlayButton");
+}
+
+/// Steps the game until the boot scene has handed over to the home scene and that has been drawn once.
+void UntilHomeDrawn(Game& game) {
+    while (Engine::Scene::Name() != "Home") {
+        game.Frame(Driver::FRAME_SECONDS);
+    }
+    game.Frame(Driver::FRAME_SECONDS);
+    game.Renderer().Finish();
+}
+
+int GameStart() {
+    const Options options = GameOptions();
+    Game game(options);
+    UntilHomeDrawn(game);
+    std::printf("home\n");
+    std::fflush(stdout);
+    game.Quit();
+    return 0;
+}
+
+int Memory() {
+    const Options options = GameOptions();
+    Game game(options);
+    Driver driver(game, options);
+    UntilHomeFree(driver);
+    driver.Command("wait 2");
+    for (int level = 1; level <= MEMORY_LEVELS; ++level) {
+        driver.Command(fmt::format("level {}", level));
+        driver.Command("wait 1");
+    }
+    std::printf("peak %ld\n", PeakKib());
+    game.Quit();
+    return 0;
+}
+
+int Growth() {
+    // Undrawn, as the driver's quick mode, or 200 loads would take most of an hour in software. Textures and meshes
+    // go to the GL driver when they are made, not when first drawn, so what stays resident is the same.
+    Options options = GameOptions();
+    options.noDraw = true;
+    Game game(options);
+    Driver driver(game, options);
+    UntilHomeFree(driver);
+    for (int load = 1; load <= GROWTH_LAST; ++load) {
+        driver.Command(fmt::format("level {}", load));
+        driver.Command("wait 0.2");
+        if (load == GROWTH_FIRST || load == GROWTH_LAST) {
+            std::printf("after%d %ld\n", load, ResidentKib());
+            std::fflush(stdout);
+        }
+    }
+    game.Quit();
+    return 0;
+}
+
+// ---- The parent ----
+
+struct ChildLine {
+    std::string text;
+    double seconds = 0;  // from the spawn
+};
+
+/// Runs this program with `mode` and collects the lines it prints, each with when it came.
+std::vector<ChildLine> RunChild(const char* mode) {
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) {
+        throw std::runtime_error("no pipe for a child");
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+    std::string self = "/proc/self/exe";
+    std::string modeText = mode;
+    char* arguments[] = {self.data(), modeText.data(), nullptr};
+    pid_t child = 0;
+    const auto start = Clock::now();
+    if (posix_spawn(&child, self.c_str(), &actions, nullptr, arguments, environ) != 0) {
+        throw std::runtime_error("cannot start a child");
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeEnds[1]);
+    std::vector<ChildLine> lines;
+    std::string pending;
+    char buffer[256];
+    for (ssize_t got; (got = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) {
+        const double seconds = Seconds(Clock::now() - start);
+        pending.append(buffer, static_cast<size_t>(got));
+        for (size_t end; (end = pending.find('\n')) != std::string::npos;) {
+            lines.push_back({pending.substr(0, end), seconds});
+            pending.erase(0, end + 1);
+        }
+    }
+    close(pipeEnds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        throw std::runtime_error(fmt::format("the {} child failed", mode));
+    }
+    return lines;
+}
+
+const ChildLine& Line(const std::vector<ChildLine>& lines, std::string_view word) {
+    for (const ChildLine& line : lines) {
+        if (line.text.starts_with(word)) {
+            return line;
+        }
+    }
+    throw std::runtime_error(fmt::format("a child did not say \"{}\"", word));
+}
+
+long Number(const ChildLine& line) {
+    return std::stol(line.text.substr(line.text.find(' ') + 1));
+}
+
+/// One measured frame of the game.
+struct FrameSample {
+    double whole = 0;  // drawn and finished
+    double cpu = 0;    // the main thread's own work: the frame without GL calls and the swap
+    double main = 0;   // the main thread's frame, without waiting for the drawing to finish
+    int drawCalls = 0;
+    int instances = 0;
+    uint64_t allocations = 0;
+    bool cascade = false;
+};
+
+FrameSample MeasureFrame(Game& game) {
+    const uint64_t before = allocations.load();
+    counting = true;
+    const auto start = Clock::now();
+    game.Frame(Driver::FRAME_SECONDS);
+    const auto stepped = Clock::now();
+    counting = false;
+    game.Renderer().Finish();
+    const auto finished = Clock::now();
+    const auto& stats = game.Renderer().LastFrame();
+    FrameSample sample;
+    sample.main = Seconds(stepped - start);
+    sample.whole = Seconds(finished - start);
+    sample.cpu = sample.main - stats.glSeconds - game.LastSwapSeconds();
+    sample.drawCalls = stats.drawCalls;
+    sample.instances = stats.instances;
+    sample.allocations = allocations.load() - before;
+    return sample;
+}
+
+/// The board is still at work: a check runs or a tile is held by an animation.
+bool BoardBusy() {
+    const auto* manager = Runtime::LevelManager::Instance();
+    const auto* board = manager ? manager->GetBoardEntity() : nullptr;
+    return manager &&
+           (manager->IsLock() || (board && std::any_of(board->TileEntities.begin(), board->TileEntities.end(),
+                                                       [](const auto& tile) { return tile && tile->IsBlocking(); })));
+}
+
+/// Runs `command` while measuring each frame it steps.
+std::vector<FrameSample> Measured(Driver& driver, Game& game, const std::string& command) {
+    std::vector<FrameSample> samples;
+    driver.SetFrame([&] {
+        samples.push_back(MeasureFrame(game));
+        samples.back().cascade = BoardBusy();
+    });
+    driver.Command(command);
+    driver.SetFrame({});
+    return samples;
+}
+
+uint64_t WorstAllocations(const std::vector<FrameSample>& samples) {
+    uint64_t worst = 0;
+    for (const FrameSample& sample : samples) {
+        worst = std::max(worst, sample.allocations);
+    }
+    return worst;
+}
+
+double WorstMain(const std::vector<FrameSample>& samples) {
+    double worst = 0;
+    for (const FrameSample& sample : samples) {
+        worst = std::max(worst, sample.main);
+    }
+    return worst;
+}
+
+int Whole(const char* cascadeLevel) {
+    // The start floor and the game's start, each the median of a few fresh processes.
+    std::vector<double> floorStarts;
+    std::vector<double> floorPeaks;
+    std::vector<double> gameStarts;
+    for (int run = 0; run < START_RUNS; ++run) {
+        const auto floor = RunChild("floor-start");
+        floorStarts.push_back(Line(floor, "ready").seconds);
+        floorPeaks.push_back(static_cast<double>(Number(Line(floor, "peak"))));
+        gameStarts.push_back(Line(RunChild("game-start"), "home").seconds);
+    }
+    const double gamePeak = static_cast<double>(Number(Line(RunChild("memory"), "peak")));
+    const auto growth = RunChild("growth");
+    const double after20 = static_cast<double>(Number(Line(growth, "after20")));
+    const double after200 = static_cast<double>(Number(Line(growth, "after200")));
+
+    const Options options = GameOptions();
+    Game game(options);
+    Driver driver(game, options);
+
+    // The frame floor, on the game's own window.
+    std::vector<double> floorFrames;
+    {
+        Engine::Render::Renderer renderer;
+        const FloorFrame floor;
+        for (int frame = 0; frame < FLOOR_FRAMES; ++frame) {
+            const auto start = Clock::now();
+            floor.Draw(renderer);
+            floorFrames.push_back(Seconds(Clock::now() - start));
+        }
+    }
+    const double frameFloor = Median(floorFrames);
+
+    // Home: the first popups (consent, then settings), a save of the record, and an idle stretch once it has settled.
+    UntilHomeDrawn(game);
+    const auto consent = Measured(driver, game, "until StandInDialogPopUp");
+    driver.Command("tap Decline");
+    driver.Command("until PlayButton");
+    driver.Command("wait 3");
+    const auto homeIdle = Measured(driver, game, fmt::format("wait {}", IDLE_FRAMES * Driver::FRAME_SECONDS));
+    auto settings = Measured(driver, game, "tap Settings");
+    for (const auto& sample : Measured(driver, game, "until UIHomeSetting")) {
+        settings.push_back(sample);
+    }
+    driver.Command("tap Done");
+    driver.Command("wait 1");
+    double saveFrame = 0;
+    {
+        const auto start = Clock::now();
+        Runtime::Database::SaveDataToServer();
+        const double save = Seconds(Clock::now() - start);
+        saveFrame = save + MeasureFrame(game).main;
+    }
+    const double worstHitch = std::max({WorstMain(consent), WorstMain(settings), saveFrame});
+
+    // The level: idle first, then the cascade that a stack in the middle sets off.
+    driver.Command(fmt::format("level-file {}", cascadeLevel));
+    driver.Command("wait 2");
+    const auto levelIdle = Measured(driver, game, fmt::format("wait {}", IDLE_FRAMES * Driver::FRAME_SECONDS));
+    const auto placed = Measured(driver, game, fmt::format("place {} {}", CASCADE_BOX, CASCADE_TILE));
+    std::vector<double> cascadeWhole;
+    std::vector<double> cascadeCpu;
+    int drawCalls = 0;
+    int instances = 0;
+    for (const FrameSample& sample : placed) {
+        if (sample.cascade) {
+            cascadeWhole.push_back(sample.whole);
+            cascadeCpu.push_back(sample.cpu);
+            drawCalls = std::max(drawCalls, sample.drawCalls);
+            instances = std::max(instances, sample.instances);
+        }
+    }
+    if (cascadeWhole.empty()) {
+        throw std::runtime_error("the cascade level set off no cascade");
+    }
+
+    boost::json::object result;
+    result["frameRatio"] = Median(cascadeWhole) / frameFloor;
+    result["cpuRatio"] = Median(cascadeCpu) / frameFloor;
+    result["drawCalls"] = drawCalls;
+    result["idleAllocations"] = std::max(WorstAllocations(homeIdle), WorstAllocations(levelIdle));
+    result["startRatio"] = Median(gameStarts) / Median(floorStarts);
+    result["memoryRatio"] = gamePeak / Median(floorPeaks);
+    result["hitchRatio"] = worstHitch / frameFloor;
+    result["growthPercent"] = (after200 - after20) / after20 * 100;
+    // What the ratios stand on, for reading them.
+    boost::json::object measured;
+    measured["frameFloorMs"] = frameFloor * 1000;
+    measured["cascadeFrameMs"] = Median(cascadeWhole) * 1000;
+    measured["cascadeCpuMs"] = Median(cascadeCpu) * 1000;
+    measured["cascadeFrames"] = cascadeWhole.size();
+    measured["cascadeInstances"] = instances;
+    measured["homeIdleAllocations"] = WorstAllocations(homeIdle);
+    measured["levelIdleAllocations"] = WorstAllocations(levelIdle);
+    measured["startFloorSeconds"] = Median(floorStarts);
+    measured["startSeconds"] = Median(gameStarts);
+    measured["floorPeakMib"] = Median(floorPeaks) / 1024;
+    measured["peakMib"] = gamePeak / 1024;
+    measured["consentHitchMs"] = WorstMain(consent) * 1000;
+    measured["settingsHitchMs"] = WorstMain(settings) * 1000;
+    measured["saveHitchMs"] = saveFrame * 1000;
+    measured["residentAfter20Mib"] = after20 / 1024;
+    measured["residentAfter200Mib"] = after200 / 1024;
+    result["measured"] = std::move(measured);
+    game.Quit();
+    std::cout << Engine::Json::Serialize(result) << std::endl;
+    return 0;
+}
+
+}  // namespace
+}  // namespace Tavimo::Bench
+
+int main(int argc, char** argv) {
+    mainThread = true;
+    traceAllocations = std::getenv("TAVIMO_BENCH_ALLOCATIONS") != nullptr;
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    const std::string mode = argc > 1 ? argv[1] : "";
+    try {
+        if (mode == "floor-start") {
+            return Tavimo::Bench::FloorStart();
+        }
+        if (mode == "game-start") {
+            return Tavimo::Bench::GameStart();
+        }
+        if (mode == "memory") {
+            return Tavimo::Bench::Memory();
+        }
+        if (mode == "growth") {
+            return Tavimo::Bench::Growth();
+        }
+        if (mode.empty()) {
+            return Tavimo::Bench::Whole(TAVIMO_BENCH_LEVEL);
+        }
+        std::fprintf(stderr, "usage: tavimo-bench [floor-start | game-start | memory | growth]\n");
+        return 2;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "tavimo-bench: %s\n", error.what());
+        return 1;
+    }
+}
