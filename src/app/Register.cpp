@@ -49,12 +49,7 @@ void RegisterEverything(const Settings& settings) {
     Runtime::RegisterRewards();
     Runtime::RegisterBoosters();
     Runtime::RegisterTutorials();
-    Runtime::RegisterHome({.feedbackAddress = settings.feedbackAddress,
-                           .fanPageUrl = settings.fanPageUrl,
-                           .chatUrl = settings.chatUrl,
-                           .chatStoreUrl = settings.chatStoreUrl,
-                           .chatPackage = settings.chatPackage,
-                           .mailComposeUrl = settings.mailComposeUrl});
+    Runtime::RegisterHome(settings);
     Runtime::RegisterAds();
     Runtime::RegisterShop();
     Brackwell::Runtime::MaxAds::SetSdkKey(settings.adsSdkKey);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/records/Json.h"
+#include "home/settings/SupportLinks.h"
 
 #include <filesystem>
 #include <string>
@@ -8,8 +9,9 @@
 namespace Tavimo {
 
 /// Every outside address and id the game uses, from the settings file. An empty address switches that service off
-/// quietly; all are empty by default, and no real address is built in.
-struct Settings {
+/// quietly; all are empty by default, and no real address is built in. The ways to reach support from the settings
+/// popup are keys of the same file; a way without an address is hidden.
+struct Settings : Runtime::SupportLinks {
     std::string serverIp;
     int serverPort = 0;
     std::string configHost;
@@ -20,22 +22,15 @@ struct Settings {
     /// The game's page in the store, with "{0}" for the app's identifier, and the form for players' feedback.
     std::string storePageUrl;
     std::string feedbackFormUrl;
-    /// Ways to reach support from the settings popup (see `Runtime::SupportLinks`); a way without an address is hidden.
-    std::string feedbackAddress;
-    std::string fanPageUrl;
-    std::string chatUrl;
-    std::string chatStoreUrl;
-    std::string chatPackage;
-    std::string mailComposeUrl;
     /// The desktop ads stand-in has no ad to give, as a network without fill.
     bool noAdAvailable = false;
 
     /// Reads the file; an unreadable file or an unknown key throws an error that names the file and the key.
     static Settings Load(const std::filesystem::path& file);
 
-    DESCRIBE(Settings, (),
+    DESCRIBE(Settings, (Runtime::SupportLinks),
              (serverIp, serverPort, configHost, eventLogHost, probeUrl, adsSdkKey, storePageUrl, feedbackFormUrl,
-              feedbackAddress, fanPageUrl, chatUrl, chatStoreUrl, chatPackage, mailComposeUrl, noAdAvailable))
+              noAdAvailable))
 };
 
 }  // namespace Tavimo

@@ -2,6 +2,7 @@
 
 #include "platform/Log.h"
 
+#include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
 #include <openssl/rand.h>
@@ -19,6 +20,10 @@ constexpr size_t INFLATE_CHUNK = 64 * 1024;
 constexpr std::string_view BASE64_ALPHABET = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 constexpr std::string_view HEX_DIGITS = "0123456789abcdef";
 constexpr std::string_view UPPER_HEX_DIGITS = "0123456789ABCDEF";
+
+// The worker threads are never joined, so a digest may still run while the process exits. OpenSSL would free its
+// tables at exit and such a digest would crash; told so before anything else starts it, it leaves them be.
+[[maybe_unused]] const bool keptAtExit = OPENSSL_init_crypto(OPENSSL_INIT_NO_ATEXIT, nullptr) == 1;
 
 std::vector<std::uint8_t> Digest(const EVP_MD* kind, std::string_view data) {
     std::vector<std::uint8_t> digest(EVP_MAX_MD_SIZE);

@@ -9,19 +9,7 @@ namespace Tavimo::Runtime {
 
 /// The colours of hex pieces. Stored progress and level files write a colour value by its number and a colour map
 /// key by its name; both forms are read in both places.
-enum class HexColor {
-    NONE = 0,
-    YELLOW = 1,
-    RED = 2,
-    VIOLET = 3,
-    BLUE = 4,
-    CYAN = 5,
-    GREEN = 6,
-    ORANGE = 7,
-    BLACK = 8,
-    RAINBOW = 9
-};
-DESCRIBE_ENUM(HexColor, NONE, YELLOW, RED, VIOLET, BLUE, CYAN, GREEN, ORANGE, BLACK, RAINBOW)
+DEFINE_ENUM(HexColor, NONE, YELLOW, RED, VIOLET, BLUE, CYAN, GREEN, ORANGE, BLACK, RAINBOW)
 
 inline constexpr int HEX_COLOR_COUNT = 10;
 

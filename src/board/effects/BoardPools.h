@@ -33,8 +33,7 @@ public:
     DESCRIBE(HexEntityPool, (), ())
 };
 
-enum class StackImpactType { Normal = 0, Star = 1, Explosion = 2, Lighting = 3 };
-DESCRIBE_ENUM(StackImpactType, Normal, Star, Explosion, Lighting)
+DEFINE_ENUM(StackImpactType, Normal, Star, Explosion, Lighting)
 
 /// The bursts of a clear, one queue per strength.
 class StackImpactPool : public Brackwell::Runtime::SerializedMonoBehaviourSingleton<StackImpactPool> {

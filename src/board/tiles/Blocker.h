@@ -11,35 +11,12 @@
 namespace Tavimo::Runtime {
 
 /// Reasons a tile refuses stacks.
-enum class PlacingBlockKey {
-    PerformReverse = 0,
-    PerformSpinning = 1,
-    Eat = 2,
-    DestroyStack = 3,
-    SwapPowerUp = 4,
-    PlaceStack = 5,
-    RainbowTransform = 6
-};
-DESCRIBE_ENUM(PlacingBlockKey, PerformReverse, PerformSpinning, Eat, DestroyStack, SwapPowerUp, PlaceStack,
-              RainbowTransform)
+DEFINE_ENUM(PlacingBlockKey, PerformReverse, PerformSpinning, Eat, DestroyStack, SwapPowerUp, PlaceStack,
+            RainbowTransform)
 
 /// Reasons a tile's count label is hidden. Every key hides it at once; only `PlaceStack` also shows it at once.
-enum class ShowCountBlockKey {
-    PerformSpinning = 0,
-    PerformReverse = 1,
-    RainbowTransform = 2,
-    BeginSwap = 3,
-    PerformSwap = 4,
-    SwapBack = 5,
-    PerformMove = 6,
-    PlaceStack = 7,
-    Eat = 8,
-    HammerDestroy = 9,
-    DestroyStack = 10,
-    ObjectiveImpact = 11
-};
-DESCRIBE_ENUM(ShowCountBlockKey, PerformSpinning, PerformReverse, RainbowTransform, BeginSwap, PerformSwap, SwapBack,
-              PerformMove, PlaceStack, Eat, HammerDestroy, DestroyStack, ObjectiveImpact)
+DEFINE_ENUM(ShowCountBlockKey, PerformSpinning, PerformReverse, RainbowTransform, BeginSwap, PerformSwap, SwapBack,
+            PerformMove, PlaceStack, Eat, HammerDestroy, DestroyStack, ObjectiveImpact)
 
 namespace ShowCountBlockKeyExtensions {
 bool IsShowImmediate(ShowCountBlockKey key);

@@ -28,6 +28,9 @@
 #define DESCRIBE(Class, Bases, Members) BOOST_DESCRIBE_CLASS(Class, Bases, Members, (), ())
 /// Names an enumeration's values, so that templates may write them as text. Put it after the enumeration.
 #define DESCRIBE_ENUM(Enum, ...) BOOST_DESCRIBE_ENUM(Enum, __VA_ARGS__)
+/// Declares a scoped enumeration whose values are numbered from 0 in the order listed, and names them. Stored data
+/// may hold those numbers, so a new value goes at the end.
+#define DEFINE_ENUM(Enum, ...) BOOST_DEFINE_ENUM_CLASS(Enum, __VA_ARGS__)
 #define DESCRIBE_NESTED_ENUM(Enum, ...) BOOST_DESCRIBE_NESTED_ENUM(Enum, __VA_ARGS__)
 
 /// JSON from member lists. Fields are written in declaration order, bases first; a field absent from the input

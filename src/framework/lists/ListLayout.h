@@ -134,4 +134,11 @@ public:
     DESCRIBE(Descending, (Order), ())
 };
 
+/// The layout or order `Kind` as a type of the list family `Family` (its row type), so that each family's templates
+/// name the kinds in the family's own words.
+template <class Kind, class Family>
+class KindOf final : public Kind {
+    DESCRIBE(KindOf, (Kind), ())
+};
+
 }  // namespace Brackwell::Runtime::Lists

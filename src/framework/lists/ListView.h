@@ -29,18 +29,10 @@ struct Cell : Brackwell::Runtime::Lists::Row {
     };
 };
 
-class Vertical final : public Brackwell::Runtime::Lists::Vertical {
-    DESCRIBE(Vertical, (Brackwell::Runtime::Lists::Vertical), ())
-};
-class Horizontal final : public Brackwell::Runtime::Lists::Horizontal {
-    DESCRIBE(Horizontal, (Brackwell::Runtime::Lists::Horizontal), ())
-};
-class Ascending final : public Brackwell::Runtime::Lists::Ascending {
-    DESCRIBE(Ascending, (Brackwell::Runtime::Lists::Ascending), ())
-};
-class Descending final : public Brackwell::Runtime::Lists::Descending {
-    DESCRIBE(Descending, (Brackwell::Runtime::Lists::Descending), ())
-};
+using Vertical = Brackwell::Runtime::Lists::KindOf<Brackwell::Runtime::Lists::Vertical, Cell>;
+using Horizontal = Brackwell::Runtime::Lists::KindOf<Brackwell::Runtime::Lists::Horizontal, Cell>;
+using Ascending = Brackwell::Runtime::Lists::KindOf<Brackwell::Runtime::Lists::Ascending, Cell>;
+using Descending = Brackwell::Runtime::Lists::KindOf<Brackwell::Runtime::Lists::Descending, Cell>;
 
 /// The views of a `ListView`: one template rect for each class of view.
 class CellCreator : public Engine::Component {

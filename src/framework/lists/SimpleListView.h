@@ -31,18 +31,10 @@ protected:
     virtual void Setup(T* cellView) = 0;
 };
 
-class Vertical final : public Brackwell::Runtime::Lists::Vertical {
-    DESCRIBE(Vertical, (Brackwell::Runtime::Lists::Vertical), ())
-};
-class Horizontal final : public Brackwell::Runtime::Lists::Horizontal {
-    DESCRIBE(Horizontal, (Brackwell::Runtime::Lists::Horizontal), ())
-};
-class Ascending final : public Brackwell::Runtime::Lists::Ascending {
-    DESCRIBE(Ascending, (Brackwell::Runtime::Lists::Ascending), ())
-};
-class Descending final : public Brackwell::Runtime::Lists::Descending {
-    DESCRIBE(Descending, (Brackwell::Runtime::Lists::Descending), ())
-};
+using Vertical = Brackwell::Runtime::Lists::KindOf<Brackwell::Runtime::Lists::Vertical, SimpleCell>;
+using Horizontal = Brackwell::Runtime::Lists::KindOf<Brackwell::Runtime::Lists::Horizontal, SimpleCell>;
+using Ascending = Brackwell::Runtime::Lists::KindOf<Brackwell::Runtime::Lists::Ascending, SimpleCell>;
+using Descending = Brackwell::Runtime::Lists::KindOf<Brackwell::Runtime::Lists::Descending, SimpleCell>;
 
 /// The views of a `SimpleListView`: one template (a rect with a layout element and a view component) for each
 /// class of view, kept in wrappers.

@@ -33,26 +33,14 @@ void UICityLabels::OnCreate() {
 }
 
 Engine::Sequence UICityLabels::DoShow() {
-    Engine::Sequence all;
-    for (size_t i = 0; i < buildingLabels.size(); ++i) {
-        Engine::Ref<Engine::Object> holder = labelsCanvas[i];
-        Engine::Transform* label = buildingLabels[i].Get();
-        if (!label) {
-            continue;
-        }
-        Engine::Sequence one;
-        one.AppendCallback([holder] {
-            if (holder) {
-                holder->SetActive(true);
-            }
-        });
-        one.Append(Engine::Tweens::Scale(*label, 1, SHOW_SECONDS).SetEase(Engine::Ease::OutBack));
-        all.Join(one);
-    }
-    return all;
+    return ScaleAll(true);
 }
 
 Engine::Sequence UICityLabels::DoHide() {
+    return ScaleAll(false);
+}
+
+Engine::Sequence UICityLabels::ScaleAll(bool shown) {
     Engine::Sequence all;
     for (size_t i = 0; i < buildingLabels.size(); ++i) {
         Engine::Ref<Engine::Object> holder = labelsCanvas[i];
@@ -60,13 +48,21 @@ Engine::Sequence UICityLabels::DoHide() {
         if (!label) {
             continue;
         }
-        Engine::Sequence one;
-        one.Append(Engine::Tweens::Scale(*label, HIDDEN_SCALE, SHOW_SECONDS).SetEase(Engine::Ease::InBack));
-        one.AppendCallback([holder] {
+        const auto setShown = [holder, shown] {
             if (holder) {
-                holder->SetActive(false);
+                holder->SetActive(shown);
             }
-        });
+        };
+        // A label's canvas is on while it grows and while it shrinks.
+        Engine::Sequence one;
+        if (shown) {
+            one.AppendCallback(setShown);
+        }
+        one.Append(Engine::Tweens::Scale(*label, shown ? 1.0f : HIDDEN_SCALE, SHOW_SECONDS)
+                       .SetEase(shown ? Engine::Ease::OutBack : Engine::Ease::InBack));
+        if (!shown) {
+            one.AppendCallback(setShown);
+        }
         all.Join(one);
     }
     return all;

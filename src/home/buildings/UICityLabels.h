@@ -29,6 +29,9 @@ protected:
     void OnCreate() override;
 
 private:
+    /// Every label grows in, or shrinks away, together.
+    Engine::Sequence ScaleAll(bool shown);
+
     bool defaultHide = true;
     std::vector<Engine::Ref<Engine::Transform>> buildingLabels;
     /// The object above each label that holds its canvas, parallel to `buildingLabels`.

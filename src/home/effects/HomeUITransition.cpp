@@ -36,8 +36,20 @@ Engine::Tween UIEffectMoveVerticalTo::DoEffect() {
 
 }  // namespace Effects
 
-void HomeHideUIEffect::OnCreate() {
-    if (IHomeUIEffect* effect = hideUIEffect.Value()) {
+namespace {
+
+template <class T>
+void Collect(std::vector<Engine::Ref<HomeUIPieceEffect>>& effects) {
+    effects.clear();
+    for (T* effect : Engine::Scene::FindAll<T>(true)) {
+        effects.emplace_back(effect);
+    }
+}
+
+}  // namespace
+
+void HomeUIPieceEffect::OnCreate() {
+    if (IHomeUIEffect* effect = Effect()) {
         effect->SetTransform(&GetTransform());
     }
 }
@@ -54,12 +66,6 @@ Engine::Tween HomeHideUIEffect::GetEffect() {
             piece->SetActive(stayActive);
         }
     });
-}
-
-void HomeShowUIEffect::OnCreate() {
-    if (IHomeUIEffect* effect = showUIEffect.Value()) {
-        effect->SetTransform(&GetTransform());
-    }
 }
 
 Engine::Tween HomeShowUIEffect::GetEffect() {
@@ -79,14 +85,8 @@ Engine::Tween HomeShowUIEffect::GetEffect() {
 void HomeUITransition::OnStart() {
     // At the start, once the screen that holds it and the scene around it are complete.
     targetTransform = &GetTransform();
-    hideEffectsInScene.clear();
-    showEffectsInScene.clear();
-    for (HomeHideUIEffect* effect : Engine::Scene::FindAll<HomeHideUIEffect>(true)) {
-        hideEffectsInScene.emplace_back(effect);
-    }
-    for (HomeShowUIEffect* effect : Engine::Scene::FindAll<HomeShowUIEffect>(true)) {
-        showEffectsInScene.emplace_back(effect);
-    }
+    Collect<HomeHideUIEffect>(hideEffectsInScene);
+    Collect<HomeShowUIEffect>(showEffectsInScene);
 }
 
 void HomeUITransition::OnDestroy() {
@@ -113,30 +113,27 @@ void HomeUITransition::Hide(std::function<void()> onUIHid) {
         finish();
         return;
     }
-    Engine::Tweens::Complete(*targetTransform);
-    Engine::Sequence hide;
-    hide.AppendInterval(0);
-    for (const auto& effect : hideEffectsInScene) {
-        if (effect) {
-            hide.Insert(effect->Delay(), effect->GetEffect());
-        }
-    }
-    hide.SetTarget(*targetTransform).OnComplete(std::move(finish));
+    PlayTogether(hideEffectsInScene).OnComplete(std::move(finish));
 }
 
 void HomeUITransition::Show() {
     if (!targetTransform) {
         return;
     }
+    PlayTogether(showEffectsInScene);
+}
+
+Engine::Sequence HomeUITransition::PlayTogether(const std::vector<Engine::Ref<HomeUIPieceEffect>>& effects) {
     Engine::Tweens::Complete(*targetTransform);
-    Engine::Sequence show;
-    show.AppendInterval(0);
-    for (const auto& effect : showEffectsInScene) {
+    Engine::Sequence together;
+    together.AppendInterval(0);
+    for (const auto& effect : effects) {
         if (effect) {
-            show.Insert(effect->Delay(), effect->GetEffect());
+            together.Insert(effect->Delay(), effect->GetEffect());
         }
     }
-    show.SetTarget(*targetTransform);
+    together.SetTarget(*targetTransform);
+    return together;
 }
 
 }  // namespace Tavimo::Runtime::HomeTransitionEffect

@@ -102,37 +102,51 @@ private:
 
 }  // namespace Effects
 
-/// Moves its piece away when the home interface hides; the piece then stays active only with `activeOnHide`.
-class HomeHideUIEffect : public Engine::Component {
+/// A piece of the home interface that moves with one direction of the transition, `delay` seconds after it starts.
+class HomeUIPieceEffect : public Engine::Component {
 public:
-    virtual Engine::Tween GetEffect();
+    virtual Engine::Tween GetEffect() = 0;
     float Delay() const { return delay; }
 
 protected:
+    /// Hands the move its piece.
     void OnCreate() override;
+    /// The move the template gives; empty when it gives none.
+    virtual IHomeUIEffect* Effect() const = 0;
+
+private:
+    float delay = 0;
+
+    DESCRIBE(HomeUIPieceEffect, (), (delay))
+};
+
+/// Moves its piece away when the home interface hides; the piece then stays active only with `activeOnHide`.
+class HomeHideUIEffect : public HomeUIPieceEffect {
+public:
+    Engine::Tween GetEffect() override;
+
+protected:
+    IHomeUIEffect* Effect() const override { return hideUIEffect.Value(); }
 
 private:
     InterfaceWrapper::Runtime::Wrapper<IHomeUIEffect> hideUIEffect;
-    float delay = 0;
     bool activeOnHide = false;
 
-    DESCRIBE(HomeHideUIEffect, (), (hideUIEffect, delay, activeOnHide))
+    DESCRIBE(HomeHideUIEffect, (HomeUIPieceEffect), (hideUIEffect, activeOnHide))
 };
 
 /// Activates its piece and moves it back when the home interface shows again.
-class HomeShowUIEffect : public Engine::Component {
+class HomeShowUIEffect : public HomeUIPieceEffect {
 public:
-    virtual Engine::Tween GetEffect();
-    float Delay() const { return delay; }
+    Engine::Tween GetEffect() override;
 
 protected:
-    void OnCreate() override;
+    IHomeUIEffect* Effect() const override { return showUIEffect.Value(); }
 
 private:
     InterfaceWrapper::Runtime::Wrapper<IHomeUIEffect> showUIEffect;
-    float delay = 0;
 
-    DESCRIBE(HomeShowUIEffect, (), (showUIEffect, delay))
+    DESCRIBE(HomeShowUIEffect, (HomeUIPieceEffect), (showUIEffect))
 };
 
 /// Plays every piece's hide or show effect together. A new transition first completes the one still running, so a
@@ -148,8 +162,11 @@ protected:
     void OnDestroy() override;
 
 private:
-    static inline std::vector<Engine::Ref<HomeHideUIEffect>> hideEffectsInScene;
-    static inline std::vector<Engine::Ref<HomeShowUIEffect>> showEffectsInScene;
+    /// Completes the transition still running, then plays every piece's effect at its delay on the target.
+    static Engine::Sequence PlayTogether(const std::vector<Engine::Ref<HomeUIPieceEffect>>& effects);
+
+    static inline std::vector<Engine::Ref<HomeUIPieceEffect>> hideEffectsInScene;
+    static inline std::vector<Engine::Ref<HomeUIPieceEffect>> showEffectsInScene;
     static inline Engine::Ref<Engine::Transform> targetTransform;
 
     DESCRIBE(HomeUITransition, (), ())

@@ -85,17 +85,11 @@ void UILevel::OnClick() {
     // A stored level in progress may be resumed without a life.
     if (!Brackwell::Runtime::Service<HeartSystem::IHeartSystem>::Impl().IsRemainHeart() &&
         !LevelCacheSupervisor::HasSave()) {
-        OpenFillHeart();
+        HeartSystem::HeartInfoPopup::Open();
         return;
     }
     if (Loading* loading = Loading::Instance()) {
         loading->LoadScene(LEVEL_SCENE, LoadLevel());
-    }
-}
-
-void UILevel::OpenFillHeart() {
-    if (auto* popup = Brackwell::Runtime::PopUp::GetDefault<HeartSystem::HeartInfoPopup>(false)) {
-        Brackwell::Runtime::PopUp::Show(popup->GetGameObject());
     }
 }
 

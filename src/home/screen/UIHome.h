@@ -52,7 +52,6 @@ public:
 
     /// Bound to its button. Without a life, and without a stored level to resume, it opens the refill popup.
     virtual void OnClick();
-    static void OpenFillHeart();
     void OnTestLevelInputSubmit() {}
     /// Waits for the board session, then loads the player's level (which resumes stored progress).
     static Engine::Routine LoadLevel();

@@ -23,11 +23,6 @@ std::string& Opened() {
     return opened;
 }
 
-bool CanChat() {
-    const SupportLinks& links = CustomerServices::Links();
-    return !links.chatStoreUrl.empty() || !links.chatUrl.empty();
-}
-
 }  // namespace
 
 void CustomerServices::Configure(SupportLinks links) {
@@ -105,8 +100,13 @@ std::string CustomerServices::EscapeURL(const std::string& text) {
     return escaped;
 }
 
-void ButtonCustomerCare::OnEnable() {
-    GetObject().SetActive(CanChat());
+void SupportButton::OnEnable() {
+    GetObject().SetActive(Available());
+}
+
+bool ButtonCustomerCare::Available() const {
+    const SupportLinks& links = CustomerServices::Links();
+    return !links.chatStoreUrl.empty() || !links.chatUrl.empty();
 }
 
 void ButtonCustomerCare::OnPointerClick(const Engine::UI::PointerData& /*pointer*/) {
@@ -117,16 +117,8 @@ void ButtonCustomerCare::OnPointerClick(const Engine::UI::PointerData& /*pointer
     }
 }
 
-void ButtonSendFeedback::OnEnable() {
-    GetObject().SetActive(!CustomerServices::Links().feedbackAddress.empty());
-}
-
 void ButtonSendFeedback::OnPointerClick(const Engine::UI::PointerData& /*pointer*/) {
     service.OpenEmailInbox(CustomerServices::Links().feedbackAddress, CustomerServices::FeedbackSubject, false);
-}
-
-void ButtonVisitFanPage::OnEnable() {
-    GetObject().SetActive(!CustomerServices::Links().fanPageUrl.empty());
 }
 
 void ButtonVisitFanPage::OnPointerClick(const Engine::UI::PointerData& /*pointer*/) {

@@ -3,26 +3,11 @@
 #include "engine/records/Json.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/EventSystem.h"
+#include "home/settings/SupportLinks.h"
 
 #include <string>
 
 namespace Tavimo::Runtime {
-
-/// Where support is reached. Every address comes from the settings file; a button whose address is empty hides.
-struct SupportLinks {
-    /// The support mailbox.
-    std::string feedbackAddress;
-    /// The game's social page, opened in the browser.
-    std::string fanPageUrl;
-    /// The chat app's conversation with a page, "{0}" standing for the page id.
-    std::string chatUrl;
-    /// The chat app's page in the platform store.
-    std::string chatStoreUrl;
-    /// The chat app's package id, to ask whether it is installed.
-    std::string chatPackage;
-    /// A web-mail compose address that a mailbox address follows.
-    std::string mailComposeUrl;
-};
 
 /// The ways to reach support: the chat app, a mail, the social page.
 class CustomerServices {
@@ -45,43 +30,49 @@ public:
     static void Open(const std::string& url);
 };
 
+/// A support button: shown only while its way of reaching support has an address.
+class SupportButton : public Engine::Component, public Engine::UI::IPointerClick {
+protected:
+    void OnEnable() override;
+    /// Whether the settings give this way an address.
+    virtual bool Available() const = 0;
+
+    CustomerServices service;
+
+    DESCRIBE(SupportButton, (), ())
+};
+
 /// Chat with the game's page, or the chat app's store page when the app is missing.
-class ButtonCustomerCare : public Engine::Component, public Engine::UI::IPointerClick {
+class ButtonCustomerCare : public SupportButton {
 public:
     void OnPointerClick(const Engine::UI::PointerData& pointer) override;
 
 protected:
-    void OnEnable() override;
+    bool Available() const override;
 
-private:
-    CustomerServices service;
-
-    DESCRIBE(ButtonCustomerCare, (), ())
+    DESCRIBE(ButtonCustomerCare, (SupportButton), ())
 };
 
 /// A feedback mail to the support mailbox.
-class ButtonSendFeedback : public Engine::Component, public Engine::UI::IPointerClick {
+class ButtonSendFeedback : public SupportButton {
 public:
     void OnPointerClick(const Engine::UI::PointerData& pointer) override;
 
 protected:
-    void OnEnable() override;
+    bool Available() const override { return !CustomerServices::Links().feedbackAddress.empty(); }
 
-private:
-    CustomerServices service;
-
-    DESCRIBE(ButtonSendFeedback, (), ())
+    DESCRIBE(ButtonSendFeedback, (SupportButton), ())
 };
 
 /// The game's social page in the browser.
-class ButtonVisitFanPage : public Engine::Component, public Engine::UI::IPointerClick {
+class ButtonVisitFanPage : public SupportButton {
 public:
     void OnPointerClick(const Engine::UI::PointerData& pointer) override;
 
 protected:
-    void OnEnable() override;
+    bool Available() const override { return !CustomerServices::Links().fanPageUrl.empty(); }
 
-    DESCRIBE(ButtonVisitFanPage, (), ())
+    DESCRIBE(ButtonVisitFanPage, (SupportButton), ())
 };
 
 }  // namespace Tavimo::Runtime

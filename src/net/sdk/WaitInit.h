@@ -27,38 +27,23 @@ public:
 };
 
 template <class T>
-class WaitInit : public WaitInit<void>, public Utils::VActions::Base::IVAction<T> {
+class WaitInit : public Utils::VActions::Base::TypedChainAction<WaitInit<void>, T> {
 public:
     template <Utils::VActions::Base::ContinuableOf<T> Action>
-    explicit WaitInit(std::shared_ptr<Action> baseAction) : WaitInit<void>(baseAction), typed(baseAction) {}
+    explicit WaitInit(std::shared_ptr<Action> baseAction)
+        : Utils::VActions::Base::TypedChainAction<WaitInit<void>, T>(std::move(baseAction)) {}
     explicit WaitInit(std::function<T()> function)
         : WaitInit(std::make_shared<Utils::VActions::Variances::Starts::UnitAction<T>>(std::move(function))) {}
-
-    T Result() const override { return typed->Result(); }
-
-    /// Runs the wrapped action now, in this thread, once the start-up has succeeded.
-    bool TryInvoke(T& result) {
-        if (!CanInvoke()) {
-            result = T{};
-            return false;
-        }
-        Invoke();
-        result = Result();
-        return true;
-    }
 
     /// Waits for the start-up to succeed, then runs the wrapped action in this thread. Never on the main thread
     /// before the start-up has succeeded: the start-up needs that thread's frames to end.
     T InvokeAndGet() {
-        while (!CanInvoke()) {
+        while (!this->CanInvoke()) {
             std::this_thread::yield();
         }
-        Invoke();
-        return Result();
+        this->Invoke();
+        return this->Result();
     }
-
-private:
-    std::shared_ptr<Utils::VActions::Base::IVAction<T>> typed;
 };
 
 }  // namespace Veltra::VeltraCore::Scripts::Inits

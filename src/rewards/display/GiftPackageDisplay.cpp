@@ -64,26 +64,23 @@ bool GiftPackageDisplay::Clicked() {
 }
 
 void GiftPackageDisplay::Setup(std::vector<std::shared_ptr<IGift>> gifts) {
-    giftList = std::move(gifts);
-    if (mainTitle) {
-        mainTitle->SetActive(true);
-    }
-    if (buildingCompletedTitle) {
-        buildingCompletedTitle->SetActive(false);
-    }
-    SetupVisual();
+    SetupWithTitle(std::move(gifts), false);
 }
 
 void GiftPackageDisplay::ShowCityCompleted(const std::string& cityName, std::vector<std::shared_ptr<IGift>> gifts) {
     if (lblCityName) {
         lblCityName->SetText(cityName);
     }
+    SetupWithTitle(std::move(gifts), true);
+}
+
+void GiftPackageDisplay::SetupWithTitle(std::vector<std::shared_ptr<IGift>> gifts, bool cityCompleted) {
     giftList = std::move(gifts);
     if (mainTitle) {
-        mainTitle->SetActive(false);
+        mainTitle->SetActive(!cityCompleted);
     }
     if (buildingCompletedTitle) {
-        buildingCompletedTitle->SetActive(true);
+        buildingCompletedTitle->SetActive(cityCompleted);
     }
     SetupVisual();
 }

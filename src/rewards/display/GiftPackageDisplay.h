@@ -49,6 +49,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    /// Takes the gifts under the plain title, or under the city's.
+    void SetupWithTitle(std::vector<std::shared_ptr<IGift>> gifts, bool cityCompleted);
     void SetupVisual();
     void ReleaseShown();
     Engine::Routine Reveal();

@@ -91,27 +91,24 @@ public:
     DESCRIBE(ItemInGameRewardEffector, (IRewardEffector), (backValue, duration))
 };
 
-/// `ItemInGameRewardEffector` with a target of its own per `Tag`.
-template <class Tag>
+/// The booster buttons, each the landing place of its own booster.
+enum class BoosterButton { Hammer, Swap, Refresh, Undo };
+
+/// `ItemInGameRewardEffector` with a target of its own per `Button`.
+template <BoosterButton Button>
 class BoosterRewardEffector : public ItemInGameRewardEffector {
 public:
     static inline Engine::Ref<Engine::Transform> target;
 
     Engine::Transform* Target() const override { return target.Get(); }
     void SetTarget(Engine::Transform* transform) override { target = Engine::Ref<Engine::Transform>(transform); }
+
+    DESCRIBE(BoosterRewardEffector, (ItemInGameRewardEffector), ())
 };
 
-class HammerRewardEffector : public BoosterRewardEffector<HammerRewardEffector> {
-    DESCRIBE(HammerRewardEffector, (ItemInGameRewardEffector), ())
-};
-class SwapRewardEffector : public BoosterRewardEffector<SwapRewardEffector> {
-    DESCRIBE(SwapRewardEffector, (ItemInGameRewardEffector), ())
-};
-class RefreshRewardEffector : public BoosterRewardEffector<RefreshRewardEffector> {
-    DESCRIBE(RefreshRewardEffector, (ItemInGameRewardEffector), ())
-};
-class UndoRewardEffector : public BoosterRewardEffector<UndoRewardEffector> {
-    DESCRIBE(UndoRewardEffector, (ItemInGameRewardEffector), ())
-};
+using HammerRewardEffector = BoosterRewardEffector<BoosterButton::Hammer>;
+using SwapRewardEffector = BoosterRewardEffector<BoosterButton::Swap>;
+using RefreshRewardEffector = BoosterRewardEffector<BoosterButton::Refresh>;
+using UndoRewardEffector = BoosterRewardEffector<BoosterButton::Undo>;
 
 }  // namespace Tavimo::Runtime::Presenter::RewardEffector

@@ -50,26 +50,16 @@ public:
     }
 
     static inline std::vector<Engine::Ref<Engine::Transform>> listAvailable;
+
+    DESCRIBE(QueueTargetReward, (ITargetRewardStrategy), ())
 };
 
-class CoinRewardTarget : public QueueTargetReward<CoinRewardEffector> {
-    DESCRIBE(CoinRewardTarget, (ITargetRewardStrategy), ())
-};
-class HeartRewardTarget : public QueueTargetReward<HeartRewardEffector> {
-    DESCRIBE(HeartRewardTarget, (ITargetRewardStrategy), ())
-};
-class HammerRewardTarget : public QueueTargetReward<HammerRewardEffector> {
-    DESCRIBE(HammerRewardTarget, (ITargetRewardStrategy), ())
-};
-class SwapRewardTarget : public QueueTargetReward<SwapRewardEffector> {
-    DESCRIBE(SwapRewardTarget, (ITargetRewardStrategy), ())
-};
-class RefreshRewardTarget : public QueueTargetReward<RefreshRewardEffector> {
-    DESCRIBE(RefreshRewardTarget, (ITargetRewardStrategy), ())
-};
-class UndoRewardTarget : public QueueTargetReward<UndoRewardEffector> {
-    DESCRIBE(UndoRewardTarget, (ITargetRewardStrategy), ())
-};
+using CoinRewardTarget = QueueTargetReward<CoinRewardEffector>;
+using HeartRewardTarget = QueueTargetReward<HeartRewardEffector>;
+using HammerRewardTarget = QueueTargetReward<HammerRewardEffector>;
+using SwapRewardTarget = QueueTargetReward<SwapRewardEffector>;
+using RefreshRewardTarget = QueueTargetReward<RefreshRewardEffector>;
+using UndoRewardTarget = QueueTargetReward<UndoRewardEffector>;
 
 /// All four booster buttons at once.
 class ItemInGameRewardTarget : public ITargetRewardStrategy {

@@ -155,10 +155,14 @@ Engine::Routine HeartInfoPopup::HideAfterShow() {
     }
 }
 
-void ShowHeartPopup::OnClick() {
+void HeartInfoPopup::Open() {
     if (auto* popup = Brackwell::Runtime::PopUp::GetDefault<HeartInfoPopup>()) {
-        Brackwell::Runtime::PopUp::Show(popup->GetGameObject());
+        Brackwell::Runtime::DoShow(*popup);
     }
+}
+
+void ShowHeartPopup::OnClick() {
+    HeartInfoPopup::Open();
 }
 
 void RecoveryHeartByCoin::OnCreate() {

@@ -70,6 +70,9 @@ class HeartInfoPopup : public HeartDisplay, public Brackwell::Runtime::IPopUp {
 public:
     static constexpr const char* PATH = "HeartInfoPopup";
 
+    /// Shows the popup, built on first use; nothing where the scene cannot make it.
+    static void Open();
+
     void OnRefresh() override;
 
 protected:

@@ -8,18 +8,7 @@
 namespace Tavimo::Runtime {
 
 /// The faces a reaction can show. Data files key them by number.
-enum class EmojiType {
-    Wow = 0,
-    Cool = 1,
-    HeartEyes = 2,
-    Like = 3,
-    Heart = 4,
-    Sad = 5,
-    Crying = 6,
-    Nodding = 7,
-    Haha = 8
-};
-DESCRIBE_ENUM(EmojiType, Wow, Cool, HeartEyes, Like, Heart, Sad, Crying, Nodding, Haha)
+DEFINE_ENUM(EmojiType, Wow, Cool, HeartEyes, Like, Heart, Sad, Crying, Nodding, Haha)
 
 /// How a visual plays one face: the picture its icon shows and the clip of its animation that moves it.
 struct EmojiElementData {

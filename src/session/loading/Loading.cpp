@@ -54,11 +54,7 @@ Engine::Sequence Loading::Close() {
     Engine::Sequence sequence;
     sequence.SetLink(*this);
     sequence.AppendCallback([this] {
-        for (const auto& object : canvas) {
-            if (object) {
-                object->SetActive(true);
-            }
-        }
+        SetCanvasActive(true);
         if (rawImage) {
             rawImage->SetRaycastTarget(true);
         }
@@ -68,11 +64,7 @@ Engine::Sequence Loading::Close() {
             }
         }
     });
-    for (const auto& image : images) {
-        if (image) {
-            sequence.Join(Engine::Tweens::Tint(image->ColorProperty(), Engine::WHITE, durationIn));
-        }
-    }
+    JoinImageTints(sequence, Engine::WHITE, durationIn);
     for (const auto& transform : transforms) {
         if (transform) {
             sequence.Join(Engine::Tweens::Scale(*transform, 1, durationIn));
@@ -89,21 +81,13 @@ Engine::Sequence Loading::Open() {
     Engine::Sequence sequence;
     sequence.SetLink(*this);
     sequence.AppendCallback([this] {
-        for (const auto& object : canvas) {
-            if (object) {
-                object->SetActive(true);
-            }
-        }
+        SetCanvasActive(true);
         // The new screen takes taps as soon as it starts to show.
         if (rawImage) {
             rawImage->SetRaycastTarget(false);
         }
     });
-    for (const auto& image : images) {
-        if (image) {
-            sequence.Join(Engine::Tweens::Tint(image->ColorProperty(), OPENED, durationOut));
-        }
-    }
+    JoinImageTints(sequence, OPENED, durationOut);
     for (const auto& transform : transforms) {
         if (transform) {
             sequence.Join(Engine::Tweens::Scale(*transform, scaleFactor, durationOut).From(Engine::Vector3(1)));
@@ -112,14 +96,24 @@ Engine::Sequence Loading::Open() {
     if (rawImage) {
         sequence.Join(Engine::Tweens::Tint(rawImage->ColorProperty(), OPENED, durationOut));
     }
-    sequence.AppendCallback([this] {
-        for (const auto& object : canvas) {
-            if (object) {
-                object->SetActive(false);
-            }
-        }
-    });
+    sequence.AppendCallback([this] { SetCanvasActive(false); });
     return sequence;
+}
+
+void Loading::SetCanvasActive(bool active) {
+    for (const auto& object : canvas) {
+        if (object) {
+            object->SetActive(active);
+        }
+    }
+}
+
+void Loading::JoinImageTints(Engine::Sequence& sequence, Engine::Color color, float duration) {
+    for (const auto& image : images) {
+        if (image) {
+            sequence.Join(Engine::Tweens::Tint(image->ColorProperty(), color, duration));
+        }
+    }
 }
 
 Engine::Tween Loading::FakeProgress(float target, float duration, Engine::Ease ease) {

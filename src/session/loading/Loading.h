@@ -61,6 +61,9 @@ private:
     Engine::Routine Load(std::string sceneName, std::function<void()> action, Engine::Routine routine);
     bool Begin(const std::string& sceneName);
     void SetProgress(float progress);
+    void SetCanvasActive(bool active);
+    /// Every curtain image tints to `color` over `duration`, joined to `sequence`.
+    void JoinImageTints(Engine::Sequence& sequence, Engine::Color color, float duration);
 
     std::vector<Engine::Ref<Engine::Object>> canvas;
     std::vector<Engine::Ref<Engine::Transform>> transforms;

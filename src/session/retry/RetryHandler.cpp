@@ -42,7 +42,7 @@ std::string RetryHandler::Where(const Engine::Object* popUp) {
 
 void RetryHandler::OnRetry(Engine::Object* popUp, std::shared_ptr<IActionInvoker> invoker) {
     if (!Brackwell::Runtime::Service<HeartSystem::IHeartSystem>::Impl().IsRemainHeart()) {
-        OpenFillHeart();
+        HeartSystem::HeartInfoPopup::Open();
         return;
     }
     Engine::Ref<Engine::Object> target(popUp);
@@ -85,15 +85,9 @@ void RetryHandler::DoRetry(Engine::Object* popUp) {
     }
 }
 
-void RetryHandler::OpenFillHeart() {
-    if (auto* popup = Brackwell::Runtime::PopUp::GetDefault<HeartSystem::HeartInfoPopup>()) {
-        Brackwell::Runtime::DoShow(*popup);
-    }
-}
-
 void ButtonRetry::OnClick() {
     if (!Brackwell::Runtime::Service<HeartSystem::IHeartSystem>::Impl().IsRemainHeart()) {
-        RetryHandler::OpenFillHeart();
+        HeartSystem::HeartInfoPopup::Open();
         return;
     }
     Engine::Ref<Engine::Object> target = popUp;

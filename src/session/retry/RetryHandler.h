@@ -43,7 +43,6 @@ public:
     static void Retry(Engine::Object* popUp, std::shared_ptr<IActionInvoker> invoker);
     /// Hides the popup, then reloads the level behind the curtain without its stored progress.
     static void DoRetry(Engine::Object* popUp);
-    static void OpenFillHeart();
     /// "Retry_" and the popup's name: the interstitial's placement.
     static std::string Where(const Engine::Object* popUp);
 };

@@ -65,6 +65,15 @@ std::string SecondChanceButton::MovesText(int moves) {
     return std::to_string(moves) + " MORE\nSTACKS";
 }
 
+void SecondChanceButton::OnEnable() {
+    if (const std::optional<int> price = Price()) {
+        SetText(priceText, Reward::FormatAmount(*price));
+    }
+    if (const std::optional<int> moves = Moves()) {
+        SetText(movesCountText, MovesText(*moves));
+    }
+}
+
 void SecondChanceButton::HideThen(std::function<void()> then) {
     if (!popUp) {
         then();
@@ -101,10 +110,6 @@ void ButtonRevive::OnClick() {
     });
 }
 
-void ButtonReviveWithCoin::OnEnable() {
-    SetText(priceText, Reward::FormatAmount(RevivePrice()));
-}
-
 void ButtonReviveWithCoin::OnClick() {
     if (!Spend(RevivePrice(), "InGame_Revive")) {
         return;
@@ -115,10 +120,6 @@ void ButtonReviveWithCoin::OnClick() {
         }
         Coins().OnCoinChange();
     });
-}
-
-void ButtonMoreMovesAds::OnEnable() {
-    SetText(movesCountText, MovesText(MoreMovesWithAds()));
 }
 
 void ButtonMoreMovesAds::OnClick() {
@@ -132,11 +133,6 @@ void ButtonMoreMovesAds::OnClick() {
             });
         }
     });
-}
-
-void ButtonMoreMovesWithCoin::OnEnable() {
-    SetText(priceText, Reward::FormatAmount(MoreMovesPrice()));
-    SetText(movesCountText, MovesText(MoreMovesWithCoin()));
 }
 
 void ButtonMoreMovesWithCoin::OnClick() {

@@ -5,6 +5,7 @@
 #include "engine/ui/Label.h"
 
 #include <functional>
+#include <optional>
 
 /// The second-chance buttons of the lose popups: a revive or more moves, paid with coins (the price grows with each
 /// purchase in the level) or with a rewarded ad (limited per level). Each hides its popup before the second chance.
@@ -23,6 +24,13 @@ public:
     static std::string MovesText(int moves);
 
 protected:
+    /// Writes the price and the moves into the labels the template gives.
+    void OnEnable() override;
+    /// The coin price the button shows; none for an ad.
+    virtual std::optional<int> Price() const { return std::nullopt; }
+    /// The moves the button gives; none for a revive.
+    virtual std::optional<int> Moves() const { return std::nullopt; }
+
     /// Hides the popup, then runs `then`.
     void HideThen(std::function<void()> then);
     /// Spends the coins, or opens the shop when they do not suffice.
@@ -32,7 +40,11 @@ protected:
 
     Engine::Ref<Engine::Object> popUp;
 
-    DESCRIBE(SecondChanceButton, (), (popUp))
+private:
+    Engine::Ref<Engine::UI::Label> priceText;
+    Engine::Ref<Engine::UI::Label> movesCountText;
+
+    DESCRIBE(SecondChanceButton, (), (popUp, priceText, movesCountText))
 };
 
 /// A revive for a rewarded ad.
@@ -48,12 +60,9 @@ public:
     void OnClick() override;
 
 protected:
-    void OnEnable() override;
+    std::optional<int> Price() const override { return RevivePrice(); }
 
-private:
-    Engine::Ref<Engine::UI::Label> priceText;
-
-    DESCRIBE(ButtonReviveWithCoin, (SecondChanceButton), (priceText, OnClick))
+    DESCRIBE(ButtonReviveWithCoin, (SecondChanceButton), (OnClick))
 };
 
 class ButtonMoreMovesAds : public SecondChanceButton {
@@ -61,12 +70,9 @@ public:
     void OnClick() override;
 
 protected:
-    void OnEnable() override;
+    std::optional<int> Moves() const override { return MoreMovesWithAds(); }
 
-private:
-    Engine::Ref<Engine::UI::Label> movesCountText;
-
-    DESCRIBE(ButtonMoreMovesAds, (SecondChanceButton), (movesCountText, OnClick))
+    DESCRIBE(ButtonMoreMovesAds, (SecondChanceButton), (OnClick))
 };
 
 class ButtonMoreMovesWithCoin : public SecondChanceButton {
@@ -74,13 +80,10 @@ public:
     void OnClick() override;
 
 protected:
-    void OnEnable() override;
+    std::optional<int> Price() const override { return MoreMovesPrice(); }
+    std::optional<int> Moves() const override { return MoreMovesWithCoin(); }
 
-private:
-    Engine::Ref<Engine::UI::Label> priceText;
-    Engine::Ref<Engine::UI::Label> movesCountText;
-
-    DESCRIBE(ButtonMoreMovesWithCoin, (SecondChanceButton), (priceText, movesCountText, OnClick))
+    DESCRIBE(ButtonMoreMovesWithCoin, (SecondChanceButton), (OnClick))
 };
 
 }  // namespace Tavimo::Runtime::UI

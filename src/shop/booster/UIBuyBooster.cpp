@@ -25,20 +25,22 @@ void UIBoosterExpandPurchase::Set(const std::string& price) {
     }
 }
 
-void BoosterAdsAdapter::Bind(UIBoosterPurchase& uiElement, BoosterAds& element) {
+namespace {
+
+void BindBoosterAds(UIBoosterPurchase& uiElement, BoosterAds& element) {
     if (element.Gift()) {
         uiElement.Set(*element.Gift());
     }
 }
 
-void BoosterCoinAdapter::Bind(UIBoosterExpandPurchase& uiElement, BoosterCoin& element) {
+void BindBoosterCoin(UIBoosterExpandPurchase& uiElement, BoosterCoin& element) {
     if (element.Gift()) {
         uiElement.Set(*element.Gift());
     }
     uiElement.Set(CoinGift(element.Price()).ToText());
 }
 
-void BoosterIapAdapter::Bind(UIBoosterExpandPurchase& uiElement, BoosterIap& element) {
+void BindBoosterIap(UIBoosterExpandPurchase& uiElement, BoosterIap& element) {
     if (element.Gift()) {
         uiElement.Set(*element.Gift());
     }
@@ -47,6 +49,8 @@ void BoosterIapAdapter::Bind(UIBoosterExpandPurchase& uiElement, BoosterIap& ele
         uiElement.Set(price);
     }
 }
+
+}  // namespace
 
 void UIBuyBooster::Set(Mode mode, std::vector<std::shared_ptr<IPurchasable>> offers) {
     purchasable = std::move(offers);
@@ -78,9 +82,9 @@ void UIBuyBooster::OnDisable() {
 }
 
 void RegisterBoosterAdapters() {
-    Adapter::Add<BoosterAds, UIBoosterPurchase, BoosterAdsAdapter>();
-    Adapter::Add<BoosterCoin, UIBoosterExpandPurchase, BoosterCoinAdapter>();
-    Adapter::Add<BoosterIap, UIBoosterExpandPurchase, BoosterIapAdapter>();
+    Adapter::Add<BoosterAds, UIBoosterPurchase>(BindBoosterAds);
+    Adapter::Add<BoosterCoin, UIBoosterExpandPurchase>(BindBoosterCoin);
+    Adapter::Add<BoosterIap, UIBoosterExpandPurchase>(BindBoosterIap);
 }
 
 }  // namespace Tavimo::Runtime

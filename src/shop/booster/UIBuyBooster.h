@@ -39,19 +39,6 @@ public:
     DESCRIBE(UIBoosterExpandPurchase, (UIBoosterPurchase), (label))
 };
 
-class BoosterAdsAdapter : public IIapAdapterOf<UIBoosterPurchase, BoosterAds> {
-protected:
-    void Bind(UIBoosterPurchase& uiElement, BoosterAds& element) override;
-};
-class BoosterCoinAdapter : public IIapAdapterOf<UIBoosterExpandPurchase, BoosterCoin> {
-protected:
-    void Bind(UIBoosterExpandPurchase& uiElement, BoosterCoin& element) override;
-};
-class BoosterIapAdapter : public IIapAdapterOf<UIBoosterExpandPurchase, BoosterIap> {
-protected:
-    void Bind(UIBoosterExpandPurchase& uiElement, BoosterIap& element) override;
-};
-
 /// The popup that offers more of a booster the player has run out of: for an ad, for coins, or two store packs.
 class UIBuyBooster : public Engine::Component, public Brackwell::Runtime::IPopUp {
 public:

@@ -18,16 +18,19 @@ public:
     virtual void Bind(UIPurchasable& uiElement, IPurchasable& element) = 0;
 };
 
-/// `TView` and `TPurchasable` are the adapter's kinds; subclasses implement the typed `Bind`.
+/// An adapter of the kinds `TView` and `TPurchasable` that hands both, typed, to a function.
 template <class TView, class TPurchasable>
-class IIapAdapterOf : public IIapAdapter {
+class IapAdapterOf final : public IIapAdapter {
 public:
-    void Bind(UIPurchasable& uiElement, IPurchasable& element) final {
-        Bind(dynamic_cast<TView&>(uiElement), dynamic_cast<TPurchasable&>(element));
+    using BindFunction = void (*)(TView& uiElement, TPurchasable& element);
+
+    explicit IapAdapterOf(BindFunction bind) : bind(bind) {}
+    void Bind(UIPurchasable& uiElement, IPurchasable& element) override {
+        bind(dynamic_cast<TView&>(uiElement), dynamic_cast<TPurchasable&>(element));
     }
 
-protected:
-    virtual void Bind(TView& uiElement, TPurchasable& element) = 0;
+private:
+    BindFunction bind;
 };
 
 /// The registry of adapters, by (purchasable class, view class): the one way screens put a purchasable into a view,
@@ -35,9 +38,9 @@ protected:
 class Adapter {
 public:
     /// Throws std::logic_error when the pair has an adapter already.
-    template <class TPurchasable, class TView, class TAdapter>
-    static void Add() {
-        Add(typeid(TPurchasable), typeid(TView), std::make_shared<TAdapter>());
+    template <class TPurchasable, class TView>
+    static void Add(typename IapAdapterOf<TView, TPurchasable>::BindFunction bind) {
+        Add(typeid(TPurchasable), typeid(TView), std::make_shared<IapAdapterOf<TView, TPurchasable>>(bind));
     }
     static void Add(std::type_index element, std::type_index uiElement, std::shared_ptr<IIapAdapter> adapter);
 

@@ -5,7 +5,10 @@
 #include "engine/ui/Label.h"
 #include "framework/widgets/NotificationTag.h"
 #include "net/data/Database.h"
+#include "shop/iap/Adapter.h"
 #include "shop/iap/IAPManager.h"
+#include "shop/packs/PackViews.h"
+#include "shop/packs/StorePacks.h"
 
 #include <fmt/format.h>
 
@@ -35,9 +38,7 @@ void ShowNoAdsState(const Engine::Ref<Engine::Object>& btnPurchase, const Engine
     }
 }
 
-}  // namespace
-
-void CoinPackAdapter::Bind(UICoinPack& uiElement, CoinPack& element) {
+void BindCoinPack(UICoinPack& uiElement, CoinPack& element) {
     if (uiElement.coin && element.coinGift) {
         uiElement.coin->SetText(element.coinGift->ToText());
     }
@@ -62,7 +63,7 @@ void CoinPackAdapter::Bind(UICoinPack& uiElement, CoinPack& element) {
     }
 }
 
-void HeartPackAdapter::Bind(UIHeartPack& uiElement, HeartPack& element) {
+void BindHeartPack(UIHeartPack& uiElement, HeartPack& element) {
     if (uiElement.heart && element.heartGift) {
         uiElement.heart->SetText(element.heartGift->ToText() + "min");
     }
@@ -78,27 +79,37 @@ void HeartPackAdapter::Bind(UIHeartPack& uiElement, HeartPack& element) {
     }
 }
 
-void NoAdsAdapter::Bind(UINoAdsPack& uiElement, NoAdsPack& element) {
+/// The common, daily and Tavimo packs in their shared view.
+template <class TPack>
+void BindIAPPack(UIBaseIAPPack& uiElement, TPack& element) {
+    uiElement.InitPack(element.ProductId());
+    uiElement.InitGift(element.GiftConfig());
+}
+
+void BindNoAdsPack(UINoAdsPack& uiElement, NoAdsPack& element) {
     if (WritePrice(uiElement.txtPrice, element.ProductId())) {
         ShowNoAdsState(uiElement.btnPurchase, uiElement.txtRemainDays);
     }
 }
 
-void SuperNoAdsAdapter::Bind(UISuperNoAdsPack& uiElement, SuperNoAdsPack& element) {
+void BindSuperNoAdsPack(UISuperNoAdsPack& uiElement, SuperNoAdsPack& element) {
     uiElement.InitPack(element.ProductId());
     uiElement.InitGift(element.GiftConfig());
     ShowNoAdsState(uiElement.btnPurchase, uiElement.txtRemainDays);
 }
 
+}  // namespace
+
 void RegisterPackAdapters() {
-    Adapter::Add<CoinPack, UICoinPack, CoinPackAdapter>();
-    Adapter::Add<HeartPack, UIHeartPack, HeartPackAdapter>();
-    Adapter::Add<CommonPack, UIBaseIAPPack, CommonPackAdapter>();
-    Adapter::Add<DailyPack, UIBaseIAPPack, DailyPackAdapter>();
-    Adapter::Add<TavimoPack, UIBaseIAPPack, TavimoPackAdapter>();
-    Adapter::Add<NoAdsPack, UINoAdsPack, NoAdsAdapter>();
-    Adapter::Add<SuperNoAdsPack, UISuperNoAdsPack, SuperNoAdsAdapter>();
-    Adapter::Add<NoAdsPack, UINoAdsPackHome, NoAdsHomeAdapter>();
+    Adapter::Add<CoinPack, UICoinPack>(BindCoinPack);
+    Adapter::Add<HeartPack, UIHeartPack>(BindHeartPack);
+    Adapter::Add<CommonPack, UIBaseIAPPack>(BindIAPPack<CommonPack>);
+    Adapter::Add<DailyPack, UIBaseIAPPack>(BindIAPPack<DailyPack>);
+    Adapter::Add<TavimoPack, UIBaseIAPPack>(BindIAPPack<TavimoPack>);
+    Adapter::Add<NoAdsPack, UINoAdsPack>(BindNoAdsPack);
+    Adapter::Add<SuperNoAdsPack, UISuperNoAdsPack>(BindSuperNoAdsPack);
+    // The home screen's no-ads button holds its pack without showing anything of it.
+    Adapter::Add<NoAdsPack, UINoAdsPackHome>([](UINoAdsPackHome&, NoAdsPack&) {});
 }
 
 }  // namespace Tavimo::Runtime

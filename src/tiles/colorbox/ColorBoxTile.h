@@ -33,19 +33,11 @@ class ColorBoxTileCountRequirement : public CountRequirement {
     DESCRIBE(ColorBoxTileCountRequirement, (CountRequirement), ())
 };
 
-class ColorBoxSignal : public CountSignalBase {
-public:
-    using CountSignalBase::CountSignalBase;
-};
+using ColorBoxSignal = TileGoalSignal<ColorBoxTileCountRequirement>;
 
-struct ColorBoxGoalNames {
-    static constexpr const char* listener = "ColorBoxCountRequirementListener";
-    static constexpr const char* folder = "ColorBox";
-    static constexpr const char* view = "ColorBox";
-    static constexpr const char* log = "";
-};
+inline constexpr TileGoalNames COLOR_BOX_GOAL_NAMES{.view = "ColorBox"};
 using ColorBoxCountRequirementListener =
-    TileGoalListener<ColorBoxTileCountRequirement, ColorBoxSignal, ColorBoxGoalNames>;
+    TileGoalListener<ColorBoxTileCountRequirement, ColorBoxSignal, COLOR_BOX_GOAL_NAMES>;
 using ColorBoxTargetRequirementVisual = MonoTargetRequirementVisual<ColorBoxTileCountRequirement, ColorBoxSignal>;
 
 /// One box over one piece, in the box colour.

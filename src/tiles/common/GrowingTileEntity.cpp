@@ -12,6 +12,10 @@
 
 namespace Tavimo::Runtime {
 
+Engine::Object* GrowingTileEntity::Instantiate(const std::string& prefab) {
+    return prefab.empty() ? nullptr : &Engine::Templates::Instantiate(prefab, &GetObject());
+}
+
 void GrowingTileEntity::PlayGrowEffect() {
     if (!growVfx && !growVfxPrefab.empty()) {
         Engine::Object& made = Engine::Templates::Instantiate(growVfxPrefab, &GetObject());

@@ -13,7 +13,16 @@
 #include "rewards/gifts/CoinGift.h"
 #include "tiles/common/TileEffects.h"
 
+#include <fmt/format.h>
+
 namespace Tavimo::Runtime {
+
+std::string PayoutTile::Problem() const {
+    if (!(coinRate >= 0 && coinRate <= 1)) {
+        return fmt::format("coinRate {} is outside 0..1", coinRate);
+    }
+    return {};
+}
 
 Engine::Sequence PopAndFly(TileEntity& tile, const std::string& tokenPrefab, float hover, Engine::Vector3 target) {
     Engine::Sequence sequence;

@@ -1,12 +1,25 @@
 #pragma once
 
+#include "board/level/Level.h"
 #include "board/tiles/TileEntity.h"
+#include "board/view/RequirementVisuals.h"
 #include "engine/audio/Audio.h"
 #include "engine/records/Json.h"
+#include "engine/signals/Signals.h"
 
 #include <string>
 
 namespace Tavimo::Runtime {
+
+/// The level record of a payout kind: the chance `coinRate`, from 0 to 1, that a strike pays coins.
+class PayoutTile : public Tile {
+public:
+    float coinRate = 0;
+
+    std::string Problem() const override;
+
+    DESCRIBE(PayoutTile, (Tile), (coinRate))
+};
 
 /// A permanent feature of the board (the pond, the portal) that never holds a stack and is never used up. Each clear
 /// on a linked tile strikes it, whatever the colour, and each strike pays out: with the chance `CoinRate` a handful
@@ -51,5 +64,42 @@ private:
 /// A token of a goal that pops out of `tile`, hovers, and flies along the curved path to `target`, where it is
 /// destroyed; the flight of the pond's axes and the portal's gems to their counters.
 Engine::Sequence PopAndFly(TileEntity& tile, const std::string& tokenPrefab, float hover, Engine::Vector3 target);
+
+/// What tells one payout kind from another besides its goal.
+struct PayoutNames {
+    const char* tutorialKey;
+    /// The reason written with the coins, as "InGame_PondTile".
+    const char* coinReason;
+};
+
+/// A payout kind whose goal counts the hit signals `Signal`.
+template <class Signal, const PayoutNames& Names>
+class PayoutTileEntityOf : public PayoutTileEntity {
+public:
+    std::string TutorialKey() const override { return Names.tutorialKey; }
+
+protected:
+    void SendGoalSignal() override { Engine::Signals::Broadcast(Signal(1, this), this); }
+    std::string CoinReason() const override { return Names.coinReason; }
+
+    DESCRIBE(PayoutTileEntityOf, (PayoutTileEntity), ())
+};
+
+/// A payout kind's goal counter: the token itself pops out of the struck tile and flies in.
+template <class Record, class Signal>
+class PayoutTargetRequirementVisual : public MonoTargetRequirementVisual<Record, Signal> {
+public:
+    using Base = MonoTargetRequirementVisual<Record, Signal>;
+    Engine::Tween DoMoveToTargetEffect(const Signal& signal) override {
+        TileEntity* tile = signal.GetTileEntity();
+        return tile ? PopAndFly(*tile, gemPrefab, delayDestroy, this->TargetPosition()) : Engine::Sequence();
+    }
+
+private:
+    std::string gemPrefab;
+    float delayDestroy = 1.0f;
+
+    DESCRIBE(PayoutTargetRequirementVisual, (Base), (gemPrefab, delayDestroy))
+};
 
 }  // namespace Tavimo::Runtime

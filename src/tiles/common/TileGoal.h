@@ -17,10 +17,26 @@ namespace Tavimo::Runtime {
 /// Where a goal's view templates live: "Assets/Tavimo/Prefabs/UI/Requirement/<folder>/<view><Goal|Target|...>".
 inline constexpr const char* REQUIREMENT_VIEWS = "Assets/Tavimo/Prefabs/UI/Requirement/";
 
-/// A kind's goal, counted from the hit signals `Signal` its tiles broadcast. `Names` gives, as static constants,
-/// `listener` (the class name the log shows), `folder` and `view` (the views' folder and name part) and `log` (the
-/// line written for each signal with its count, or empty).
-template <class Record, class Signal, class Names>
+/// The names of a kind's goal.
+struct TileGoalNames {
+    /// The name part of the goal's view templates, which also names its listener in the log
+    /// ("<view>CountRequirementListener").
+    const char* view;
+    /// The views' folder; empty for one named as the views.
+    const char* folder = "";
+    /// The line written for each signal with its count; empty writes none.
+    const char* log = "";
+};
+
+/// The hit signal of a goal whose hits carry nothing but the struck tile; `Record` makes it a type of its own.
+template <class Record>
+class TileGoalSignal : public CountSignalBase {
+public:
+    using CountSignalBase::CountSignalBase;
+};
+
+/// A kind's goal, counted from the hit signals `Signal` its tiles broadcast, under the names `Names`.
+template <class Record, class Signal, const TileGoalNames& Names>
 class TileGoalListener : public CountRequirementListener<Record, Signal> {
 public:
     std::string GoalRequirementKey() const override { return Key("Goal"); }
@@ -29,19 +45,20 @@ public:
     std::string WinRequirementKey() const override { return Key("Win"); }
 
     bool OnSignal(const Signal& signal) override {
-        if (std::string_view(Names::log).size() > 0) {
-            Platform::Log::Info(fmt::runtime(Names::log), signal.Count());
+        if (std::string_view(Names.log).size() > 0) {
+            Platform::Log::Info(fmt::runtime(Names.log), signal.Count());
         }
         return CountRequirementListener<Record, Signal>::OnSignal(signal);
     }
 
 protected:
     std::string GoalTypeName() const override { return RegisteredName(Record{}); }
-    std::string ListenerName() const override { return Names::listener; }
+    std::string ListenerName() const override { return fmt::format("{}CountRequirementListener", Names.view); }
 
 private:
     static std::string Key(std::string_view which) {
-        return fmt::format("{}{}/{}{}.prefab", REQUIREMENT_VIEWS, Names::folder, Names::view, which);
+        const std::string_view folder = *Names.folder ? Names.folder : Names.view;
+        return fmt::format("{}{}/{}{}.prefab", REQUIREMENT_VIEWS, folder, Names.view, which);
     }
 };
 

@@ -33,18 +33,10 @@ class GlassTileCountRequirement : public CountRequirement {
 };
 
 /// Sent once per tile, when its last glass breaks.
-class GlassSignal : public CountSignalBase {
-public:
-    using CountSignalBase::CountSignalBase;
-};
+using GlassSignal = TileGoalSignal<GlassTileCountRequirement>;
 
-struct GlassGoalNames {
-    static constexpr const char* listener = "GlassCountRequirementListener";
-    static constexpr const char* folder = "Glass";
-    static constexpr const char* view = "Glass";
-    static constexpr const char* log = "";
-};
-using GlassCountRequirementListener = TileGoalListener<GlassTileCountRequirement, GlassSignal, GlassGoalNames>;
+inline constexpr TileGoalNames GLASS_GOAL_NAMES{.view = "Glass"};
+using GlassCountRequirementListener = TileGoalListener<GlassTileCountRequirement, GlassSignal, GLASS_GOAL_NAMES>;
 using GlassTargetRequirementVisual = MonoTargetRequirementVisual<GlassTileCountRequirement, GlassSignal>;
 
 /// The glass over one piece: one part per layer, the lowest index broken first.

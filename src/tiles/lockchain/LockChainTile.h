@@ -35,19 +35,11 @@ class LockChainCountRequirement : public CountRequirement {
     DESCRIBE(LockChainCountRequirement, (CountRequirement), ())
 };
 
-class LockChainSignal : public CountSignalBase {
-public:
-    using CountSignalBase::CountSignalBase;
-};
+using LockChainSignal = TileGoalSignal<LockChainCountRequirement>;
 
-struct LockChainGoalNames {
-    static constexpr const char* listener = "LockChainCountRequirementListener";
-    static constexpr const char* folder = "LockChain";
-    static constexpr const char* view = "LockChain";
-    static constexpr const char* log = "Lock chain signal : {}";
-};
+inline constexpr TileGoalNames LOCK_CHAIN_GOAL_NAMES{.view = "LockChain", .log = "Lock chain signal : {}"};
 using LockChainCountRequirementListener =
-    TileGoalListener<LockChainCountRequirement, LockChainSignal, LockChainGoalNames>;
+    TileGoalListener<LockChainCountRequirement, LockChainSignal, LOCK_CHAIN_GOAL_NAMES>;
 using LockChainTargetRequirementVisual = MonoTargetRequirementVisual<LockChainCountRequirement, LockChainSignal>;
 
 /// One hanging chain of alternating nodes, laid out from a table of poses; nodes past the table hang straight down.

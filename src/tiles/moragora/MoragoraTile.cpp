@@ -93,22 +93,6 @@ Engine::Sequence MoragoraModel::DoScream() {
     return sequence;
 }
 
-Engine::Tween MoragoraTargetRequirementVisual::DoMoveToTargetEffect(const MoragoraSignal& signal) {
-    MoragoraModel* model = signal.moragora.Get();
-    return model ? FlyGrown(model->GetTransform(), delayDestroy, TargetPosition(), true) : Engine::Sequence();
-}
-
-void MoragoraTileEntity::MakeModel() {
-    if (modelPrefab.empty()) {
-        return;
-    }
-    Engine::Object& made = Engine::Templates::Instantiate(modelPrefab, &GetObject());
-    if (auto* model = made.GetComponent<MoragoraModel>()) {
-        model->Initialize(MoragoraState);
-        moragora = model;
-    }
-}
-
 void MoragoraTileEntity::LateInitialize() {
     GrowingTileEntity::LateInitialize();
     if (Hidden()) {

@@ -39,45 +39,13 @@ class MoragoraCountRequirement : public CountRequirement {
     DESCRIBE(MoragoraCountRequirement, (CountRequirement), ())
 };
 
-class MoragoraModel;
-
-/// A scream has ended; the creature flies to the counter with it.
-class MoragoraSignal : public CountSignalBase {
+class MoragoraModel : public GrowingModel {
 public:
-    MoragoraSignal(int count, TileEntity* tile, MoragoraModel* moragora)
-        : CountSignalBase(count, tile), moragora(moragora) {}
-    Engine::Ref<MoragoraModel> moragora;
-};
-
-struct MoragoraGoalNames {
-    static constexpr const char* listener = "MoragoraCountRequirementListener";
-    static constexpr const char* folder = "Moragora";
-    static constexpr const char* view = "Moragora";
-    static constexpr const char* log = "Moragora signal : {}";
-};
-using MoragoraCountRequirementListener = TileGoalListener<MoragoraCountRequirement, MoragoraSignal, MoragoraGoalNames>;
-
-/// The moragora counter: the creature itself flies in, and is gone when it lands.
-class MoragoraTargetRequirementVisual : public MonoTargetRequirementVisual<MoragoraCountRequirement, MoragoraSignal> {
-public:
-    using Base = MonoTargetRequirementVisual<MoragoraCountRequirement, MoragoraSignal>;
-    Engine::Tween DoMoveToTargetEffect(const MoragoraSignal& signal) override;
-
-private:
-    float delayDestroy = 1.0f;
-
-    DESCRIBE(MoragoraTargetRequirementVisual, (Base), (delayDestroy))
-};
-
-class MoragoraModel : public Engine::Component {
-public:
-    static constexpr float GROW_SECONDS = 0.5f;
     static constexpr float SHAKE_STRENGTH = 0.08f;
 
-    void Initialize(int state);
-    Engine::Tween GrowUp();
+    void Initialize(int state) override;
+    Engine::Tween GrowUp() override;
     Engine::Sequence DoScream();
-    int State() const { return state; }
     bool Angry() const { return angryModel && angryModel->ActiveSelf(); }
 
 private:
@@ -89,10 +57,19 @@ private:
     std::string screamVfx;
     float screamDuration = 1.0f;
     Engine::Audio screamSfx;
-    int state = 0;
 
-    DESCRIBE(MoragoraModel, (), (wavingModel, relaxModel, angryModel, screamVfx, screamDuration, screamSfx))
+    DESCRIBE(MoragoraModel, (GrowingModel), (wavingModel, relaxModel, angryModel, screamVfx, screamDuration, screamSfx))
 };
+
+/// A scream has ended; the creature flies to the counter with it.
+using MoragoraSignal = GrownSignal<MoragoraModel>;
+
+inline constexpr TileGoalNames MORAGORA_GOAL_NAMES{.view = "Moragora", .log = "Moragora signal : {}"};
+using MoragoraCountRequirementListener =
+    TileGoalListener<MoragoraCountRequirement, MoragoraSignal, MORAGORA_GOAL_NAMES>;
+
+/// The moragora counter: the creature itself flies in, and is gone when it lands.
+using MoragoraTargetRequirementVisual = GrownTargetRequirementVisual<MoragoraCountRequirement, MoragoraModel>;
 
 /// Grows on neighbouring clears; grown, it screams at the end of the move: it leaps out, the camera shakes, and the
 /// stacks beside it are lifted, their colours shuffled and dropped again. It acts after the plain end-of-turn tiles
@@ -139,7 +116,7 @@ public:
     int MaxState = MoragoraTile::DEFAULT_TURN_TO_HIDE;
 
 private:
-    void MakeModel();
+    void MakeModel() { moragora = GrowingTileEntity::MakeModel<MoragoraModel>(modelPrefab, MoragoraState); }
     Engine::Routine ScreamOnceBuilt();
     static void Reshuffle(TileEntity& tile);
 

@@ -58,14 +58,13 @@ Engine::Tween MushroomModel::GrowUp() {
 }
 
 Engine::Tween MushroomTargetRequirementVisual::DoMoveToTargetEffect(const MushroomSignal& signal) {
-    MushroomModel* model = signal.mushroom.Get();
-    if (!model) {
+    if (!signal.model) {
         return Engine::Sequence();
     }
     Engine::Sequence sequence;
     sequence.SetLink(*this);
     sequence.InsertCallback(POP_AFTER, [this] { popSfx.Play(); });
-    sequence.Append(FlyGrown(model->GetTransform(), delayDestroy, TargetPosition(), true));
+    sequence.Append(Base::DoMoveToTargetEffect(signal));
     return sequence;
 }
 
@@ -86,17 +85,6 @@ void MushroomTileEntity::LateInitialize() {
     }
     MakeModel();
     completion = OnCompleteRequirement.Subscribe(*this, [this] { HandleCompleteRequirement(); });
-}
-
-void MushroomTileEntity::MakeModel() {
-    if (mushroomPrefab.empty()) {
-        return;
-    }
-    Engine::Object& made = Engine::Templates::Instantiate(mushroomPrefab, &GetObject());
-    if (auto* model = made.GetComponent<MushroomModel>()) {
-        model->Initialize(CurrentMushroomState);
-        mushroom = model;
-    }
 }
 
 void MushroomTileEntity::DryOut() {

@@ -30,54 +30,38 @@ class MushroomCountRequirement : public CountRequirement {
     DESCRIBE(MushroomCountRequirement, (CountRequirement), ())
 };
 
-class MushroomModel;
-
-/// A harvest; the harvested model flies to the counter with it.
-class MushroomSignal : public CountSignalBase {
+class MushroomModel : public GrowingModel {
 public:
-    MushroomSignal(int count, TileEntity* tile, MushroomModel* mushroom)
-        : CountSignalBase(count, tile), mushroom(mushroom) {}
-    Engine::Ref<MushroomModel> mushroom;
-};
-
-struct MushroomGoalNames {
-    static constexpr const char* listener = "MushroomCountRequirementListener";
-    static constexpr const char* folder = "Mushroom";
-    static constexpr const char* view = "Mushroom";
-    static constexpr const char* log = "Mushroom signal : {}";
-};
-using MushroomCountRequirementListener = TileGoalListener<MushroomCountRequirement, MushroomSignal, MushroomGoalNames>;
-
-/// The mushroom counter: the harvested mushroom itself flies in.
-class MushroomTargetRequirementVisual : public MonoTargetRequirementVisual<MushroomCountRequirement, MushroomSignal> {
-public:
-    using Base = MonoTargetRequirementVisual<MushroomCountRequirement, MushroomSignal>;
-    static constexpr float POP_AFTER = 0.36f;
-    Engine::Tween DoMoveToTargetEffect(const MushroomSignal& signal) override;
-
-private:
-    float delayDestroy = 1.0f;
-    Engine::Audio popSfx;
-
-    DESCRIBE(MushroomTargetRequirementVisual, (Base), (delayDestroy, popSfx))
-};
-
-class MushroomModel : public Engine::Component {
-public:
-    static constexpr float GROW_SECONDS = 0.5f;
-
-    void Initialize(int state);
-    Engine::Tween GrowUp();
+    void Initialize(int state) override;
+    Engine::Tween GrowUp() override;
     /// The model's height in the soil for a state it is built in.
     static float HeightOf(int state);
-    int State() const { return state; }
 
 private:
     Engine::Ref<Engine::Object> model;
     Engine::Ref<Engine::Component> animator;
-    int state = 0;
 
-    DESCRIBE(MushroomModel, (), (model, animator))
+    DESCRIBE(MushroomModel, (GrowingModel), (model, animator))
+};
+
+/// A harvest; the harvested model flies to the counter with it.
+using MushroomSignal = GrownSignal<MushroomModel>;
+
+inline constexpr TileGoalNames MUSHROOM_GOAL_NAMES{.view = "Mushroom", .log = "Mushroom signal : {}"};
+using MushroomCountRequirementListener =
+    TileGoalListener<MushroomCountRequirement, MushroomSignal, MUSHROOM_GOAL_NAMES>;
+
+/// The mushroom counter: the harvested mushroom itself flies in.
+class MushroomTargetRequirementVisual : public GrownTargetRequirementVisual<MushroomCountRequirement, MushroomModel> {
+public:
+    using Base = GrownTargetRequirementVisual<MushroomCountRequirement, MushroomModel>;
+    static constexpr float POP_AFTER = 0.36f;
+    Engine::Tween DoMoveToTargetEffect(const MushroomSignal& signal) override;
+
+private:
+    Engine::Audio popSfx;
+
+    DESCRIBE(MushroomTargetRequirementVisual, (Base), (popSfx))
 };
 
 class MushroomTileEntity : public GrowingTileEntity,
@@ -108,7 +92,7 @@ public:
 
 private:
     static bool GoalMet();
-    void MakeModel();
+    void MakeModel() { mushroom = GrowingTileEntity::MakeModel<MushroomModel>(mushroomPrefab, CurrentMushroomState); }
     void DryOut();
     void HandleCompleteRequirement();
 

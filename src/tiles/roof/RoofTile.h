@@ -32,18 +32,10 @@ class RoofCountRequirement : public CountRequirement {
 };
 
 /// Sent for every roof layer that breaks.
-class RoofSignal : public CountSignalBase {
-public:
-    using CountSignalBase::CountSignalBase;
-};
+using RoofSignal = TileGoalSignal<RoofCountRequirement>;
 
-struct RoofGoalNames {
-    static constexpr const char* listener = "RoofCountRequirementListener";
-    static constexpr const char* folder = "Roof";
-    static constexpr const char* view = "Roof";
-    static constexpr const char* log = "RoofSignal {}";
-};
-using RoofCountRequirementListener = TileGoalListener<RoofCountRequirement, RoofSignal, RoofGoalNames>;
+inline constexpr TileGoalNames ROOF_GOAL_NAMES{.view = "Roof", .log = "RoofSignal {}"};
+using RoofCountRequirementListener = TileGoalListener<RoofCountRequirement, RoofSignal, ROOF_GOAL_NAMES>;
 using RoofTargetRequirementVisual = MonoTargetRequirementVisual<RoofCountRequirement, RoofSignal>;
 
 class RoofTileEntity : public CoverTileEntity {

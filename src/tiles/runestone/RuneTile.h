@@ -29,18 +29,10 @@ class RuneCountRequirement : public CountRequirement {
     DESCRIBE(RuneCountRequirement, (CountRequirement), ())
 };
 
-class RuneSignal : public CountSignalBase {
-public:
-    using CountSignalBase::CountSignalBase;
-};
+using RuneSignal = TileGoalSignal<RuneCountRequirement>;
 
-struct RuneGoalNames {
-    static constexpr const char* listener = "RuneCountRequirementListener";
-    static constexpr const char* folder = "RuneStone";
-    static constexpr const char* view = "Rune";
-    static constexpr const char* log = "";
-};
-using RuneCountRequirementListener = TileGoalListener<RuneCountRequirement, RuneSignal, RuneGoalNames>;
+inline constexpr TileGoalNames RUNE_GOAL_NAMES{.view = "Rune", .folder = "RuneStone"};
+using RuneCountRequirementListener = TileGoalListener<RuneCountRequirement, RuneSignal, RUNE_GOAL_NAMES>;
 using RuneTargetRequirementVisual = MonoTargetRequirementVisual<RuneCountRequirement, RuneSignal>;
 
 class RuneTileEntity : public FigureTileEntity {

@@ -29,18 +29,10 @@ class StatueCountRequirement : public CountRequirement {
     DESCRIBE(StatueCountRequirement, (CountRequirement), ())
 };
 
-class StatueSignal : public CountSignalBase {
-public:
-    using CountSignalBase::CountSignalBase;
-};
+using StatueSignal = TileGoalSignal<StatueCountRequirement>;
 
-struct StatueGoalNames {
-    static constexpr const char* listener = "StatueCountRequirementListener";
-    static constexpr const char* folder = "Statue";
-    static constexpr const char* view = "Statue";
-    static constexpr const char* log = "";
-};
-using StatueCountRequirementListener = TileGoalListener<StatueCountRequirement, StatueSignal, StatueGoalNames>;
+inline constexpr TileGoalNames STATUE_GOAL_NAMES{.view = "Statue"};
+using StatueCountRequirementListener = TileGoalListener<StatueCountRequirement, StatueSignal, STATUE_GOAL_NAMES>;
 using StatueTargetRequirementVisual = MonoTargetRequirementVisual<StatueCountRequirement, StatueSignal>;
 
 class StatueTileEntity : public FigureTileEntity {

@@ -23,19 +23,11 @@ class StoneGrassCountRequirement : public CountRequirement {
     DESCRIBE(StoneGrassCountRequirement, (CountRequirement), ())
 };
 
-class StoneGrassSignal : public CountSignalBase {
-public:
-    using CountSignalBase::CountSignalBase;
-};
+using StoneGrassSignal = TileGoalSignal<StoneGrassCountRequirement>;
 
-struct StoneGrassGoalNames {
-    static constexpr const char* listener = "StoneGrassCountRequirementListener";
-    static constexpr const char* folder = "StoneGrass";
-    static constexpr const char* view = "StoneGrass";
-    static constexpr const char* log = "StoneGrassSignal {}";
-};
+inline constexpr TileGoalNames STONE_GRASS_GOAL_NAMES{.view = "StoneGrass", .log = "StoneGrassSignal {}"};
 using StoneGrassCountRequirementListener =
-    TileGoalListener<StoneGrassCountRequirement, StoneGrassSignal, StoneGrassGoalNames>;
+    TileGoalListener<StoneGrassCountRequirement, StoneGrassSignal, STONE_GRASS_GOAL_NAMES>;
 using StoneGrassTargetRequirementVisual = MonoTargetRequirementVisual<StoneGrassCountRequirement, StoneGrassSignal>;
 
 class StoneGrassTileEntity : public CoverTileEntity {

@@ -31,18 +31,10 @@ class WoodTileCountRequirement : public CountRequirement {
     DESCRIBE(WoodTileCountRequirement, (CountRequirement), ())
 };
 
-class WoodSignal : public CountSignalBase {
-public:
-    using CountSignalBase::CountSignalBase;
-};
+using WoodSignal = TileGoalSignal<WoodTileCountRequirement>;
 
-struct WoodGoalNames {
-    static constexpr const char* listener = "WoodCountRequirementListener";
-    static constexpr const char* folder = "Wood";
-    static constexpr const char* view = "Wood";
-    static constexpr const char* log = "Wood signal : {}";
-};
-using WoodCountRequirementListener = TileGoalListener<WoodTileCountRequirement, WoodSignal, WoodGoalNames>;
+inline constexpr TileGoalNames WOOD_GOAL_NAMES{.view = "Wood", .log = "Wood signal : {}"};
+using WoodCountRequirementListener = TileGoalListener<WoodTileCountRequirement, WoodSignal, WOOD_GOAL_NAMES>;
 using WoodTargetRequirementVisual = MonoTargetRequirementVisual<WoodTileCountRequirement, WoodSignal>;
 
 /// One plank: whole until it breaks, then its broken form stays on the tile.

@@ -37,29 +37,13 @@ private:
 };
 
 template <class T>
-class DelayAction : public DelayAction<void>, public Base::IVAction<T> {
+class DelayAction : public Base::TypedChainAction<DelayAction<void>, T> {
 public:
     template <Base::ContinuableOf<T> Action>
     DelayAction(std::shared_ptr<Action> baseAction, Platform::TimeSpan delayTime)
-        : DelayAction<void>(baseAction, delayTime), typed(baseAction) {}
+        : Base::TypedChainAction<DelayAction<void>, T>(std::move(baseAction), delayTime) {}
     DelayAction(std::function<T()> action, Platform::TimeSpan delayTime)
         : DelayAction(std::make_shared<Starts::UnitAction<T>>(std::move(action)), delayTime) {}
-
-    T Result() const override { return typed->Result(); }
-
-    /// Runs the wrapped action now, in this thread, once the delay has passed.
-    bool TryInvoke(T& result) {
-        if (!CanInvoke()) {
-            result = T{};
-            return false;
-        }
-        Invoke();
-        result = Result();
-        return true;
-    }
-
-private:
-    std::shared_ptr<Base::IVAction<T>> typed;
 };
 
 }  // namespace Veltra::VeltraCore::Scripts::Utils::VActions::Variances::Chains

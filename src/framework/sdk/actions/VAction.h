@@ -147,4 +147,32 @@ private:
 template <class A, class T>
 concept ContinuableOf = std::derived_from<A, IContinuableAction> && std::derived_from<A, IVAction<T>>;
 
+/// The typed form of the chain action `Untyped`: the same wrapper, which also hands on the result of the typed action
+/// it wraps.
+template <class Untyped, class T>
+class TypedChainAction : public Untyped, public IVAction<T> {
+public:
+    T Result() const override { return typed->Result(); }
+
+    /// Runs the wrapped action now, in this thread, if the wrapper lets it run; else false, with a default result.
+    bool TryInvoke(T& result) {
+        if (!this->CanInvoke()) {
+            result = T{};
+            return false;
+        }
+        this->Invoke();
+        result = Result();
+        return true;
+    }
+
+protected:
+    /// `rest` goes to the untyped wrapper after the action.
+    template <ContinuableOf<T> Action, class... Rest>
+    explicit TypedChainAction(std::shared_ptr<Action> baseAction, Rest&&... rest)
+        : Untyped(baseAction, std::forward<Rest>(rest)...), typed(std::move(baseAction)) {}
+
+private:
+    std::shared_ptr<IVAction<T>> typed;
+};
+
 }  // namespace Veltra::VeltraCore::Scripts::Utils::VActions::Base

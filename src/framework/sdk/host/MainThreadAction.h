@@ -34,16 +34,14 @@ public:
 };
 
 template <class T>
-class MainThreadAction : public MainThreadAction<void>, public Utils::VActions::Base::IVAction<T> {
+class MainThreadAction : public Utils::VActions::Base::TypedChainAction<MainThreadAction<void>, T> {
 public:
     template <Utils::VActions::Base::ContinuableOf<T> Action>
     explicit MainThreadAction(std::shared_ptr<Action> baseAction)
-        : MainThreadAction<void>(baseAction), typed(baseAction) {}
+        : Utils::VActions::Base::TypedChainAction<MainThreadAction<void>, T>(std::move(baseAction)) {}
     explicit MainThreadAction(std::function<T()> baseAction)
         : MainThreadAction(std::make_shared<Utils::VActions::Variances::Starts::UnitAction<T>>(std::move(baseAction))) {
     }
-
-    T Result() const override { return typed->Result(); }
 
     /// Runs the wrapped action on the main thread and waits for it; from another thread that takes at least a frame.
     /// False, with a default result, before the main thread is known. Throws what the wrapped action recorded.
@@ -52,19 +50,16 @@ public:
             result = T{};
             return false;
         }
-        Invoke();
-        while (!Done() && !Exception()) {
+        this->Invoke();
+        while (!this->Done() && !this->Exception()) {
             std::this_thread::yield();
         }
-        if (std::exception_ptr failure = Exception()) {
+        if (std::exception_ptr failure = this->Exception()) {
             std::rethrow_exception(failure);
         }
-        result = Result();
+        result = this->Result();
         return true;
     }
-
-private:
-    std::shared_ptr<Utils::VActions::Base::IVAction<T>> typed;
 };
 
 }  // namespace Veltra::VeltraCore::Scripts::Services::MainThreads
