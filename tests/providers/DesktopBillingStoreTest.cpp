@@ -49,8 +49,8 @@ protected:
         }
     }
     static std::vector<IBillingStore::ProductDefinition> Catalogue() {
-        return {{"c_coin_pack_2", IBillingStore::ProductType::Consumable, 1.99},
-                {"c_daily_pack_5", IBillingStore::ProductType::Consumable, 4.99}};
+        return {{"c_coin_pack_2", IBillingStore::ProductType::Consumable, 1.99, "1,000 Coins"},
+                {"c_daily_pack_5", IBillingStore::ProductType::Consumable, 4.99, "Daily Pack"}};
     }
     void Start(DesktopBillingStore& store, Listener& listener) {
         store.Initialize(Catalogue(), &listener);
@@ -99,7 +99,9 @@ TEST_F(DesktopBillingStoreTest, EachAnswerOfTheDialogEndsThePurchaseItsOwnWay) {
         Buy(store, "c_coin_pack_2");
         ASSERT_EQ(asked.size(), 1u);
         EXPECT_EQ(asked.front().title, DesktopBillingStore::TITLE);
-        EXPECT_NE(asked.front().message.find("$1.99"), std::string::npos);
+        EXPECT_NE(asked.front().message.find("\"1,000 Coins\" for $1.99"), std::string::npos)
+            << "the dialog names the pack by its title, not its id: " << asked.front().message;
+        EXPECT_EQ(asked.front().message.find("c_coin_pack_2"), std::string::npos);
         EXPECT_EQ(listener.delivered, c.delivered);
         EXPECT_EQ(listener.failures, c.failures);
         EXPECT_EQ(Platform::Preferences::Shared().GetString(DesktopBillingStore::UNFINISHED_KEY, "[]"), "[]")

@@ -117,7 +117,9 @@ void TargetLevelPreview::Refresh() {
         rect->SetAnchoredPosition(containerPos);
         rect->SetLocalPosition({0, 0, 0});
     }
+    // The score's icon ends each show where it flew to, over the caption: it starts the next one at home.
     if (decor) {
+        decor->SetLocalPosition({0, 0, 0});
         decor->SetLocalScale(Engine::Vector3(1));
     }
 }

@@ -61,6 +61,12 @@ void Navigator::OnBuyNoAdsPackAction() {
     if (currentIndex >= 0 && currentIndex < static_cast<int>(noAdsElements.size())) {
         currentElement = noAdsElements[static_cast<size_t>(currentIndex)];
     }
+    // The bar without ads is built with its home tab selected: only the current tab may stay so.
+    for (const Engine::Ref<NavigatorBarElement>& element : noAdsElements) {
+        if (element && element != currentElement) {
+            element->ShowUnselected();
+        }
+    }
     if (currentElement) {
         currentElement->Activate();
     }

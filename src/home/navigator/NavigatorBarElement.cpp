@@ -120,6 +120,14 @@ Engine::Sequence NavigatorBarElement::Deactivate() {
     return shrink;
 }
 
+void NavigatorBarElement::ShowUnselected() {
+    SetSprite(unselectedSprite);
+    if (text) {
+        text->SetActive(false);
+    }
+    SetSize(static_cast<float>(unselectedX), static_cast<float>(unselectedY));
+}
+
 void NavigatorBarElement::CheckOnClick() {
     if (!IsEnabled()) {
         Brackwell::Runtime::Service<IToast>::Impl().DisplayMessage(LOCKED_TOAST);

@@ -25,6 +25,8 @@ public:
 
     Engine::Sequence Activate() override;
     Engine::Sequence Deactivate() override;
+    /// Takes the unselected picture, size and hidden caption at once, for a bar that comes into view.
+    void ShowUnselected();
     bool IsEnabled() const override { return true; }
 
     void CheckOnClick();

@@ -109,6 +109,15 @@ std::string UILevelDisplay::Format(int level) {
     return level < 0 ? "-" + digits : digits;
 }
 
+void UILevelDisplay::OnEnable() {
+    Database::OnRecordReplaced.Subscribe(*this, [this] { UpdateLevel(); });
+    UpdateLevel();
+}
+
+void UILevelDisplay::OnDisable() {
+    Database::OnRecordReplaced.Unsubscribe(*this);
+}
+
 void UILevelDisplay::UpdateLevel() {
     if (levelNumber) {
         levelNumber->SetText("LEVEL " + Format(Database::Level()));

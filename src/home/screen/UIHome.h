@@ -70,7 +70,8 @@ public:
     static std::string Format(int level);
 
 protected:
-    void OnEnable() override { UpdateLevel(); }
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     Engine::Ref<Engine::UI::Label> levelNumber;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/signals/Notice.h"
 #include "net/userdata/ClientData.h"
 
 #include <string_view>
@@ -31,6 +32,9 @@ public:
 
     /// Saves the record as it is, for a caller that changed it through the record's root.
     static void SaveDataToServer();
+    /// Raised by whoever replaces the record as a whole, after the coins' and lives' own notices: views that read a
+    /// value once when shown (the level on the play button) read it again.
+    static inline Engine::Notice<> OnRecordReplaced;
 
 #define TAVIMO_DATABASE_PROPERTY(Name, field)                                                                          \
     static decltype(GameData::field) Name() { return Game().field; }                                                   \

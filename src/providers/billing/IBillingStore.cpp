@@ -148,10 +148,11 @@ void DesktopBillingStore::InitiatePurchase(std::string_view id) {
     }
     purchasing = true;
     const Product& shown = *Find(product);
-    StandInDialog::Request request{TITLE,
-                                   fmt::format("Buy \"{}\" for {}?\nNo money is taken: this is a test store.", product,
-                                               shown.localizedPriceString),
-                                   BUY, FAIL};
+    const std::string& name = shown.definition.title.empty() ? product : shown.definition.title;
+    StandInDialog::Request request{
+        TITLE,
+        fmt::format("Buy \"{}\" for {}?\nNo money is taken: this is a test store.", name, shown.localizedPriceString),
+        BUY, FAIL};
     StandInDialog::Show(std::move(request), [this, product, alive = alive](StandInDialog::Answer answer) {
         if (!*alive) {
             return;

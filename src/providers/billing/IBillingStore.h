@@ -42,6 +42,8 @@ public:
         ProductType type = ProductType::Consumable;
         /// The list price that the store turns into its own price text.
         double priceInUSD = 0;
+        /// The name the store's dialog shows; the id stands in for a product without one.
+        std::string title;
     };
 
     struct Product {

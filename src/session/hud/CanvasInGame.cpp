@@ -5,6 +5,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/tweens/Tweens.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/transitions/TransitionControl.h"
 
 namespace Tavimo::Runtime {
@@ -15,7 +16,19 @@ void CanvasInGame::OnEnable() {
     }
 }
 
+void CanvasInGame::PlaceMoves() {
+    const LevelManager* manager = LevelManager::Instance();
+    const bool moves = manager && manager->MaxMoves() > 0;
+    if (moveBar) {
+        moveBar->SetActive(moves);
+    }
+    if (goalBar) {
+        goalBar->SetAnchoredPosition({moves ? GOALS_BESIDE_MOVES_X : 0, goalBar->AnchoredPosition().y});
+    }
+}
+
 Engine::Tween CanvasInGame::HideDefaultUI() {
+    PlaceMoves();
     if (uiIsHide) {
         return {};
     }
@@ -28,10 +41,7 @@ Engine::Tween CanvasInGame::ShowDefaultUI() {
         return {};
     }
     uiIsHide = false;
-    if (moveBar) {
-        const LevelManager* manager = LevelManager::Instance();
-        moveBar->SetActive(manager && manager->MaxMoves() > 0);
-    }
+    PlaceMoves();
     Engine::Sequence sequence;
     sequence.SetLink(*this);
     if (transitionControl) {

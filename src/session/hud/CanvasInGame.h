@@ -14,14 +14,19 @@ class TransitionControl;
 }
 namespace Engine::UI {
 class Label;
-}
+class RectTransform;
+}  // namespace Engine::UI
 
 namespace Tavimo::Runtime {
 
 /// The level's default interface (score bar, level name, goals, settings): shown and hidden as a whole with its
-/// "In" and "Out" transitions. The move bar shows only for levels with a move limit.
+/// "In" and "Out" transitions. The move bar shows only for levels with a move limit, left of the goals, which then
+/// move right to make room; both are placed before the level-start banner sends its goals to them.
 class CanvasInGame : public Brackwell::Runtime::SerializedMonoBehaviourSingleton<CanvasInGame> {
 public:
+    /// Where the goals' row stands while the move bar shows at its left (the template places the bar).
+    static constexpr float GOALS_BESIDE_MOVES_X = 120;
+
     /// Each time the default interface has finished showing.
     Engine::Notice<> OnShowComplete;
 
@@ -35,12 +40,15 @@ protected:
     void OnEnable() override;
 
 private:
+    void PlaceMoves();
+
     Engine::Ref<Brackwell::Runtime::TransitionControl> transitionControl;
     Engine::Ref<Engine::Object> moveBar;
+    Engine::Ref<Engine::UI::RectTransform> goalBar;
     Engine::Ref<Engine::Object> inputInGame;
     bool uiIsHide = false;
 
-    DESCRIBE(CanvasInGame, (), (transitionControl, moveBar, inputInGame))
+    DESCRIBE(CanvasInGame, (), (transitionControl, moveBar, goalBar, inputInGame))
 };
 
 /// "Level 24" on every level load.

@@ -16,6 +16,7 @@
 #include "shop/ads/MaxRewardedVideo.h"
 #include "shop/ads/TestAdPopUp.h"
 #include "shop/ads/TestBannerStrip.h"
+#include "shop/banner/BannerClearance.h"
 #include "shop/banner/BannerCover.h"
 #include "shop/banner/BannerShow.h"
 
@@ -37,6 +38,7 @@ void RegisterAds() {
     Types::Component<BannerShow>("BannerShow");
     Types::Component<HomeScene>("HomeScene");
     Types::Component<BannerCover>("BannerCover", BannerCover::EXECUTION_ORDER);
+    Types::Component<BannerClearance>("BannerClearance");
     Types::Component<TestAdPopUp>("TestAdPopUp");
     Types::Component<TestBannerStrip>("TestBannerStrip");
     TestAdPopUp::Install();

@@ -60,7 +60,7 @@ void IAPManager::InitProduct() {
     }
     std::vector<IBillingStore::ProductDefinition> definitions;
     for (const VProduct& product : products->listProduct) {
-        definitions.push_back({product.id, product.type, product.priceInUSD});
+        definitions.push_back({product.id, product.type, product.priceInUSD, product.title});
     }
     initialising = true;
     Brackwell::Runtime::Service<IBillingStore>::Impl().Initialize(std::move(definitions), &listener);
