@@ -2,6 +2,7 @@
 
 #include "app/Bot.h"
 #include "app/Inspect.h"
+#include "board/input/InputInGame.h"
 #include "board/input/MoveBoundingBox.h"
 #include "board/level/BoardEntity.h"
 #include "board/level/Level.h"
@@ -12,7 +13,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
 #include "engine/signals/Signals.h"
-#include "framework/services/Service.h"
+#include "engine/ui/UI.h"
 #include "home/screen/UIHome.h"
 #include "net/connection/NetMonobehavior.h"
 #include "net/data/Database.h"
@@ -21,8 +22,6 @@
 #include "platform/Preferences.h"
 #include "platform/Time.h"
 #include "platform/Window.h"
-#include "rewards/coins/ICoinManager.h"
-#include "rewards/hearts/IHeartSystem.h"
 #include "session/loading/Loading.h"
 #include "session/revive/ReviveController.h"
 #include "session/winlose/WinLoseManager.h"
@@ -107,10 +106,6 @@ void SetMember(const std::string& path, const std::string& text) {
         throw Driver::Failure(
             fmt::format("the player record holds {} at {}", Engine::Json::Serialize(Member(now, path)), path));
     }
-    // The counters redraw only when the writer tells them, as every writer of the record must.
-    Brackwell::Runtime::Service<ICoinManager>::Impl().OnCoinChange();
-    Brackwell::Runtime::Service<HeartSystem::IHeartSystem>::Impl().OnUpdateData();
-    Tavimo::Runtime::Database::OnRecordReplaced();
 }
 
 /// A preference of whichever type it was stored with, or null.
@@ -275,6 +270,9 @@ void Driver::Drag(float fromX, float fromY, float toX, float toY) {
 }
 
 void Driver::OpenLevel(const std::function<void()>& load) {
+    if (won || lost) {
+        CloseLevelEnd();
+    }
     levelStarted = false;
     won = false;
     lost = false;
@@ -290,6 +288,17 @@ void Driver::OpenLevel(const std::function<void()>& load) {
         throw Failure("there is no loading curtain to open the level with");
     }
     WaitForLevel();
+}
+
+void Driver::CloseLevelEnd() {
+    // The end of a level plays on for a while after the last move, and its popup would open over the next level: it
+    // is let come up, then closed, as a player closes it to go on.
+    const int limit = static_cast<int>(UNTIL_LIMIT_SECONDS / FRAME_SECONDS);
+    for (int frame = 0; frame < limit && (Inspect::PopUps().empty() || !Inspect::InputFree()); ++frame) {
+        Step();
+    }
+    Inspect::ClosePopUps();
+    Step();
 }
 
 void Driver::WaitForLevel() {
@@ -342,6 +351,17 @@ void Driver::Place(int box, int tile) {
     const Bot::View view = Bot::Look();
     if (box < 0 || box >= static_cast<int>(view.boxes.size()) || view.boxes[box].empty) {
         throw Failure(fmt::format("there is no stack in box {}", box));
+    }
+    // A popup that opens on its own, as an announcement does a moment into a level, takes the drag instead; a
+    // player would close it first.
+    const Engine::Object* under = Engine::UI::HitTest(view.boxes[box].screen);
+    if (!under || !under->GetComponent<Runtime::InputInGame>()) {
+        const std::vector<std::string> popUps = Inspect::PopUps();
+        throw Failure(fmt::format("{} covers box {}",
+                                  !popUps.empty() ? popUps.back()
+                                  : under         ? under->Name()
+                                                  : "nothing",
+                                  box));
     }
     if (tile < 0 || tile >= static_cast<int>(view.tiles.size())) {
         throw Failure(fmt::format("there is no tile {}", tile));

@@ -49,6 +49,8 @@ private:
 
     // The level commands.
     void OpenLevel(const std::function<void()>& load);
+    /// Lets the popup that ends a level come up, then closes it.
+    void CloseLevelEnd();
     void WaitForLevel();
     void Place(int box, int tile);
     /// Where a board tile is in window pixels.

@@ -12,10 +12,12 @@
 #include "engine/ui/UI.h"
 #include "engine/world/Camera.h"
 #include "framework/popups/IPopUp.h"
+#include "framework/popups/PopUp.h"
 #include "framework/widgets/InputBlockers.h"
 #include "session/loading/Loading.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace Tavimo::Inspect {
 namespace {
@@ -139,22 +141,43 @@ std::vector<std::string> Texts() {
     return texts;
 }
 
-std::vector<std::string> PopUps() {
-    std::vector<std::pair<int, std::string>> shown;
+namespace {
+
+/// The shown popups with their classes, the topmost last.
+std::vector<std::pair<Object*, std::string>> ShownPopUps() {
+    std::vector<std::tuple<int, Object*, std::string>> shown;
     WalkScene([&](Object& object) {
         const auto* popUp = object.GetComponent<Brackwell::Runtime::IPopUp>();
         const auto* canvas = object.GetComponent<Engine::UI::Canvas>();
         if (popUp) {
             const Engine::Types::Entry* entry = Engine::Types::Find(typeid(*popUp));
-            shown.emplace_back(canvas ? canvas->SortingOrder() : 0, entry ? entry->name : object.Name());
+            shown.emplace_back(canvas ? canvas->SortingOrder() : 0, &object, entry ? entry->name : object.Name());
         }
     });
-    std::stable_sort(shown.begin(), shown.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(shown.begin(), shown.end(),
+                     [](const auto& a, const auto& b) { return std::get<0>(a) < std::get<0>(b); });
+    std::vector<std::pair<Object*, std::string>> popUps;
+    for (auto& [order, object, name] : shown) {
+        popUps.emplace_back(object, std::move(name));
+    }
+    return popUps;
+}
+
+}  // namespace
+
+std::vector<std::string> PopUps() {
     std::vector<std::string> names;
-    for (auto& [order, name] : shown) {
+    for (auto& [object, name] : ShownPopUps()) {
         names.push_back(std::move(name));
     }
     return names;
+}
+
+void ClosePopUps() {
+    auto shown = ShownPopUps();
+    for (auto popUp = shown.rbegin(); popUp != shown.rend(); ++popUp) {
+        Brackwell::Runtime::PopUp::Hide(*popUp->first).Complete();
+    }
 }
 
 std::vector<std::string> Buttons() {

@@ -27,6 +27,8 @@ bool Within(const std::string& hit, const std::string& name);
 std::vector<std::string> Texts();
 /// The classes of the shown popups, the topmost last.
 std::vector<std::string> PopUps();
+/// Hides every shown popup at once, as its close button would.
+void ClosePopUps();
 /// Every shown, interactable button's object name.
 std::vector<std::string> Buttons();
 /// False while something (a popup's animation, a board that is settling) holds input back.

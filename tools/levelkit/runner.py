@@ -12,8 +12,8 @@ from concurrent.futures import ThreadPoolExecutor, as_completed
 # player is asked for privacy consent before anything else.
 SEEN = (
     "HammerHasShown RefreshHasShown SwapTileHasShown TUT_COLOR_BOX_TILE TUT_GLASS_TILE TUT_LOCK_CHAIN_TILE "
-    "TUT_MORAGORA_TILE TUT_MUSHROOM_TILE TUT_POND_TILE TUT_PORTAL_TILE TUT_REVERSE_TILE TUT_ROOF_TILE TUT_RUNE_TILE "
-    "TUT_SPINNING_TILE TUT_STATUE_TILE TUT_STONE_GRASS_TILE TUT_TELEPORT_TILE TUT_WOOD_TILE"
+    "TUT_MORAGORA_TILE TUT_MUSHROOM_TILE TUT_POND_TILE TUT_PORTAL_TILE TUT_RAINBOW_POWER_UP TUT_REVERSE_TILE "
+    "TUT_ROOF_TILE TUT_RUNE_TILE TUT_SPINNING_TILE TUT_STATUE_TILE TUT_STONE_GRASS_TILE TUT_TELEPORT_TILE TUT_WOOD_TILE"
 ).split()
 DONE = "isCompetedHammerTutorial isCompetedRefreshTutorial isCompetedSwapTutorial".split()
 START = (
@@ -30,7 +30,8 @@ GAME_SECONDS = 240
 def play(game, opener, tries, seed):
     """Opens a level `tries` times in one run of the game and lets the bot play it each time. `opener` is the
     driver command that opens it ("level 12", "level-file FILE"). Returns [(won, moves)], or an error text."""
-    script = START + "".join(f"{opener}\nautoplay\n" for _ in range(tries))
+    # Each game starts without a win streak, which would bring a rainbow booster and the popup that announces it.
+    script = START + "".join(f"set gameData.winStreakRainbowPowerUp 0\n{opener}\nautoplay\n" for _ in range(tries))
     with tempfile.TemporaryDirectory(prefix="tavimo-levels-") as data:
         path = os.path.join(data, "play.drive")
         with open(path, "w", encoding="utf-8") as file:

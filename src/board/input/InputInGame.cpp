@@ -37,15 +37,16 @@ void InputInGame::OnPointerDown(const Engine::UI::PointerData& pointer) {
     if (!camera) {
         return;
     }
-    if (AdTileEntity* adTile = AdTileEntity::ClosedAt(pointer.position)) {
-        adTile->Unlock();
-        return;
-    }
+    // A tall stack in a spawn box stands in front of the board's lower edge: the finger takes the stack it touches,
+    // not a closed ad tile behind it.
     if (BoundingBox* box = MoveBoundingBox::Is(*camera, pointer.position)) {
         pickupAudio.Play();
         Brackwell::Runtime::Service<Brackwell::Runtime::IVibration>::Impl().Selection();
         OnClickBox();
         mouseInput = &MoveBoundingBox::Create(*camera, *box, fallSfx);
+    } else if (AdTileEntity* adTile = AdTileEntity::ClosedAt(pointer.position)) {
+        adTile->Unlock();
+        return;
     } else if (RotateLevel2::Is(*camera, pointer.position)) {
         mouseInput = &RotateLevel2::Create(*camera);
     }
