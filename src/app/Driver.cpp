@@ -14,6 +14,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/signals/Signals.h"
 #include "engine/ui/UI.h"
+#include "framework/services/Service.h"
 #include "home/screen/UIHome.h"
 #include "net/connection/NetMonobehavior.h"
 #include "net/data/Database.h"
@@ -22,6 +23,8 @@
 #include "platform/Preferences.h"
 #include "platform/Time.h"
 #include "platform/Window.h"
+#include "rewards/coins/ICoinManager.h"
+#include "rewards/hearts/IHeartSystem.h"
 #include "session/loading/Loading.h"
 #include "session/revive/ReviveController.h"
 #include "session/winlose/WinLoseManager.h"
@@ -106,6 +109,10 @@ void SetMember(const std::string& path, const std::string& text) {
         throw Driver::Failure(
             fmt::format("the player record holds {} at {}", Engine::Json::Serialize(Member(now, path)), path));
     }
+    // The counters redraw only when the writer tells them, as every writer of the record must.
+    Brackwell::Runtime::Service<ICoinManager>::Impl().OnCoinChange();
+    Brackwell::Runtime::Service<HeartSystem::IHeartSystem>::Impl().OnUpdateData();
+    Tavimo::Runtime::Database::OnRecordReplaced();
 }
 
 /// A preference of whichever type it was stored with, or null.
