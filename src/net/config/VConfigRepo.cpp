@@ -10,7 +10,8 @@ namespace Veltra::VeltraCore::Scripts::RemoteConfig {
 namespace {
 
 std::mutex snapshotMutex;
-std::shared_ptr<const VConfigRepo::Snapshot> snapshot;
+// Never destroyed: workers may still read the configuration while the process exits.
+std::shared_ptr<const VConfigRepo::Snapshot>& snapshot = *new std::shared_ptr<const VConfigRepo::Snapshot>;
 
 std::shared_ptr<const VConfigRepo::Snapshot> Load() {
     const std::string key(VConfigRepo::Config);

@@ -8,7 +8,8 @@ namespace Veltra::VeltraCore::Scripts::RemoteConfig {
 namespace {
 
 std::mutex hostMutex;
-std::string host;
+// Never destroyed: a worker may still ask for the configuration while the process exits.
+std::string& host = *new std::string;
 
 std::string ValueText(const boost::json::value& value) {
     if (value.is_null()) {

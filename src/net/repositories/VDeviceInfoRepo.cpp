@@ -61,14 +61,16 @@ std::string VDeviceInfoRepo::LanguageName(std::string_view isoCode) {
     return "Unknown";
 }
 
+// Both are never destroyed: analytics records are built on worker threads, which may still run while the process
+// exits.
 const VDeviceInfoRepo::Facts& VDeviceInfoRepo::Get() {
-    static const Facts facts = Read();
+    static const Facts& facts = *new Facts(Read());
     return facts;
 }
 
 const std::string& VDeviceInfoRepo::DeviceId() {
-    static const std::string id =
-        VDataPool::Instance().ComputeIfAbsent<std::string>(std::string(DEVICE_ID_KEY), MakeDeviceId).second;
+    static const std::string& id = *new std::string(
+        VDataPool::Instance().ComputeIfAbsent<std::string>(std::string(DEVICE_ID_KEY), MakeDeviceId).second);
     return id;
 }
 

@@ -56,13 +56,15 @@ private:
     std::optional<T> value;
 };
 
-Cached<std::string> accountId;
-Cached<int> maxPassedLevel;
-Cached<int> sessionId;
-Cached<std::string> installVersion;
-Cached<int> inAppCount;
-Cached<std::optional<double>> adLtv;
-Utils::Entities::VConcurrentDict<VPlayerInfoRepo::Ad::AdType, int> adCounts;
+// Never destroyed: analytics records are built on worker threads, which may still run while the process exits.
+Cached<std::string>& accountId = *new Cached<std::string>;
+Cached<int>& maxPassedLevel = *new Cached<int>;
+Cached<int>& sessionId = *new Cached<int>;
+Cached<std::string>& installVersion = *new Cached<std::string>;
+Cached<int>& inAppCount = *new Cached<int>;
+Cached<std::optional<double>>& adLtv = *new Cached<std::optional<double>>;
+Utils::Entities::VConcurrentDict<VPlayerInfoRepo::Ad::AdType, int>& adCounts =
+    *new Utils::Entities::VConcurrentDict<VPlayerInfoRepo::Ad::AdType, int>;
 
 std::string Key(std::string_view key) {
     return std::string(key);

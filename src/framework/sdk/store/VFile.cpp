@@ -13,7 +13,8 @@ namespace Veltra::VeltraCore::Scripts::Utils {
 namespace {
 
 std::mutex pathMutex;
-std::optional<std::filesystem::path> persistentDataPath;
+// Never destroyed: a save on a worker may still run while the process exits.
+std::optional<std::filesystem::path>& persistentDataPath = *new std::optional<std::filesystem::path>;
 
 }  // namespace
 
