@@ -1,10 +1,12 @@
 #pragma once
 
+#include "board/level/SavedLevelValidator.h"
 #include "board/tiles/TileEntity.h"
 #include "engine/audio/Audio.h"
 #include "engine/records/Json.h"
 #include "engine/scene/Transform.h"
 
+#include <memory>
 #include <string>
 
 namespace Tavimo::Runtime {
@@ -62,6 +64,29 @@ private:
     Rules rules;
 
     DESCRIBE(CoverTileEntity, (TileEntity), (vfxPrefab, delayDestroy, destroySequenceInterval, impactSfx))
+};
+
+/// Stored progress of a cover kind whose saved record holds only the layers left, in the member `LAYERS` (the
+/// member names differ by kind, as stored files have them).
+template <class Record, int Record::Saved::*LAYERS>
+struct CoverLayersStore {
+    using Saved = typename Record::Saved;
+
+    static std::shared_ptr<Tile::Saved> Save(const CoverTileEntity& entity) {
+        auto saved = std::make_shared<Saved>();
+        (*saved).*LAYERS = entity.Layers();
+        return saved;
+    }
+    static void Load(CoverTileEntity& entity, const Tile::Saved& saved) {
+        if (const auto* own = dynamic_cast<const Saved*>(&saved)) {
+            entity.SetLayers(own->*LAYERS);
+        }
+    }
+    /// A cover with no layer left is a free cell: stored progress whose only room is there is still playable.
+    static void RegisterClearedAsFree() {
+        SavedLevelValidator::Register<Record, Saved>(
+            [](const Level&, const Level::Saved&, const Record&, const Saved& saved) { return saved.*LAYERS <= 0; });
+    }
 };
 
 }  // namespace Tavimo::Runtime

@@ -1,7 +1,6 @@
 #include "tiles/glass/GlassTile.h"
 
 #include "board/level/Builder.h"
-#include "board/level/SavedLevelValidator.h"
 #include "board/pieces/HexEntity.h"
 #include "engine/scene/Object.h"
 #include "engine/signals/Signals.h"
@@ -65,15 +64,11 @@ void GlassTileEntity::SendGoalSignal() {
 }
 
 std::shared_ptr<Tile::Saved> GlassTileEntity::ToSaved() const {
-    auto saved = std::make_shared<GlassTile::Saved>();
-    saved->GlassCount = GlassCount();
-    return saved;
+    return Store::Save(*this);
 }
 
 void GlassTileEntity::Load(const Tile::Saved& saved) {
-    if (const auto* glass = dynamic_cast<const GlassTile::Saved*>(&saved)) {
-        SetLayers(glass->GlassCount);
-    }
+    Store::Load(*this, saved);
 }
 
 void RegisterGlassTile() {
@@ -89,10 +84,7 @@ void RegisterGlassTile() {
                                                                      entity.Set(entity.NormalState());
                                                                      entity.SetLayers(tile.glassCount);
                                                                  });
-    SavedLevelValidator::Register<GlassTile, GlassTile::Saved>(
-        [](const Level&, const Level::Saved&, const GlassTile&, const GlassTile::Saved& saved) {
-            return saved.GlassCount <= 0;
-        });
+    GlassTileEntity::Store::RegisterClearedAsFree();
 }
 
 }  // namespace Tavimo::Runtime

@@ -54,6 +54,8 @@ private:
 
 class GlassTileEntity : public CoverTileEntity, public ITweenDestroy {
 public:
+    using Store = CoverLayersStore<GlassTile, &GlassTile::Saved::GlassCount>;
+
     GlassTileEntity() : CoverTileEntity({}) {}
 
     void LateInitialize() override;

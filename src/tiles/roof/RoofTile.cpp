@@ -1,7 +1,6 @@
 #include "tiles/roof/RoofTile.h"
 
 #include "board/level/Builder.h"
-#include "board/level/SavedLevelValidator.h"
 #include "engine/scene/Object.h"
 #include "engine/signals/Signals.h"
 #include "engine/templates/Template.h"
@@ -53,15 +52,11 @@ void RoofTileEntity::SendGoalSignal() {
 }
 
 std::shared_ptr<Tile::Saved> RoofTileEntity::ToSaved() const {
-    auto saved = std::make_shared<RoofTile::Saved>();
-    saved->RoofCount = RoofCount();
-    return saved;
+    return Store::Save(*this);
 }
 
 void RoofTileEntity::Load(const Tile::Saved& saved) {
-    if (const auto* roof = dynamic_cast<const RoofTile::Saved*>(&saved)) {
-        SetLayers(roof->RoofCount);
-    }
+    Store::Load(*this, saved);
 }
 
 void RegisterRoofTile() {
@@ -76,10 +71,7 @@ void RegisterRoofTile() {
                                                                    entity.Set(entity.NormalState());
                                                                    entity.SetLayers(tile.roofCount);
                                                                });
-    SavedLevelValidator::Register<RoofTile, RoofTile::Saved>(
-        [](const Level&, const Level::Saved&, const RoofTile&, const RoofTile::Saved& saved) {
-            return saved.RoofCount <= 0;
-        });
+    RoofTileEntity::Store::RegisterClearedAsFree();
 }
 
 }  // namespace Tavimo::Runtime

@@ -40,6 +40,8 @@ using RoofTargetRequirementVisual = MonoTargetRequirementVisual<RoofCountRequire
 
 class RoofTileEntity : public CoverTileEntity {
 public:
+    using Store = CoverLayersStore<RoofTile, &RoofTile::Saved::RoofCount>;
+
     RoofTileEntity() : CoverTileEntity({.signalEachLayer = true}) {}
 
     void LateInitialize() override;

@@ -1,7 +1,6 @@
 #include "tiles/runestone/RuneTile.h"
 
 #include "board/level/Builder.h"
-#include "board/level/SavedLevelValidator.h"
 #include "engine/scene/Object.h"
 #include "engine/signals/Signals.h"
 #include "engine/templates/Template.h"
@@ -22,15 +21,11 @@ void RuneTileEntity::SendGoalSignal() {
 }
 
 std::shared_ptr<Tile::Saved> RuneTileEntity::ToSaved() const {
-    auto saved = std::make_shared<RuneTile::Saved>();
-    saved->stoneHealth = StoneHealth();
-    return saved;
+    return Store::Save(*this);
 }
 
 void RuneTileEntity::Load(const Tile::Saved& saved) {
-    if (const auto* rune = dynamic_cast<const RuneTile::Saved*>(&saved)) {
-        SetLayers(rune->stoneHealth);
-    }
+    Store::Load(*this, saved);
 }
 
 void RegisterRuneTile() {
@@ -43,10 +38,7 @@ void RegisterRuneTile() {
         "Tavimo.Runtime.TileEntities.RuneStoneEntity.RuneCountRequirement", "RuneTargetRequirementVisual");
     TileCreator::Instance().Register<RuneTile, RuneTileEntity>(
         "Rune Tile Entity", [](RuneTileEntity& entity, const RuneTile& tile) { entity.SetLayers(tile.stoneHealth); });
-    SavedLevelValidator::Register<RuneTile, RuneTile::Saved>(
-        [](const Level&, const Level::Saved&, const RuneTile&, const RuneTile::Saved& saved) {
-            return saved.stoneHealth <= 0;
-        });
+    RuneTileEntity::Store::RegisterClearedAsFree();
 }
 
 }  // namespace Tavimo::Runtime

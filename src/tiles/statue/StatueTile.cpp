@@ -1,7 +1,6 @@
 #include "tiles/statue/StatueTile.h"
 
 #include "board/level/Builder.h"
-#include "board/level/SavedLevelValidator.h"
 #include "engine/scene/Object.h"
 #include "engine/signals/Signals.h"
 #include "engine/templates/Template.h"
@@ -22,15 +21,11 @@ void StatueTileEntity::SendGoalSignal() {
 }
 
 std::shared_ptr<Tile::Saved> StatueTileEntity::ToSaved() const {
-    auto saved = std::make_shared<StatueTile::Saved>();
-    saved->statueHealth = StatueHealth();
-    return saved;
+    return Store::Save(*this);
 }
 
 void StatueTileEntity::Load(const Tile::Saved& saved) {
-    if (const auto* statue = dynamic_cast<const StatueTile::Saved*>(&saved)) {
-        SetLayers(statue->statueHealth);
-    }
+    Store::Load(*this, saved);
 }
 
 void RegisterStatueTile() {
@@ -44,10 +39,7 @@ void RegisterStatueTile() {
     TileCreator::Instance().Register<StatueTile, StatueTileEntity>(
         "Statue Tile Entity",
         [](StatueTileEntity& entity, const StatueTile& tile) { entity.SetLayers(tile.statueHealth); });
-    SavedLevelValidator::Register<StatueTile, StatueTile::Saved>(
-        [](const Level&, const Level::Saved&, const StatueTile&, const StatueTile::Saved& saved) {
-            return saved.statueHealth <= 0;
-        });
+    StatueTileEntity::Store::RegisterClearedAsFree();
 }
 
 }  // namespace Tavimo::Runtime

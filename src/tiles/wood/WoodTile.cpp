@@ -1,7 +1,6 @@
 #include "tiles/wood/WoodTile.h"
 
 #include "board/level/Builder.h"
-#include "board/level/SavedLevelValidator.h"
 #include "engine/scene/Object.h"
 #include "engine/signals/Signals.h"
 #include "engine/templates/Template.h"
@@ -56,15 +55,11 @@ void WoodTileEntity::SendGoalSignal() {
 }
 
 std::shared_ptr<Tile::Saved> WoodTileEntity::ToSaved() const {
-    auto saved = std::make_shared<WoodTile::Saved>();
-    saved->WoodCount = WoodCount();
-    return saved;
+    return Store::Save(*this);
 }
 
 void WoodTileEntity::Load(const Tile::Saved& saved) {
-    if (const auto* wood = dynamic_cast<const WoodTile::Saved*>(&saved)) {
-        SetLayers(wood->WoodCount);
-    }
+    Store::Load(*this, saved);
 }
 
 void RegisterWoodTile() {
@@ -80,11 +75,7 @@ void RegisterWoodTile() {
                                                                    entity.Set(entity.NormalState());
                                                                    entity.SetLayers(tile.woodCount);
                                                                });
-    // A cleared pile is a free cell: stored progress whose only room is there is still playable.
-    SavedLevelValidator::Register<WoodTile, WoodTile::Saved>(
-        [](const Level&, const Level::Saved&, const WoodTile&, const WoodTile::Saved& saved) {
-            return saved.WoodCount <= 0;
-        });
+    WoodTileEntity::Store::RegisterClearedAsFree();
 }
 
 }  // namespace Tavimo::Runtime

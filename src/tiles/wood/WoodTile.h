@@ -53,6 +53,8 @@ private:
 /// refuses alive objectives on its own.
 class WoodTileEntity : public CoverTileEntity, public ITweenDestroy {
 public:
+    using Store = CoverLayersStore<WoodTile, &WoodTile::Saved::WoodCount>;
+
     static constexpr float PLANK_RISE = 0.05f;
     static constexpr float PLANK_TURN = 60;
 
