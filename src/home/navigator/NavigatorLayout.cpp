@@ -22,7 +22,7 @@ void NavigatorBarWithAdsScaler::CalculateHeight() {
 
 void NavigatorViewportResize::OnEnable() {
     if (viewport && Database::NoAds()) {
-        viewport->SetOffsetMin({0, NO_ADS_CLEARANCE});
+        viewport->SetOffsetMin({viewport->OffsetMin().x, NO_ADS_CLEARANCE});
     }
     Navigator::OnHeightChange.Subscribe(*this, [this] { UpdateHeight(); });
 }
@@ -33,7 +33,7 @@ void NavigatorViewportResize::OnDisable() {
 
 void NavigatorViewportResize::UpdateHeight() {
     if (viewport) {
-        viewport->SetOffsetMin({0, Navigator::navigatorHeight.y});
+        viewport->SetOffsetMin({viewport->OffsetMin().x, Navigator::navigatorHeight.y});
     }
 }
 

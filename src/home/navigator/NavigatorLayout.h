@@ -25,7 +25,7 @@ protected:
     DESCRIBE(NavigatorBarWithAdsScaler, (), ())
 };
 
-/// Keeps a scrolling screen's viewport clear of the navigation bar.
+/// Keeps a scrolling screen's viewport clear of the navigation bar: only its bottom edge moves.
 class NavigatorViewportResize : public Engine::Component {
 public:
     /// The bar's height without ads, before the bar has published its own.

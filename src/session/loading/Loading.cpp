@@ -3,7 +3,11 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "engine/tweens/Tweens.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "platform/Log.h"
+
+#include <algorithm>
 
 namespace Tavimo::Runtime {
 namespace {
@@ -60,14 +64,15 @@ Engine::Sequence Loading::Close() {
         }
         for (const auto& transform : transforms) {
             if (transform) {
-                transform->SetLocalScale(Engine::Vector3(CLOSED_PIECE_SCALE));
+                transform->SetLocalScale(Engine::Vector3(CLOSED_PIECE_SCALE * CoverScale()));
             }
         }
     });
     JoinImageTints(sequence, Engine::WHITE, durationIn);
+    const float cover = CoverScale();
     for (const auto& transform : transforms) {
         if (transform) {
-            sequence.Join(Engine::Tweens::Scale(*transform, 1, durationIn));
+            sequence.Join(Engine::Tweens::Scale(*transform, cover, durationIn));
         }
     }
     if (rawImage) {
@@ -88,9 +93,11 @@ Engine::Sequence Loading::Open() {
         }
     });
     JoinImageTints(sequence, OPENED, durationOut);
+    const float cover = CoverScale();
     for (const auto& transform : transforms) {
         if (transform) {
-            sequence.Join(Engine::Tweens::Scale(*transform, scaleFactor, durationOut).From(Engine::Vector3(1)));
+            sequence.Join(
+                Engine::Tweens::Scale(*transform, scaleFactor * cover, durationOut).From(Engine::Vector3(cover)));
         }
     }
     if (rawImage) {
@@ -98,6 +105,15 @@ Engine::Sequence Loading::Open() {
     }
     sequence.AppendCallback([this] { SetCanvasActive(false); });
     return sequence;
+}
+
+float Loading::CoverScale() const {
+    const auto* root = GetObject().GetComponent<Engine::UI::Canvas>();
+    if (!root) {
+        return 1;
+    }
+    const Engine::Vector2 half = root->Rect().Size() / 2.0f;
+    return std::max({1.0f, half.x / COVERED_HALF_EXTENT.x, half.y / COVERED_HALF_EXTENT.y});
 }
 
 void Loading::SetCanvasActive(bool active) {

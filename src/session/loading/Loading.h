@@ -30,6 +30,9 @@ public:
     static constexpr float FILL_END_SECONDS = 0.25f;
     static constexpr float HOLD_SECONDS = 0.45f;
     static constexpr float FAKE_LOAD_PAUSE_SECONDS = 0.15f;
+    /// Half the extent, in canvas pixels, that the hexagons cover edge to edge at scale 1. A wider or taller canvas
+    /// scales them up, so that the curtain also covers a landscape window.
+    static constexpr Engine::Vector2 COVERED_HALF_EXTENT{900, 1450};
 
     /// Raised at the start of every scene load and by every progress tween.
     static inline Engine::Notice<> OnStartLoadScene;
@@ -62,6 +65,8 @@ private:
     bool Begin(const std::string& sceneName);
     void SetProgress(float progress);
     void SetCanvasActive(bool active);
+    /// The pieces' scale when closed: 1 unless the canvas is larger than what they cover.
+    float CoverScale() const;
     /// Every curtain image tints to `color` over `duration`, joined to `sequence`.
     void JoinImageTints(Engine::Sequence& sequence, Engine::Color color, float duration);
 
