@@ -89,6 +89,13 @@ bool MainQueue::RunOne() {
 
 size_t MainQueue::RunAll() {
     JobQueue& queue = TheMainQueue();
+    {
+        // Most frames find nothing, and even an empty deque takes memory.
+        const std::scoped_lock lock(queue.mutex);
+        if (queue.jobs.empty()) {
+            return 0;
+        }
+    }
     std::deque<std::function<void()>> actions;
     {
         const std::scoped_lock lock(queue.mutex);

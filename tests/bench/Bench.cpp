@@ -3,6 +3,7 @@
 // release preset first.
 //
 //     tavimo-bench                 every figure, as JSON on standard output
+//     tavimo-bench frames          only the figures of the frames: no child processes, a quicker run
 //     tavimo-bench floor-start     (a child) opens the window, draws the floor frame and says "ready"
 //     tavimo-bench game-start      (a child) starts the game and says "home" at the home screen's first frame
 //     tavimo-bench memory          (a child) opens the home screen and ten levels and says "peak KIB"
@@ -25,6 +26,7 @@
 #include "engine/ui/UI.h"
 #include "net/data/Database.h"
 #include "platform/Window.h"
+#include "support/Allocations.h"
 
 #include <dlfcn.h>
 #include <execinfo.h>
@@ -34,122 +36,37 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
-#include <new>
 #include <string>
 #include <vector>
 
 extern char** environ;
 
-// Heap allocations on the main thread while counting is on. Workers and the GL driver's own malloc calls are not
-// ours to count.
 namespace {
 
-std::atomic<bool> counting{false};
-std::atomic<uint64_t> allocations{0};
-thread_local bool mainThread = false;
 // With TAVIMO_BENCH_ALLOCATIONS set, each counted allocation prints its callers as offsets into this program, for
 // `addr2line -fCi -e tavimo-bench`.
 bool traceAllocations = false;
 
-void Count() {
-    if (!counting.load(std::memory_order_relaxed) || !mainThread) {
-        return;
+void TraceAllocation() {
+    constexpr int DEPTH = 12;
+    void* callers[DEPTH];
+    const int depth = backtrace(callers, DEPTH);
+    Dl_info self{};
+    dladdr(reinterpret_cast<void*>(&TraceAllocation), &self);
+    std::fprintf(stderr, "allocation:");
+    for (int i = 1; i < depth; ++i) {
+        std::fprintf(stderr, " %#lx",
+                     static_cast<unsigned long>(static_cast<char*>(callers[i]) - static_cast<char*>(self.dli_fbase)));
     }
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (traceAllocations) {
-        counting = false;
-        constexpr int DEPTH = 12;
-        void* callers[DEPTH];
-        const int depth = backtrace(callers, DEPTH);
-        Dl_info self{};
-        dladdr(reinterpret_cast<void*>(&Count), &self);
-        std::fprintf(stderr, "allocation:");
-        for (int i = 2; i < depth; ++i) {
-            std::fprintf(
-                stderr, " %#lx",
-                static_cast<unsigned long>(static_cast<char*>(callers[i]) - static_cast<char*>(self.dli_fbase)));
-        }
-        std::fprintf(stderr, "\n");
-        counting = true;
-    }
-}
-
-void* Allocate(std::size_t size) {
-    Count();
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) {
-        return memory;
-    }
-    throw std::bad_alloc();
-}
-
-void* AllocateAligned(std::size_t size, std::align_val_t alignment) {
-    Count();
-    void* memory = nullptr;
-    const auto align = std::max(static_cast<std::size_t>(alignment), sizeof(void*));
-    if (posix_memalign(&memory, align, size == 0 ? 1 : size) != 0) {
-        throw std::bad_alloc();
-    }
-    return memory;
+    std::fprintf(stderr, "\n");
 }
 
 }  // namespace
-
-void* operator new(std::size_t size) {
-    return Allocate(size);
-}
-void* operator new[](std::size_t size) {
-    return Allocate(size);
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    try {
-        return Allocate(size);
-    } catch (const std::bad_alloc&) {
-        return nullptr;
-    }
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-    try {
-        return Allocate(size);
-    } catch (const std::bad_alloc&) {
-        return nullptr;
-    }
-}
-void* operator new(std::size_t size, std::align_val_t alignment) {
-    return AllocateAligned(size, alignment);
-}
-void* operator new[](std::size_t size, std::align_val_t alignment) {
-    return AllocateAligned(size, alignment);
-}
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete[](void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
-void operator delete[](void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::align_val_t) noexcept {
-    std::free(memory);
-}
-void operator delete[](void* memory, std::align_val_t) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t, std::align_val_t) noexcept {
-    std::free(memory);
-}
-void operator delete[](void* memory, std::size_t, std::align_val_t) noexcept {
-    std::free(memory);
-}
 
 namespace Tavimo::Bench {
 namespace {
@@ -382,12 +299,12 @@ struct FrameSample {
 };
 
 FrameSample MeasureFrame(Game& game) {
-    const uint64_t before = allocations.load();
-    counting = true;
+    const uint64_t before = Testing::AllocationsCounted();
+    Testing::CountAllocations(true);
     const auto start = Clock::now();
     game.Frame(Driver::FRAME_SECONDS);
     const auto stepped = Clock::now();
-    counting = false;
+    Testing::CountAllocations(false);
     game.Renderer().Finish();
     const auto finished = Clock::now();
     const auto& stats = game.Renderer().LastFrame();
@@ -397,7 +314,7 @@ FrameSample MeasureFrame(Game& game) {
     sample.cpu = sample.main - stats.glSeconds - game.LastSwapSeconds();
     sample.drawCalls = stats.drawCalls;
     sample.instances = stats.instances;
-    sample.allocations = allocations.load() - before;
+    sample.allocations = Testing::AllocationsCounted() - before;
     return sample;
 }
 
@@ -410,8 +327,11 @@ bool BoardBusy() {
                                                        [](const auto& tile) { return tile && tile->IsBlocking(); })));
 }
 
-/// Runs `command` while measuring each frame it steps.
-std::vector<FrameSample> Measured(Driver& driver, Game& game, const std::string& command) {
+/// Runs `command` while measuring each frame it steps. With the allocation trace on, the trace names the stretch.
+std::vector<FrameSample> Measured(Driver& driver, Game& game, const std::string& command, const char* stretch) {
+    if (traceAllocations) {
+        std::fprintf(stderr, "stretch: %s\n", stretch);
+    }
     std::vector<FrameSample> samples;
     driver.SetFrame([&] {
         samples.push_back(MeasureFrame(game));
@@ -438,7 +358,8 @@ double WorstMain(const std::vector<FrameSample>& samples) {
     return worst;
 }
 
-int Whole(const char* cascadeLevel) {
+/// The figures of fresh processes: start, peak memory and growth, as ratios and what they stand on.
+void ChildFigures(boost::json::object& result, boost::json::object& measured) {
     // The start floor and the game's start, each the median of a few fresh processes.
     std::vector<double> floorStarts;
     std::vector<double> floorPeaks;
@@ -453,6 +374,24 @@ int Whole(const char* cascadeLevel) {
     const auto growth = RunChild("growth");
     const double after20 = static_cast<double>(Number(Line(growth, "after20")));
     const double after200 = static_cast<double>(Number(Line(growth, "after200")));
+    result["startRatio"] = Median(gameStarts) / Median(floorStarts);
+    result["memoryRatio"] = gamePeak / Median(floorPeaks);
+    result["growthPercent"] = (after200 - after20) / after20 * 100;
+    measured["startFloorSeconds"] = Median(floorStarts);
+    measured["startSeconds"] = Median(gameStarts);
+    measured["floorPeakMib"] = Median(floorPeaks) / 1024;
+    measured["peakMib"] = gamePeak / 1024;
+    measured["residentAfter20Mib"] = after20 / 1024;
+    measured["residentAfter200Mib"] = after200 / 1024;
+}
+
+/// Every figure, or with `children` false only those of this process's own frames.
+int Whole(const char* cascadeLevel, bool children) {
+    boost::json::object result;
+    boost::json::object measured;
+    if (children) {
+        ChildFigures(result, measured);
+    }
 
     const Options options = GameOptions();
     Game game(options);
@@ -473,13 +412,14 @@ int Whole(const char* cascadeLevel) {
 
     // Home: the first popups (consent, then settings), a save of the record, and an idle stretch once it has settled.
     UntilHomeDrawn(game);
-    const auto consent = Measured(driver, game, "until StandInDialogPopUp");
+    const auto consent = Measured(driver, game, "until StandInDialogPopUp", "consent");
     driver.Command("tap Decline");
     driver.Command("until PlayButton");
     driver.Command("wait 3");
-    const auto homeIdle = Measured(driver, game, fmt::format("wait {}", IDLE_FRAMES * Driver::FRAME_SECONDS));
-    auto settings = Measured(driver, game, "tap Settings");
-    for (const auto& sample : Measured(driver, game, "until UIHomeSetting")) {
+    const auto homeIdle =
+        Measured(driver, game, fmt::format("wait {}", IDLE_FRAMES * Driver::FRAME_SECONDS), "home idle");
+    auto settings = Measured(driver, game, "tap Settings", "settings");
+    for (const auto& sample : Measured(driver, game, "until UIHomeSetting", "settings")) {
         settings.push_back(sample);
     }
     driver.Command("tap Done");
@@ -496,8 +436,9 @@ int Whole(const char* cascadeLevel) {
     // The level: idle first, then the cascade that a stack in the middle sets off.
     driver.Command(fmt::format("level-file {}", cascadeLevel));
     driver.Command("wait 2");
-    const auto levelIdle = Measured(driver, game, fmt::format("wait {}", IDLE_FRAMES * Driver::FRAME_SECONDS));
-    const auto placed = Measured(driver, game, fmt::format("place {} {}", CASCADE_BOX, CASCADE_TILE));
+    const auto levelIdle =
+        Measured(driver, game, fmt::format("wait {}", IDLE_FRAMES * Driver::FRAME_SECONDS), "level idle");
+    const auto placed = Measured(driver, game, fmt::format("place {} {}", CASCADE_BOX, CASCADE_TILE), "cascade");
     std::vector<double> cascadeWhole;
     std::vector<double> cascadeCpu;
     int drawCalls = 0;
@@ -514,17 +455,12 @@ int Whole(const char* cascadeLevel) {
         throw std::runtime_error("the cascade level set off no cascade");
     }
 
-    boost::json::object result;
     result["frameRatio"] = Median(cascadeWhole) / frameFloor;
     result["cpuRatio"] = Median(cascadeCpu) / frameFloor;
     result["drawCalls"] = drawCalls;
     result["idleAllocations"] = std::max(WorstAllocations(homeIdle), WorstAllocations(levelIdle));
-    result["startRatio"] = Median(gameStarts) / Median(floorStarts);
-    result["memoryRatio"] = gamePeak / Median(floorPeaks);
     result["hitchRatio"] = worstHitch / frameFloor;
-    result["growthPercent"] = (after200 - after20) / after20 * 100;
     // What the ratios stand on, for reading them.
-    boost::json::object measured;
     measured["frameFloorMs"] = frameFloor * 1000;
     measured["cascadeFrameMs"] = Median(cascadeWhole) * 1000;
     measured["cascadeCpuMs"] = Median(cascadeCpu) * 1000;
@@ -532,15 +468,9 @@ int Whole(const char* cascadeLevel) {
     measured["cascadeInstances"] = instances;
     measured["homeIdleAllocations"] = WorstAllocations(homeIdle);
     measured["levelIdleAllocations"] = WorstAllocations(levelIdle);
-    measured["startFloorSeconds"] = Median(floorStarts);
-    measured["startSeconds"] = Median(gameStarts);
-    measured["floorPeakMib"] = Median(floorPeaks) / 1024;
-    measured["peakMib"] = gamePeak / 1024;
     measured["consentHitchMs"] = WorstMain(consent) * 1000;
     measured["settingsHitchMs"] = WorstMain(settings) * 1000;
     measured["saveHitchMs"] = saveFrame * 1000;
-    measured["residentAfter20Mib"] = after20 / 1024;
-    measured["residentAfter200Mib"] = after200 / 1024;
     result["measured"] = std::move(measured);
     game.Quit();
     std::cout << Engine::Json::Serialize(result) << std::endl;
@@ -551,8 +481,10 @@ int Whole(const char* cascadeLevel) {
 }  // namespace Tavimo::Bench
 
 int main(int argc, char** argv) {
-    mainThread = true;
     traceAllocations = std::getenv("TAVIMO_BENCH_ALLOCATIONS") != nullptr;
+    if (traceAllocations) {
+        Tavimo::Testing::OnCountedAllocation(TraceAllocation);
+    }
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     const std::string mode = argc > 1 ? argv[1] : "";
@@ -570,9 +502,12 @@ int main(int argc, char** argv) {
             return Tavimo::Bench::Growth();
         }
         if (mode.empty()) {
-            return Tavimo::Bench::Whole(TAVIMO_BENCH_LEVEL);
+            return Tavimo::Bench::Whole(TAVIMO_BENCH_LEVEL, true);
         }
-        std::fprintf(stderr, "usage: tavimo-bench [floor-start | game-start | memory | growth]\n");
+        if (mode == "frames") {
+            return Tavimo::Bench::Whole(TAVIMO_BENCH_LEVEL, false);
+        }
+        std::fprintf(stderr, "usage: tavimo-bench [frames | floor-start | game-start | memory | growth]\n");
         return 2;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "tavimo-bench: %s\n", error.what());

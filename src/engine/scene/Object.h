@@ -76,6 +76,16 @@ public:
         Collect<T>(found, false, true, false);
         return found;
     }
+    /// Calls `visit` with each of them without building a list, for code that runs every frame. `visit` must not
+    /// add or remove components of this object.
+    template <class T, class Visit>
+    void ForEachComponent(Visit&& visit) const {
+        for (const auto& component : components) {
+            if (auto* match = Match<T>(component.get())) {
+                visit(*match);
+            }
+        }
+    }
     /// Self first, then descendants depth first.
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const {

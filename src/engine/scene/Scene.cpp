@@ -26,6 +26,10 @@ struct State {
     bool unsorted = false;
     size_t holes = 0;
     std::vector<Ref<Component>> toStart;
+    // The copies of `running` that loops over it walk, one for each loop inside a hook of another, kept between
+    // frames to reuse their memory.
+    std::vector<std::vector<Ref<Component>>> snapshots;
+    size_t snapshotDepth = 0;
 
     std::vector<Ref<Object>> destroyAtEnd;
     std::vector<Ref<Component>> destroyComponentsAtEnd;
@@ -68,10 +72,31 @@ void Scene::Tidy() {
     }
 }
 
-std::vector<Ref<Component>> Scene::RunningNow() {
+template <class Call>
+void Scene::ForEachRunning(Call&& call) {
     Tidy();
     State& state = TheState();
-    return {state.running.begin(), state.running.end()};
+    if (state.snapshots.size() <= state.snapshotDepth) {
+        state.snapshots.emplace_back();
+    }
+    // Taken out of its slot while in use, so that a nested loop adding a slot cannot move it.
+    std::vector<Ref<Component>> snapshot = std::move(state.snapshots[state.snapshotDepth]);
+    snapshot.assign(state.running.begin(), state.running.end());
+    ++state.snapshotDepth;
+    struct Return {
+        State& state;
+        std::vector<Ref<Component>>& snapshot;
+        ~Return() {
+            snapshot.clear();
+            --state.snapshotDepth;
+            state.snapshots[state.snapshotDepth] = std::move(snapshot);
+        }
+    } giveBack{state, snapshot};
+    for (const Ref<Component>& component : snapshot) {
+        if (Component* alive = component.Get()) {
+            call(*alive);
+        }
+    }
 }
 
 Object& Scene::Place(std::unique_ptr<Object> object, Object* parent, bool active) {
@@ -262,6 +287,14 @@ std::vector<Object*> Scene::Roots() {
     return roots;
 }
 
+size_t Scene::RootCount() {
+    return TheState().roots.size();
+}
+
+Object& Scene::Root(size_t index) {
+    return *TheState().roots.at(index);
+}
+
 Object* Scene::FindObject(std::string_view name) {
     for (Object* root : Roots()) {
         if (root->Name() == name) {
@@ -275,36 +308,23 @@ Object* Scene::FindObject(std::string_view name) {
 }
 
 void Scene::BroadcastPause(bool paused) {
-    for (const Ref<Component>& component : RunningNow()) {
-        if (Component* alive = component.Get()) {
-            Platform::Log::Guarded([&] { alive->OnPause(paused); });
-        }
-    }
+    ForEachRunning([paused](Component& component) { Platform::Log::Guarded([&] { component.OnPause(paused); }); });
 }
 
 void Scene::BroadcastFocus(bool focused) {
-    for (const Ref<Component>& component : RunningNow()) {
-        if (Component* alive = component.Get()) {
-            Platform::Log::Guarded([&] { alive->OnFocus(focused); });
-        }
-    }
+    ForEachRunning([focused](Component& component) { Platform::Log::Guarded([&] { component.OnFocus(focused); }); });
 }
 
 void Scene::BroadcastQuit() {
-    for (const Ref<Component>& component : RunningNow()) {
-        if (Component* alive = component.Get()) {
-            Hook(*alive, &Component::OnQuit);
-        }
-    }
+    ForEachRunning([](Component& component) { Hook(component, &Component::OnQuit); });
 }
 
 void Scene::RunFixedUpdates() {
-    for (const Ref<Component>& component : RunningNow()) {
-        Component* alive = component.Get();
-        if (alive && alive->running && alive->started) {
-            Hook(*alive, &Component::OnFixedUpdate);
+    ForEachRunning([](Component& component) {
+        if (component.running && component.started) {
+            Hook(component, &Component::OnFixedUpdate);
         }
-    }
+    });
 }
 
 void Scene::RunStartsAndUpdates() {
@@ -319,12 +339,11 @@ void Scene::RunStartsAndUpdates() {
             }
         }
     }
-    for (const Ref<Component>& component : RunningNow()) {
-        Component* alive = component.Get();
-        if (alive && alive->running && alive->started) {
-            Hook(*alive, &Component::OnUpdate);
+    ForEachRunning([](Component& component) {
+        if (component.running && component.started) {
+            Hook(component, &Component::OnUpdate);
         }
-    }
+    });
 }
 
 void Scene::EndFrame() {

@@ -51,6 +51,10 @@ public:
     static void OnLoaded(std::function<void(const std::string& name)> listener);
 
     static std::vector<Object*> Roots();
+    /// The same one at a time, without building a list, for code that runs every frame. A root that is being
+    /// destroyed may still be listed: check `Destroyed()`.
+    static size_t RootCount();
+    static Object& Root(size_t index);
     static Object* FindObject(std::string_view name);
     template <class T>
     static T* Find(bool includeInactive = false) {
@@ -93,8 +97,10 @@ private:
     static void MoveRoot(const Object& root, int index);
     static void RunDestroyHooks(Object& object);
     static void Tidy();
-    /// Components in update order, as references, so that a hook may destroy any of them.
-    static std::vector<Ref<Component>> RunningNow();
+    /// Calls `call` with each running component in update order, from a copy of the list taken first, so that a
+    /// hook may enable, disable or destroy any of them; one destroyed on the way is skipped.
+    template <class Call>
+    static void ForEachRunning(Call&& call);
     static void StartRunning(Component& component);
     static void StopRunning(Component& component);
     static void Bury(std::unique_ptr<Object> object);

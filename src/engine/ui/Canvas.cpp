@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 
+#include "engine/core/Sort.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Graphic.h"
@@ -12,51 +13,95 @@
 namespace Engine::UI {
 namespace {
 
-void Collect(Object& object, Canvas* root, std::vector<CanvasLayer>& layers, size_t current) {
+// The layers of the last `CanvasLayers`, kept to reuse their lists' memory from frame to frame: the first `used`
+// slots in scene order, and `sorted` pointing into them in drawing order.
+struct LayerCache {
+    std::vector<CanvasLayer> slots;
+    size_t used = 0;
+    std::vector<const CanvasLayer*> sorted;
+};
+
+LayerCache& TheCache() {
+    static LayerCache cache;
+    return cache;
+}
+
+void Collect(Object& object, Canvas* root, LayerCache& cache, size_t current) {
     if (!object.ActiveInHierarchy()) {
         return;
     }
     if (auto* canvas = object.GetComponent<Canvas>(); canvas && canvas->Enabled()) {
         if (!root || canvas->OverrideSorting()) {
             root = root ? root : canvas;
-            current = layers.size();
-            layers.push_back({canvas, root, {}});
+            current = cache.used++;
+            if (current == cache.slots.size()) {
+                cache.slots.emplace_back();
+            }
+            CanvasLayer& layer = cache.slots[current];
+            layer.canvas = canvas;
+            layer.root = root;
+            layer.graphics.clear();
+            layer.particles.clear();
         }
     }
     if (current != SIZE_MAX) {
-        CanvasLayer& layer = layers[current];
-        for (Graphic* graphic : object.GetComponents<Graphic>()) {
-            if (graphic->Enabled()) {
-                layer.graphics.push_back(graphic);
+        CanvasLayer& layer = cache.slots[current];
+        object.ForEachComponent<Graphic>([&](Graphic& graphic) {
+            if (graphic.Enabled()) {
+                layer.graphics.push_back(&graphic);
             }
-        }
-        for (World::UIParticleSystem* particles : object.GetComponents<World::UIParticleSystem>()) {
-            if (particles->Enabled()) {
-                layer.particles.emplace_back(layer.graphics.size(), particles);
+        });
+        object.ForEachComponent<World::UIParticleSystem>([&](World::UIParticleSystem& particles) {
+            if (particles.Enabled()) {
+                layer.particles.emplace_back(layer.graphics.size(), &particles);
             }
-        }
+        });
     }
     for (size_t i = 0; i < object.ChildCount(); ++i) {
-        Collect(object.Child(i), root, layers, current);
+        Collect(object.Child(i), root, cache, current);
+    }
+}
+
+// Overlay roots are the first canvases on each path down from a scene root; what lies below them is theirs.
+void Fit(Object& object, Vector2Int windowSize) {
+    if (!object.ActiveInHierarchy()) {
+        return;
+    }
+    bool found = false;
+    object.ForEachComponent<Canvas>([&](Canvas& canvas) {
+        canvas.Fit(windowSize);
+        found = true;
+    });
+    for (size_t i = 0; !found && i < object.ChildCount(); ++i) {
+        Fit(object.Child(i), windowSize);
     }
 }
 
 }  // namespace
 
-std::vector<CanvasLayer> CanvasLayers() {
-    std::vector<CanvasLayer> layers;
-    for (Object* root : Scene::Roots()) {
-        Collect(*root, nullptr, layers, SIZE_MAX);
+const std::vector<const CanvasLayer*>& CanvasLayers() {
+    LayerCache& cache = TheCache();
+    cache.used = 0;
+    for (size_t i = 0; i < Scene::RootCount(); ++i) {
+        if (Object& root = Scene::Root(i); !root.Destroyed()) {
+            Collect(root, nullptr, cache, SIZE_MAX);
+        }
     }
-    std::stable_sort(layers.begin(), layers.end(), [](const CanvasLayer& a, const CanvasLayer& b) {
-        return a.canvas->SortingOrder() < b.canvas->SortingOrder();
+    cache.sorted.clear();
+    for (size_t i = 0; i < cache.used; ++i) {
+        cache.sorted.push_back(&cache.slots[i]);
+    }
+    StableSortShort(cache.sorted.begin(), cache.sorted.end(), [](const CanvasLayer* a, const CanvasLayer* b) {
+        return a->canvas->SortingOrder() < b->canvas->SortingOrder();
     });
-    return layers;
+    return cache.sorted;
 }
 
 void FitCanvases(Vector2Int windowSize) {
-    for (Canvas* canvas : Scene::FindAll<Canvas>()) {
-        canvas->Fit(windowSize);
+    for (size_t i = 0; i < Scene::RootCount(); ++i) {
+        if (Object& root = Scene::Root(i); !root.Destroyed()) {
+            Fit(root, windowSize);
+        }
     }
 }
 
@@ -108,13 +153,13 @@ RectTransform& Canvas::Rect() const {
 CanvasGroup::State CanvasGroup::Of(const Object& object) {
     State state;
     for (const Object* at = &object; at; at = at->Parent()) {
-        for (CanvasGroup* group : at->GetComponents<CanvasGroup>()) {
-            if (group->Enabled()) {
-                state.alpha *= group->alpha;
-                state.interactable = state.interactable && group->interactable;
-                state.blocksRaycasts = state.blocksRaycasts && group->blocksRaycasts;
+        at->ForEachComponent<CanvasGroup>([&](const CanvasGroup& group) {
+            if (group.Enabled()) {
+                state.alpha *= group.alpha;
+                state.interactable = state.interactable && group.interactable;
+                state.blocksRaycasts = state.blocksRaycasts && group.blocksRaycasts;
             }
-        }
+        });
     }
     return state;
 }

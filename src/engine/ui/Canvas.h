@@ -73,8 +73,9 @@ struct CanvasLayer {
     std::vector<std::pair<size_t, World::UIParticleSystem*>> particles;
 };
 
-/// Every active canvas layer of the scene, bottom first: by sorting order, equal ones in scene order.
-std::vector<CanvasLayer> CanvasLayers();
+/// Every active canvas layer of the scene, bottom first: by sorting order, equal ones in scene order. The list and
+/// its layers are rebuilt in place by the next call, reusing their memory, so they hold until then.
+const std::vector<const CanvasLayer*>& CanvasLayers();
 /// Sizes every overlay root canvas to the window.
 void FitCanvases(Vector2Int windowSize);
 

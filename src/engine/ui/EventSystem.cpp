@@ -148,6 +148,27 @@ void Move(Tracking& tracking) {
     }
 }
 
+/// The topmost graphic of one layer at a window point.
+std::optional<EventSystem::Hit> RaycastLayer(const CanvasLayer& layer, Vector2 windowPoint) {
+    const auto point = CanvasPoint(*layer.root, windowPoint);
+    if (!point) {
+        return std::nullopt;
+    }
+    for (auto graphic = layer.graphics.rbegin(); graphic != layer.graphics.rend(); ++graphic) {
+        Graphic& candidate = **graphic;
+        if (!candidate.RaycastTarget() || !candidate.ActiveAndEnabled()) {
+            continue;
+        }
+        const CanvasGroup::State group = CanvasGroup::Of(candidate.GetObject());
+        if (!group.blocksRaycasts || !candidate.Contains(ToLocal(candidate.Rect(), *layer.root, *point)) ||
+            !InsideMasks(candidate, *layer.root, *point)) {
+            continue;
+        }
+        return EventSystem::Hit{&candidate, layer.root, *point, group.interactable};
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<Vector2> PointerData::LocalPoint(const RectTransform& rect, Vector2 windowPoint) const {
@@ -179,26 +200,16 @@ void EventSystem::SetWorldCamera(std::optional<Matrix> viewProjection) {
 }
 
 std::optional<EventSystem::Hit> EventSystem::Raycast(Vector2 windowPoint) {
-    auto layers = CanvasLayers();
+    const auto& layers = CanvasLayers();
     // Overlays lie over the 3D scene, so world canvases take hits only after every overlay.
-    std::stable_partition(layers.begin(), layers.end(),
-                          [](const CanvasLayer& layer) { return layer.root->GetMode() == Canvas::Mode::World; });
-    for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
-        const auto point = CanvasPoint(*layer->root, windowPoint);
-        if (!point) {
-            continue;
-        }
-        for (auto graphic = layer->graphics.rbegin(); graphic != layer->graphics.rend(); ++graphic) {
-            Graphic& candidate = **graphic;
-            if (!candidate.RaycastTarget() || !candidate.ActiveAndEnabled()) {
+    for (const Canvas::Mode mode : {Canvas::Mode::Overlay, Canvas::Mode::World}) {
+        for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
+            if ((*layer)->root->GetMode() != mode) {
                 continue;
             }
-            const CanvasGroup::State group = CanvasGroup::Of(candidate.GetObject());
-            if (!group.blocksRaycasts || !candidate.Contains(ToLocal(candidate.Rect(), *layer->root, *point)) ||
-                !InsideMasks(candidate, *layer->root, *point)) {
-                continue;
+            if (auto hit = RaycastLayer(**layer, windowPoint)) {
+                return hit;
             }
-            return Hit{&candidate, layer->root, *point, group.interactable};
         }
     }
     return std::nullopt;

@@ -51,10 +51,14 @@ std::optional<Rect> ClipOf(const Graphic& graphic, const Canvas& root, float hei
 
 const VisualEffect* EffectOf(const Graphic& graphic, const Canvas& root) {
     for (const Object* at = &graphic.GetObject(); at; at = at->Parent()) {
-        for (const VisualEffect* effect : at->GetComponents<VisualEffect>()) {
-            if (effect->Enabled()) {
-                return effect;
+        const VisualEffect* found = nullptr;
+        at->ForEachComponent<VisualEffect>([&](const VisualEffect& effect) {
+            if (!found && effect.Enabled()) {
+                found = &effect;
             }
+        });
+        if (found) {
+            return found;
         }
         if (at == &root.GetObject()) {
             break;
@@ -198,7 +202,8 @@ void Draw(Render::Renderer& renderer, Vector2Int size) {
     FitCanvases(size);
     RebuildLayouts();
     std::optional<Vector2> begun;
-    for (CanvasLayer& layer : CanvasLayers()) {
+    for (const CanvasLayer* drawn : CanvasLayers()) {
+        const CanvasLayer& layer = *drawn;
         if (layer.root->GetMode() != Canvas::Mode::Overlay) {
             continue;
         }

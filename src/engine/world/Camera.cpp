@@ -1,5 +1,6 @@
 #include "engine/world/Camera.h"
 
+#include "engine/core/Sort.h"
 #include "engine/scene/Transform.h"
 #include "engine/world/Registry.h"
 
@@ -27,8 +28,7 @@ std::vector<Camera*>& Sorted() {
 void Resort() {
     auto& sorted = Sorted();
     sorted = Registry<Camera>::All();
-    std::stable_sort(sorted.begin(), sorted.end(),
-                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    StableSortShort(sorted.begin(), sorted.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "engine/world/SpriteRenderer.h"
 #include "engine/world/TextureCache.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace Engine::World {
@@ -81,16 +82,16 @@ void InstallWorld() {
 
 void DrawWorld(Render::Renderer& renderer, Vector2Int windowSize) {
     Camera::SetWindowSize(windowSize);
-    std::vector<const Camera*> cameras;
-    for (const Camera* camera : Camera::Drawing()) {
-        if (camera->targetSize == Vector2Int{0, 0}) {
-            cameras.push_back(camera);
-        }
-    }
-    renderer.Begin(windowSize, cameras.empty() ? NO_CAMERA : cameras.front()->clearColor);
+    // Cameras with a target size draw only into pictures.
+    const auto onScreen = [](const Camera* camera) { return camera->targetSize == Vector2Int{0, 0}; };
+    const std::vector<Camera*>& cameras = Camera::Drawing();
+    const auto first = std::find_if(cameras.begin(), cameras.end(), onScreen);
+    renderer.Begin(windowSize, first == cameras.end() ? NO_CAMERA : (*first)->clearColor);
     const Render::Lighting lighting = Light::Current();
     for (const Camera* camera : cameras) {
-        DrawCamera(renderer, *camera, lighting, windowSize);
+        if (onScreen(camera)) {
+            DrawCamera(renderer, *camera, lighting, windowSize);
+        }
     }
 }
 

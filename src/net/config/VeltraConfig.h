@@ -92,6 +92,10 @@ template <class T>
     requires std::derived_from<T, VeltraConfig> && std::default_initializable<T> && Engine::Json::Detail::Described<T>
 std::shared_ptr<const T> VeltraConfig::Instance() {
     const std::shared_ptr<const VConfigRepo::Snapshot> snapshot = VConfigRepo::Current();
+    // Most calls find the record built from this reply. A plain read takes no key lock, and so no memory.
+    if (const std::optional<Built> cached = Cache().TryGetValue(typeid(T)); cached && cached->source == snapshot) {
+        return std::static_pointer_cast<const T>(cached->record);
+    }
     const Built built = Cache().Compute(typeid(T), [&](bool present, const Built& current) {
         // A record built from an older reply, by a reader that raced a fetch, is rebuilt rather than kept.
         if (present && current.source == snapshot) {

@@ -370,6 +370,13 @@ void UserDataManager::UpdateDataToServer() {
 }
 
 void UserDataManager::SendCompressed() {
+    {
+        // Most frames find nothing, and even an empty deque takes memory.
+        std::lock_guard lock(outbox->mutex);
+        if (outbox->ready.empty()) {
+            return;
+        }
+    }
     std::deque<std::string> ready;
     {
         std::lock_guard lock(outbox->mutex);
