@@ -294,7 +294,8 @@ void Driver::OpenLevel(const std::function<void()>& load) {
     } else {
         throw Failure("there is no loading curtain to open the level with");
     }
-    WaitForLevel();
+    // A stored level can end as soon as it is back: one left after the clear that reached its target is won at once.
+    WaitForLevel(LevelEnd::Ends);
 }
 
 void Driver::CloseLevelEnd() {
@@ -308,15 +309,18 @@ void Driver::CloseLevelEnd() {
     Step();
 }
 
-void Driver::WaitForLevel() {
+void Driver::WaitForLevel(LevelEnd end) {
     // A won level keeps its input blocked: nothing more can be placed on it.
-    if (won) {
+    if (won && end == LevelEnd::Fails) {
         throw Failure("the level is won");
     }
     const int limit = static_cast<int>(UNTIL_LIMIT_SECONDS / FRAME_SECONDS);
     for (int frame = 0; frame < limit; ++frame) {
         const auto* manager = Runtime::LevelManager::Instance();
         if (levelStarted && manager && manager->GetBoardEntity() && Inspect::InputFree()) {
+            return;
+        }
+        if (end == LevelEnd::Ends && (won || lost)) {
             return;
         }
         Step();

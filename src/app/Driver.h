@@ -51,7 +51,10 @@ private:
     void OpenLevel(const std::function<void()>& load);
     /// Lets the popup that ends a level come up, then closes it.
     void CloseLevelEnd();
-    void WaitForLevel();
+    /// What waiting for a level's input makes of the level ending: a failure (a move is to be made on it), or the
+    /// end of the wait (it has just been opened).
+    enum class LevelEnd { Fails, Ends };
+    void WaitForLevel(LevelEnd end = LevelEnd::Fails);
     void Place(int box, int tile);
     /// Where a board tile is in window pixels.
     Engine::Vector2 TileScreen(int tile) const;
