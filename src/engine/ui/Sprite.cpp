@@ -12,6 +12,17 @@ std::unordered_map<std::string, std::shared_ptr<Sprite>>& Cache() {
     return cache;
 }
 
+/// The pages that the smaller sprites share, and how many times they have been emptied, counted from 1.
+struct SharedAtlas {
+    Render::ImageAtlas atlas;
+    uint64_t filling = 1;
+};
+
+SharedAtlas& Shared() {
+    static SharedAtlas shared;
+    return shared;
+}
+
 }  // namespace
 
 namespace {
@@ -45,15 +56,28 @@ void Sprite::ReleaseTextures() {
     for (auto& [key, sprite] : Cache()) {
         sprite->texture = {};
     }
+    Shared().atlas.Clear();
+    ++Shared().filling;
 }
 
 Sprite::Sprite(Render::Image image) : image(std::move(image)), size(this->image.Size()) {}
 
-const Render::Texture& Sprite::Texture() {
+SpriteTexture Sprite::Texture() {
+    SharedAtlas& shared = Shared();
+    if (packedInto != shared.filling) {
+        packedInto = shared.filling;
+        packed.reset();
+        if (size.x <= LARGEST_PACKED && size.y <= LARGEST_PACKED) {
+            packed = shared.atlas.Add(image);
+        }
+    }
+    if (packed) {
+        return {shared.atlas.Page(packed->page), shared.atlas.Uv(*packed)};
+    }
     if (!texture.Valid()) {
         texture = Render::Texture(image);
     }
-    return texture;
+    return {texture};
 }
 
 Json::value JsonWrite(const SpriteField& field, Json::Writer& /*writer*/) {
