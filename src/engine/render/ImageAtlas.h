@@ -27,7 +27,7 @@ public:
     };
 
     /// `pageSize` must be a multiple of `HEIGHT_STEP` and `padding` a power of two that divides it.
-    explicit ImageAtlas(Vector2Int pageSize = {2048, 2048}, int padding = 16);
+    explicit ImageAtlas(Vector2Int pageSize = {1024, 1024}, int padding = 16);
 
     /// Copies `image` onto a page, or gives none when it does not fit on one. Needs the context current.
     std::optional<Entry> Add(const Image& image);

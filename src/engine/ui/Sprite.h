@@ -7,6 +7,7 @@
 #include "engine/ui/Layout.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,7 +22,8 @@ struct SpriteTexture {
 };
 
 /// A picture that images draw: a PNG asset found by key, read once and shared by every image that names it. Its
-/// pixels go to the GPU on first draw, so layouts and geometry work without a context.
+/// pixels go to the GPU on first draw, so layouts and geometry work without a context; a sprite read from a file
+/// then lets go of its own copy, and reads the file again should the textures be released.
 ///
 /// Sprites up to `LARGEST_PACKED` pixels on a side share atlas pages, so that images of different sprites drawn in a
 /// row share one draw call; larger ones, such as full-screen backgrounds, keep a texture of their own.
@@ -32,7 +34,7 @@ public:
     /// Drops every GPU texture (they come back on the next draw); call it before the context goes.
     static void ReleaseTextures();
 
-    static constexpr int LARGEST_PACKED = 1024;
+    static constexpr int LARGEST_PACKED = 512;
 
     explicit Sprite(Render::Image image);
 
@@ -45,7 +47,10 @@ public:
     SpriteTexture Texture();
 
 private:
+    /// Empty while the pixels are only on the GPU.
     Render::Image image;
+    /// The file it was read from, if any.
+    std::filesystem::path source;
     Render::Texture texture;
     /// Where it lies in the shared atlas, and which filling of the atlas that was: the atlas is emptied when the
     /// textures are released.
