@@ -124,8 +124,9 @@ uniform vec4 uBounds;
 out vec4 fragColor;
 void main() {
     vec4 color = vec4(vColor.rgb * vColor.a, vColor.a);
-    // Sampled before any branch, where the derivatives that choose its mipmap are defined.
-    vec4 picture = texture(uTexture, vUv);
+    // Sampled before any branch, where the derivatives that choose its mipmap are defined. Text and plain colour
+    // read one texel at the corner, which costs least.
+    vec4 picture = texture(uTexture, vKind < 0.5 ? vUv : vec2(0.0));
     if (vKind > 0.5 && vKind < 1.5) {
         vec2 coverage = textureLod(uGlyphs, vUv, 0.0).rg;
         vec4 face = color * coverage.r;
