@@ -124,9 +124,8 @@ uniform vec4 uBounds;
 out vec4 fragColor;
 void main() {
     vec4 color = vec4(vColor.rgb * vColor.a, vColor.a);
-    // Sampled before any branch, where the derivatives that choose its mipmap are defined. Text and plain colour
-    // read one texel at the corner, which costs least.
-    vec4 picture = texture(uTexture, vKind < 0.5 ? vUv : vec2(0.0));
+    // Sampled before any branch, where the derivatives that choose its mipmap are defined.
+    vec4 picture = texture(uTexture, vUv);
     if (vKind > 0.5 && vKind < 1.5) {
         vec2 coverage = textureLod(uGlyphs, vUv, 0.0).rg;
         vec4 face = color * coverage.r;
@@ -583,7 +582,8 @@ struct Renderer::State {
         for (const Vertex2D& vertex : vertices) {
             CanvasVertex& stored = canvasVertexData.emplace_back();
             stored.position = vertex.position;
-            stored.uv = vertex.uv;
+            // Plain colour reads one texel of whatever picture the batch samples, which costs least.
+            stored.uv = kind == VertexKind::Plain ? Vector2{0, 0} : vertex.uv;
             ToBytes(vertex.color, stored.color);
             ToBytes(brush.outline, stored.outline);
             stored.kind = kind;
