@@ -91,13 +91,16 @@ layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec4 aOutline;
+layout(location = 4) in float aKind;
 uniform mat4 uCanvas;
 out vec2 vUv;
 out vec4 vColor;
 out vec4 vOutline;
 out vec2 vCanvas;
+out float vKind;
 void main() {
     vUv = aUv;
+    vKind = aKind;
     vColor = aColor;
     vOutline = aOutline;
     vCanvas = aPosition;
@@ -111,7 +114,9 @@ in vec2 vUv;
 in vec4 vColor;
 in vec4 vOutline;
 in vec2 vCanvas;
+in float vKind;
 uniform sampler2D uTexture;
+uniform sampler2D uGlyphs;
 uniform int uEffect;
 uniform vec4 uTint;
 uniform float uShine;
@@ -119,14 +124,16 @@ uniform vec4 uBounds;
 out vec4 fragColor;
 void main() {
     vec4 color = vec4(vColor.rgb * vColor.a, vColor.a);
-    if (uEffect == 4) {
-        vec2 coverage = texture(uTexture, vUv).rg;
+    // Sampled before any branch, where the derivatives that choose its mipmap are defined.
+    vec4 picture = texture(uTexture, vUv);
+    if (vKind > 0.5 && vKind < 1.5) {
+        vec2 coverage = textureLod(uGlyphs, vUv, 0.0).rg;
         vec4 face = color * coverage.r;
         vec4 outline = vec4(vOutline.rgb * vOutline.a, vOutline.a) * vColor.a * coverage.g;
         fragColor = face + outline * (1.0 - face.a);
         return;
     }
-    vec4 texel = texture(uTexture, vUv) * color;
+    vec4 texel = (vKind < 0.5 ? picture : vec4(1.0)) * color;
     if (uEffect == 1) {
         texel.rgb = vec3(dot(texel.rgb, vec3(0.299, 0.587, 0.114)));
     } else if (uEffect == 2) {
@@ -224,12 +231,23 @@ struct Instance {
     size_t order;
 };
 
+/// What a 2D vertex is part of, which the canvas shader reads per vertex so that one call can draw all three.
+enum class VertexKind : uint8_t {
+    /// Sampled from the batch's picture.
+    Picture,
+    /// Glyph coverage from the batch's glyph page.
+    Text,
+    /// The vertex colour alone.
+    Plain,
+};
+
 /// The outline colour travels with the vertices, so that labels of different outlines still share one call.
 struct CanvasVertex {
     Vector2 position;
     Vector2 uv;
     uint8_t color[4];
     uint8_t outline[4];
+    VertexKind kind;
 };
 
 void ToBytes(Color color, uint8_t (&bytes)[4]) {
@@ -239,16 +257,49 @@ void ToBytes(Color color, uint8_t (&bytes)[4]) {
     }
 }
 
-/// Whether two brushes draw alike but for the outline, which is per vertex.
-bool SameCall(const Brush& a, const Brush& b) {
-    return a.texture == b.texture && a.effect == b.effect && a.tint == b.tint && a.shine == b.shine && a.clip == b.clip;
-}
-
+/// Draws in a row that one call can take. Text is drawn from its own texture unit and ignores the effect, so it
+/// joins pictures and plain colours; those share the effect, and pictures the texture. A shine spans the bounds of
+/// what it is drawn over, so it takes a call of its own.
 struct CanvasBatch {
-    Brush brush;
+    /// The pictures' texture, and the glyph page; either may be unset while nothing in the batch needs it.
+    Texture picture;
+    Texture glyphs;
+    /// Whether a picture or plain colour has set the effect, its tint and its shine.
+    bool painted = false;
+    Effect effect = Effect::None;
+    Color tint = TRANSPARENT;
+    float shine = 0;
+    std::optional<Rect> clip;
     size_t firstIndex = 0;
     size_t indexCount = 0;
     Rect bounds{Vector2{std::numeric_limits<float>::max()}, Vector2{std::numeric_limits<float>::lowest()}};
+
+    bool Takes(const Brush& brush) const {
+        if (brush.clip != clip || brush.effect == Effect::Shine || (painted && effect == Effect::Shine)) {
+            return false;
+        }
+        if (brush.effect == Effect::Text) {
+            return !glyphs.Valid() || glyphs == brush.texture;
+        }
+        if (painted && (brush.effect != effect || brush.tint != tint || brush.shine != shine)) {
+            return false;
+        }
+        return !brush.texture.Valid() || !picture.Valid() || picture == brush.texture;
+    }
+
+    void Add(const Brush& brush) {
+        if (brush.effect == Effect::Text) {
+            glyphs = brush.texture;
+            return;
+        }
+        painted = true;
+        effect = brush.effect;
+        tint = brush.tint;
+        shine = brush.shine;
+        if (brush.texture.Valid()) {
+            picture = brush.texture;
+        }
+    }
 };
 
 /// A blurred disc, dark in the middle and fading to nothing at the rim.
@@ -346,6 +397,9 @@ struct Renderer::State {
         glEnableVertexAttribArray(3);
         glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(CanvasVertex),
                               reinterpret_cast<void*>(offsetof(CanvasVertex, outline)));
+        glEnableVertexAttribArray(4);
+        glVertexAttribPointer(4, 1, GL_UNSIGNED_BYTE, GL_FALSE, sizeof(CanvasVertex),
+                              reinterpret_cast<void*>(offsetof(CanvasVertex, kind)));
         glBindVertexArray(0);
     }
     State(const State&) = delete;
@@ -476,7 +530,7 @@ struct Renderer::State {
         glUniform1f(program["uRim"], material.rim);
         glUniform1f(program["uHighlight"], material.highlight);
         glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, (material.texture.Valid() ? material.texture : white).Name());
+        (material.texture.Valid() ? material.texture : white).Bind();
         if (material.transparent) {
             glEnable(GL_BLEND);
             glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -516,18 +570,23 @@ struct Renderer::State {
         if (pass != Pass::Canvas) {
             throw std::logic_error("2D drawing needs BeginCanvas first");
         }
-        bool merges = !batches.empty() && SameCall(batches.back().brush, brush) && brush.effect != Effect::Shine;
-        if (!merges) {
-            batches.push_back({brush, canvasIndexData.size()});
+        if (batches.empty() || !batches.back().Takes(brush)) {
+            batches.push_back({.clip = brush.clip, .firstIndex = canvasIndexData.size()});
         }
         CanvasBatch& batch = batches.back();
+        batch.Add(brush);
+        const VertexKind kind = brush.effect == Effect::Text ? VertexKind::Text
+                                : brush.texture.Valid()      ? VertexKind::Picture
+                                                             : VertexKind::Plain;
         auto base = static_cast<uint32_t>(canvasVertexData.size());
         for (const Vertex2D& vertex : vertices) {
             CanvasVertex& stored = canvasVertexData.emplace_back();
             stored.position = vertex.position;
-            stored.uv = vertex.uv;
+            // Plain colour reads one texel of whatever picture the batch samples, which costs least.
+            stored.uv = kind == VertexKind::Plain ? Vector2{0, 0} : vertex.uv;
             ToBytes(vertex.color, stored.color);
             ToBytes(brush.outline, stored.outline);
+            stored.kind = kind;
             batch.bounds.min = glm::min(batch.bounds.min, vertex.position);
             batch.bounds.max = glm::max(batch.bounds.max, vertex.position);
         }
@@ -558,14 +617,13 @@ struct Renderer::State {
         Matrix projection = glm::orthoLH_NO(0.0f, canvasSize.x, canvasSize.y, 0.0f, -1.0f, 1.0f);
         glUniformMatrix4fv(program["uCanvas"], 1, GL_FALSE, glm::value_ptr(projection));
         glUniform1i(program["uTexture"], 0);
-        glActiveTexture(GL_TEXTURE0);
+        glUniform1i(program["uGlyphs"], 1);
         glEnable(GL_BLEND);
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         Vector2 scale = Vector2(targetSize) / canvasSize;
         for (const CanvasBatch& batch : batches) {
-            const Brush& brush = batch.brush;
-            if (brush.clip) {
-                Rect clip = *brush.clip;
+            if (batch.clip) {
+                Rect clip = *batch.clip;
                 auto left = static_cast<GLint>(std::lround(clip.min.x * scale.x));
                 auto right = static_cast<GLint>(std::lround(clip.max.x * scale.x));
                 auto top = static_cast<GLint>(std::lround(clip.min.y * scale.y));
@@ -575,10 +633,13 @@ struct Renderer::State {
             } else {
                 glDisable(GL_SCISSOR_TEST);
             }
-            glBindTexture(GL_TEXTURE_2D, (brush.texture.Valid() ? brush.texture : white).Name());
-            glUniform1i(program["uEffect"], static_cast<int>(brush.effect));
-            glUniform4f(program["uTint"], brush.tint.r, brush.tint.g, brush.tint.b, brush.tint.a);
-            glUniform1f(program["uShine"], brush.shine);
+            glActiveTexture(GL_TEXTURE1);
+            (batch.glyphs.Valid() ? batch.glyphs : white).Bind();
+            glActiveTexture(GL_TEXTURE0);
+            (batch.picture.Valid() ? batch.picture : white).Bind();
+            glUniform1i(program["uEffect"], static_cast<int>(batch.effect));
+            glUniform4f(program["uTint"], batch.tint.r, batch.tint.g, batch.tint.b, batch.tint.a);
+            glUniform1f(program["uShine"], batch.shine);
             Vector2 size = batch.bounds.Size();
             glUniform4f(program["uBounds"], batch.bounds.min.x, batch.bounds.min.y, size.x, size.y);
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,

@@ -21,8 +21,10 @@
 ///     renderer.End();
 ///
 /// Each scene pass starts with a clear depth buffer. Within it, opaque meshes are drawn nearest first, one call per
-/// (mesh, material), then the shadows, then transparent meshes farthest first. Canvas draws keep their order; draws
-/// in a row with brushes that differ at most in their outline share one call.
+/// (mesh, material), then the shadows, then transparent meshes farthest first. Canvas draws keep their order, and
+/// draws in a row share one call while they agree on the clip, on the effect (text aside, which has none) and on
+/// their textures: text may fall between pictures of one texture, and untextured colour between either. A shine
+/// takes a call of its own.
 namespace Engine::Render {
 
 struct Camera {

@@ -5,6 +5,7 @@
 #include <SDL_image.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace Engine::Render {
@@ -148,6 +149,7 @@ struct Texture::Gpu {
     GLuint name = 0;
     Vector2Int size;
     TextureOptions options;
+    bool staleMipmaps = false;
 
     Gpu() = default;
     Gpu(const Gpu&) = delete;
@@ -179,7 +181,8 @@ Texture::Texture(Vector2Int size, std::span<const uint8_t> pixels, TextureOption
 }
 
 Texture::Texture(const Image& image, TextureOptions options)
-    : Texture(image.Size(), image.Bytes(), {TextureFormat::Rgba, options.mipmaps, options.repeat}) {}
+    : Texture(image.Size(), image.Bytes(),
+              {TextureFormat::Rgba, options.mipmaps, options.repeat, options.deepestMipmap}) {}
 
 Texture Texture::Load(const std::filesystem::path& path, TextureOptions options) {
     return Texture(Image::Load(path), options);
@@ -198,6 +201,7 @@ Texture Texture::Adopt(uint32_t name, Vector2Int size, TextureOptions options) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, options.mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     if (options.mipmaps) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, std::max(options.deepestMipmap, 0));
         glGenerateMipmap(GL_TEXTURE_2D);
     }
     return texture;
@@ -219,8 +223,35 @@ void Texture::Update(Vector2Int origin, Vector2Int size, std::span<const uint8_t
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, origin.x, origin.y, size.x, size.y, PixelFormat(options.format), GL_UNSIGNED_BYTE,
                     pixels.data());
-    if (options.mipmaps) {
+    gpu->staleMipmaps = options.mipmaps;
+}
+
+Texture Texture::Enlarged(Vector2Int size) const {
+    const Vector2Int old = Size();
+    if (size.x < old.x || size.y < old.y) {
+        throw std::invalid_argument("an enlarged texture cannot be smaller");
+    }
+    Texture larger(size, {}, gpu->options);
+    // The old pixels are read through a framebuffer of their own; whatever the caller was drawing to stays bound.
+    GLint reading = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, gpu->name, 0);
+    glBindTexture(GL_TEXTURE_2D, larger.gpu->name);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, old.x, old.y);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(reading));
+    glDeleteFramebuffers(1, &framebuffer);
+    larger.gpu->staleMipmaps = gpu->options.mipmaps;
+    return larger;
+}
+
+void Texture::Bind() const {
+    glBindTexture(GL_TEXTURE_2D, gpu->name);
+    if (gpu->staleMipmaps) {
         glGenerateMipmap(GL_TEXTURE_2D);
+        gpu->staleMipmaps = false;
     }
 }
 

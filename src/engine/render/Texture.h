@@ -54,6 +54,9 @@ struct TextureOptions {
     /// Mipmaps keep art smooth when it is drawn smaller than it is; atlases updated piece by piece go without.
     bool mipmaps = true;
     bool repeat = false;
+    /// The smallest mipmap level that is made and sampled. An atlas stops where its padding no longer keeps
+    /// neighbours apart.
+    int deepestMipmap = 1000;
 };
 
 /// A texture on the GPU. Copies share it; it is freed with the last copy, which needs the context current.
@@ -67,8 +70,14 @@ public:
     /// Adopts a texture made elsewhere (a render target's); the handle deletes it.
     static Texture Adopt(uint32_t name, Vector2Int size, TextureOptions options);
 
-    /// Replaces a rectangle of pixels, in the texture's own format; mipmaps are remade when it has them.
+    /// Replaces a rectangle of pixels, in the texture's own format. Mipmaps, when it has them, are remade once when it
+    /// is next bound, so that many updates in a row cost one remake.
     void Update(Vector2Int origin, Vector2Int size, std::span<const uint8_t> pixels);
+    /// A new texture of `size` (no smaller than this one, with the same options) that holds this one's pixels at its
+    /// top left and is blank elsewhere. This one stays as it was.
+    Texture Enlarged(Vector2Int size) const;
+    /// Binds it to the active texture unit for drawing, remaking its mipmaps first when an update left them behind.
+    void Bind() const;
 
     bool Valid() const { return gpu != nullptr; }
     Vector2Int Size() const;

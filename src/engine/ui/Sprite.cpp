@@ -12,6 +12,17 @@ std::unordered_map<std::string, std::shared_ptr<Sprite>>& Cache() {
     return cache;
 }
 
+/// The pages that the smaller sprites share, and how many times they have been emptied, counted from 1.
+struct SharedAtlas {
+    Render::ImageAtlas atlas;
+    uint64_t filling = 1;
+};
+
+SharedAtlas& Shared() {
+    static SharedAtlas shared;
+    return shared;
+}
+
 }  // namespace
 
 namespace {
@@ -31,7 +42,9 @@ std::shared_ptr<Sprite> Sprite::Get(std::string_view key) {
     if (auto found = cache.find(normal); found != cache.end()) {
         return found->second;
     }
-    auto sprite = std::make_shared<Sprite>(Render::Image::Load(Assets::Require(key, Assets::Kind::Image)));
+    const std::filesystem::path source = Assets::Require(key, Assets::Kind::Image);
+    auto sprite = std::make_shared<Sprite>(Render::Image::Load(source));
+    sprite->source = source;
     if (const auto slice = Assets::Find(std::string(key) + ".slice", Assets::Kind::Data)) {
         sprite->borders = Json::FromText<SliceFile>(Assets::ReadText(*slice),
                                                     {.rejectUnknown = true, .source = slice->filename().string()})
@@ -45,15 +58,34 @@ void Sprite::ReleaseTextures() {
     for (auto& [key, sprite] : Cache()) {
         sprite->texture = {};
     }
+    Shared().atlas.Clear();
+    ++Shared().filling;
 }
 
 Sprite::Sprite(Render::Image image) : image(std::move(image)), size(this->image.Size()) {}
 
-const Render::Texture& Sprite::Texture() {
-    if (!texture.Valid()) {
-        texture = Render::Texture(image);
+SpriteTexture Sprite::Texture() {
+    SharedAtlas& shared = Shared();
+    if (packedInto != shared.filling) {
+        if (image.Empty() && !source.empty()) {
+            image = Render::Image::Load(source);
+        }
+        packedInto = shared.filling;
+        packed.reset();
+        if (size.x <= LARGEST_PACKED && size.y <= LARGEST_PACKED) {
+            packed = shared.atlas.Add(image);
+        }
+        if (!packed) {
+            texture = Render::Texture(image);
+        }
+        if (!source.empty()) {
+            image = {};
+        }
     }
-    return texture;
+    if (packed) {
+        return {shared.atlas.Page(packed->page), shared.atlas.Uv(*packed)};
+    }
+    return {texture};
 }
 
 Json::value JsonWrite(const SpriteField& field, Json::Writer& /*writer*/) {

@@ -2,17 +2,31 @@
 
 #include "engine/core/Math.h"
 #include "engine/records/Json.h"
+#include "engine/render/ImageAtlas.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Layout.h"
 
+#include <cstdint>
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace Engine::UI {
 
+/// Where a sprite's pixels are on the GPU: the texture and the sprite's rectangle in its texture coordinates.
+struct SpriteTexture {
+    Render::Texture texture;
+    Rect uv{{0, 0}, {1, 1}};
+};
+
 /// A picture that images draw: a PNG asset found by key, read once and shared by every image that names it. Its
-/// pixels go to the GPU on first draw, so layouts and geometry work without a context.
+/// pixels go to the GPU on first draw, so layouts and geometry work without a context; a sprite read from a file
+/// then lets go of its own copy, and reads the file again should the textures be released.
+///
+/// Sprites up to `LARGEST_PACKED` pixels on a side share atlas pages, so that images of different sprites drawn in a
+/// row share one draw call; larger ones, such as full-screen backgrounds, keep a texture of their own.
 class Sprite {
 public:
     /// The sprite for an asset key, read now when it is new. Throws naming the key when there is no such asset.
@@ -20,18 +34,28 @@ public:
     /// Drops every GPU texture (they come back on the next draw); call it before the context goes.
     static void ReleaseTextures();
 
+    static constexpr int LARGEST_PACKED = 512;
+
     explicit Sprite(Render::Image image);
 
     Vector2Int Size() const { return size; }
     /// The nine-slice borders in pixels that the picture's `NAME.slice.json` gives ({"border": {"left": ...}}), or
     /// none.
     const Edges& Borders() const { return borders; }
-    /// Needs the context current.
-    const Render::Texture& Texture();
+    /// Needs the context current. The texture and rectangle may change from one draw to the next (an atlas page
+    /// grows), so take them again at each draw.
+    SpriteTexture Texture();
 
 private:
+    /// Empty while the pixels are only on the GPU.
     Render::Image image;
+    /// The file it was read from, if any.
+    std::filesystem::path source;
     Render::Texture texture;
+    /// Where it lies in the shared atlas, and which filling of the atlas that was: the atlas is emptied when the
+    /// textures are released.
+    std::optional<Render::ImageAtlas::Entry> packed;
+    uint64_t packedInto = 0;
     Vector2Int size;
     Edges borders;
 };

@@ -86,8 +86,12 @@ void DrawGraphic(Render::Renderer& renderer, Graphic& graphic, const Canvas& roo
     for (const Piece& piece : pieces) {
         Render::Brush brush = piece.brush;
         const bool text = brush.effect == Render::Effect::Text;
+        // A piece's texture coordinates span its sprite, which may be one rectangle of an atlas page.
+        Rect uv{{0, 0}, {1, 1}};
         if (piece.sprite) {
-            brush.texture = piece.sprite->Texture();
+            const SpriteTexture drawn = piece.sprite->Texture();
+            brush.texture = drawn.texture;
+            uv = drawn.uv;
         } else if (piece.page >= 0) {
             brush.texture = Label::Atlas().PageTexture(piece.page);
         }
@@ -105,7 +109,7 @@ void DrawGraphic(Render::Renderer& renderer, Graphic& graphic, const Canvas& roo
             const Vector2 point = Vector2(toCanvas * Vector4(vertex.position, 0, 1));
             Color color = text && effect ? effect->Recolor(vertex.color) : vertex.color;
             color.a *= group.alpha;
-            vertices.push_back({{point.x, height - point.y}, vertex.uv, color});
+            vertices.push_back({{point.x, height - point.y}, uv.min + vertex.uv * uv.Size(), color});
         }
         renderer.DrawTriangles(brush, vertices, piece.indices);
     }

@@ -176,6 +176,71 @@ TEST_F(RendererTest, CanvasEffectsAndClipping) {
     EXPECT_TRUE(Near(shine.Pixel(4, 128), orange));
 }
 
+TEST_F(RendererTest, TextAndPlainColourShareACallWithPicturesOfOneTextureAndKeepTheirOrder) {
+    RenderTarget target(SIZE);
+    Renderer renderer;
+    const Texture picture(Image({4, 4}, RED), {.mipmaps = false});
+    const Texture other(Image({4, 4}, WHITE), {.mipmaps = false});
+    const std::vector<uint8_t> full(4 * 4 * 2, 255);
+    const Texture glyphs({4, 4}, full, {.format = TextureFormat::Coverage, .mipmaps = false});
+    const Color green = Color::Hex(0x5CD150);
+    const Color blue = Color::Hex(0x3E8BFF);
+
+    // Each one over the one before it, overlapping by half.
+    target.Bind();
+    renderer.Begin(SIZE, BACKGROUND);
+    renderer.BeginCanvas(Vector2(SIZE));
+    renderer.DrawQuads({.texture = picture}, Rectangle({{0, 0}, {128, 64}}, WHITE));
+    renderer.DrawQuads({.texture = glyphs, .effect = Effect::Text}, Rectangle({{64, 0}, {192, 64}}, green));
+    renderer.DrawQuads({}, Rectangle({{128, 0}, {256, 64}}, blue));
+    renderer.DrawQuads({.texture = picture}, Rectangle({{192, 0}, {256, 128}}, WHITE));
+    renderer.End();
+    EXPECT_EQ(renderer.LastFrame().drawCalls, 1);
+    const Image image = target.ReadPixels();
+    EXPECT_TRUE(Near(image.Pixel(32, 32), RED));
+    EXPECT_TRUE(Near(image.Pixel(96, 32), green));
+    EXPECT_TRUE(Near(image.Pixel(160, 32), blue));
+    EXPECT_TRUE(Near(image.Pixel(224, 32), RED));
+
+    struct Case {
+        std::string name;
+        Brush brush;
+        bool joins;
+    };
+    const Rect clip{{0, 0}, {128, 256}};
+    // Each after a red picture drawn plainly.
+    const std::vector<Case> cases{
+        {"another texture", {.texture = other}, false},
+        {"another effect", {.texture = picture, .effect = Effect::Grey}, false},
+        {"plain colour of another effect", {.effect = Effect::Grey}, false},
+        {"another clip", {.texture = picture, .clip = clip}, false},
+        {"a shine", {.texture = picture, .effect = Effect::Shine}, false},
+        {"another outline", {.texture = picture, .outline = WHITE}, true},
+        {"text with another outline", {.texture = glyphs, .effect = Effect::Text, .outline = WHITE}, true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        renderer.Begin(SIZE, BACKGROUND);
+        renderer.BeginCanvas(Vector2(SIZE));
+        renderer.DrawQuads({.texture = picture}, Rectangle({{0, 0}, {64, 64}}, WHITE));
+        renderer.DrawQuads(test.brush, Rectangle({{64, 0}, {128, 64}}, WHITE));
+        renderer.End();
+        EXPECT_EQ(renderer.LastFrame().drawCalls, test.joins ? 1 : 2);
+    }
+
+    // Text joins whatever effect the pictures around it have, but not a shine, which spans what it is drawn over.
+    renderer.Begin(SIZE, BACKGROUND);
+    renderer.BeginCanvas(Vector2(SIZE));
+    renderer.DrawQuads({.texture = picture, .effect = Effect::Grey}, Rectangle({{0, 0}, {64, 64}}, WHITE));
+    renderer.DrawQuads({.texture = glyphs, .effect = Effect::Text}, Rectangle({{64, 0}, {128, 64}}, green));
+    renderer.DrawQuads({.texture = picture, .effect = Effect::Grey}, Rectangle({{128, 0}, {192, 64}}, WHITE));
+    renderer.DrawQuads({.effect = Effect::Shine, .shine = 0.5f}, Rectangle({{0, 64}, {256, 128}}, WHITE));
+    renderer.DrawQuads({.texture = glyphs, .effect = Effect::Text}, Rectangle({{0, 128}, {64, 192}}, green));
+    renderer.End();
+    EXPECT_EQ(renderer.LastFrame().drawCalls, 3);
+    EXPECT_TRUE(Near(target.ReadPixels().Pixel(96, 32), green)) << "the text between grey pictures stays green";
+}
+
 TEST_F(RendererTest, StripsDrawEveryTriangle) {
     RenderTarget target(SIZE);
     Renderer renderer;

@@ -2,6 +2,7 @@
 #include "engine/render/HeadlessTest.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Effects.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/world/ParticleSystem.h"
@@ -153,18 +154,35 @@ TEST_F(DrawTest, UIParticlesDrawAtTheirPlaceAmongTheGraphics) {
     EXPECT_THAT(At(image, {640, 960}), Shows(GREEN)) << "and lies below the graphic after it";
 }
 
-TEST_F(DrawTest, EqualBrushesInARowShareADrawCall) {
+TEST_F(DrawTest, ImagesOfDifferentSpritesAndLabelsInARowShareADrawCall) {
     Canvas& canvas = UIFixture::MakeCanvas();
     for (int i = 0; i < 10; ++i) {
         RectTransform& rect =
             UIFixture::MakeRect(fmt::format("Tile{}", i), canvas.GetObject(), {100 + 80 * i, 500}, {60, 60});
-        rect.GetObject().AddComponent<Image>().SetSprite(i < 6 || i % 2 == 1 ? "white" : "panel");
+        rect.GetObject().AddComponent<Image>().SetSprite(i % 2 == 0 ? "white" : "panel");
+        if (i == 4) {
+            Label& label =
+                UIFixture::MakeRect("Caption", rect.GetObject(), {30, 30}, {60, 60}).GetObject().AddComponent<Label>();
+            label.SetText("7");
+        }
     }
+    RectTransform& locked = UIFixture::MakeRect("Locked", canvas.GetObject(), {500, 800}, {60, 60});
+    locked.GetObject().AddComponent<Image>().SetSprite("panel");
+    locked.GetObject().AddComponent<Grey>();
     Render::FrameStats stats;
     DrawFrame(&stats);
-    // Six white tiles, then panel, white, panel, white.
-    EXPECT_EQ(stats.drawCalls, 5);
-    EXPECT_EQ(stats.triangles, 20u);
+    // The tiles and the caption share the atlas page and the glyph page; the greyed tile needs a call of its own.
+    EXPECT_EQ(stats.drawCalls, 2);
+
+    // A sprite too large for the atlas has a texture of its own, and small ones share theirs.
+    Sprite large(Render::Image({Sprite::LARGEST_PACKED + 1, 4}, WHITE));
+    Sprite small(Render::Image({4, 4}, WHITE));
+    const SpriteTexture panel = Sprite::Get("panel")->Texture();
+    EXPECT_TRUE(small.Texture().texture == panel.texture);
+    EXPECT_FALSE(large.Texture().texture == panel.texture);
+    EXPECT_EQ(large.Texture().uv, (Rect{{0, 0}, {1, 1}}));
+    const Vector2 pageSize = Vector2(panel.texture.Size());
+    EXPECT_EQ(panel.uv.Size() * pageSize, Vector2(64, 32)) << "the panel's own pixels, without its padding";
 }
 
 }  // namespace
