@@ -111,9 +111,9 @@ def make(root):
 
 
 def played_design(the_plan, number, bank, neighbours, measured):
-    """The design the bot's results speak of, eased a step further when it never won it, or with its target moved
-    when it won too often or too rarely; the first design when no results fit. Gives the design and the results
-    that still describe it."""
+    """The design the bot's results speak of, eased a step further when it won it far too rarely for a lower target
+    to mend (two steps when never), or with its target moved when it won too often or too rarely; the first design
+    when no results fit. Gives the design and the results that still describe it."""
 
     def attempt(ease):
         level = generate.design(the_plan, number, bank, neighbours, random.Random(f"tavimo level {number}"), ease)
@@ -124,15 +124,18 @@ def played_design(the_plan, number, bank, neighbours, measured):
         level, design = attempt(ease)
         if not measured or measured[0] != design:
             continue
-        target, wins, tries = measured[1], measured[2], measured[3]
-        if wins == 0 and ease < MAX_EASE:
-            return attempt(min(MAX_EASE, ease + 2))[0], None
-        level.target = generate.retarget(the_plan, level, (target, wins, tries))
+        played = measured[1], measured[2], measured[3], measured[5]
+        if ease < MAX_EASE and generate.too_hard(the_plan, level, played):
+            eased, eased_design = attempt(min(MAX_EASE, ease + (2 if played[1] == 0 else 1)))
+            # A level at its fewest colours and gentlest stacks has no gentler form: its target moves instead.
+            if eased_design != design:
+                return eased, None
+        level.target = generate.retarget(the_plan, level, played)
         return level, measured
     return attempt(0)[0], None
 
 
-# A level the bot never wins loses two colours or stack tiers at a time, up to this many in all.
+# A level the bot never wins loses two colours or stack tiers at a time, one far too hard one, up to this many in all.
 MAX_EASE = 4
 
 
