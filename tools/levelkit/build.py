@@ -68,19 +68,24 @@ def make(root):
     the_plan = load_plan(root)
     bank = shapes.load(os.path.join(root, KIT, "shapes.txt"))
     bot = results.load(root)
-    handmade = {n: normalised(cells_of(level_path(root, n))) for n in sorted(the_plan.handmade)
+    # Hand-made and settled levels are read, never written: their boards are the neighbours of the levels beside.
+    kept = the_plan.handmade | the_plan.settled
+    handmade = {n: normalised(cells_of(level_path(root, n))) for n in sorted(kept)
                 if os.path.exists(level_path(root, n))}
-    missing = sorted(the_plan.handmade - set(handmade))
+    missing = sorted(kept - set(handmade))
     if missing:
-        print(f"make: the hand-made levels {', '.join(map(str, missing))} are missing")
+        print(f"make: the hand-made or settled levels {', '.join(map(str, missing))} are missing")
     by_shape = {s.name: s for s in bank}
     for s in bank:
         s.cells = normalised(s.cells)
 
     written, seen, previous, counts = 0, {}, None, {}
     for number in range(1, the_plan.last + 1):
-        if number in the_plan.handmade:
+        if number in kept:
             previous = handmade.get(number)
+            if number in the_plan.settled and previous:
+                with open(level_path(root, number), encoding="utf-8") as file:
+                    seen[design_of(json.load(file))] = number
             continue
         neighbours = [c for c in (previous, handmade.get(number + 1)) if c]
         level, measured = played_design(the_plan, number, bank, neighbours, bot.get(number))

@@ -30,9 +30,13 @@ MEASURED = {
     (37, 6, 6): 1162, (37, 7, 5): 1143, (37, 7, 6): 142, (37, 8, 3): 377, (37, 8, 5): 102,
 }
 MEASURED_SIZES = (19, 28, 37)
-# How much sooner the bot loses on the levels than on the plain boards measured: fitted to its games on levels 21
-# to 170 (the kinds' covers and locks, and the spread of four games a board, make up the difference).
-HAZARD = 4.0
+# How much sooner the bot loses on the levels than on the plain boards measured, and how much a thin board counts
+# for less than its tiles: the room is scaled by (neighbours / BROAD) ** THIN_POWER when a tile has fewer than
+# BROAD neighbours on average. Fitted to the bot's games on 333 levels from 11 to 1150, three games each: the
+# likelihood of what it won rose from e^-835 with the board's tiles alone (and a HAZARD of 4) to e^-603.
+HAZARD = 1.0
+BROAD = 4.5
+THIN_POWER = 4
 # Of the pieces placed, the share the target asks to clear: the rest stands on the board at the end.
 TARGET_SHARE = 0.7
 # Harder to lose per tile of room beyond the largest board measured, and easier below the smallest, on a log scale.
@@ -315,7 +319,7 @@ def design(plan, number, shapes, neighbour_cells, rng, ease=0):
     # Chains, boxes and coloured locks take the colours that every level of this stretch has.
     level.goals = place_kinds(level, rng, level.kinds, COLOURS[:fewest], round(moves * 6))
     blocked = sum(1 for k in level.board.kinds if k in COVERS or k in LOCKS or k in NEVER)
-    room = len(level.board.cells) - blocked
+    room = (len(level.board.cells) - blocked) * min(1.0, level.shape.neighbours() / BROAD) ** THIN_POWER
 
     # The colours and stacks whose measured chance comes closest to the rate wanted; fewer colours on a tie.
     best = None

@@ -14,6 +14,7 @@ class Plan:
     def __init__(self):
         self.last = 0
         self.handmade = set()
+        self.settled = set()
         self.repeat = (0, 0)
         self.colours = []  # (from level, fewest, most)
         self.sizes = []  # (from level, fewest tiles, most tiles)
@@ -106,6 +107,9 @@ def load(path):
                     (plan.last,) = map(int, args)
                 elif word == "handmade":
                     plan.handmade.update(map(int, args))
+                elif word == "settled":
+                    first, last = map(int, args)
+                    plan.settled.update(range(first, last + 1))
                 elif word == "repeat":
                     plan.repeat = tuple(map(int, args))
                 elif word == "colours":
