@@ -119,7 +119,8 @@ TEST_F(ServerReportsTest, AnswersWithTheLevelTextAndAPictureOfTheBoard) {
 TEST_F(ServerReportsTest, ThePictureShowsTheBoard) {
     MakeBuilder();
     auto& builder = *Engine::Scene::Find<Screenshot::TavimoScreenshotLevelController>();
-    Engine::Object& board = builder.CreatePrefab(LevelText(2));
+    // Level 8 is drawn by hand and fills its middle, so the picture's middle is a tile whatever the other levels are.
+    Engine::Object& board = builder.CreatePrefab(LevelText(8));
     Engine::Object& holder = Engine::Scene::Create("Camera");
     holder.GetTransform().SetPosition(VeltraLevelController::CAMERA_POSITION);
     holder.GetTransform().SetEulerAngles({VeltraLevelController::CAMERA_PITCH_DEGREES, 0, 0});

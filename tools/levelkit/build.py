@@ -68,19 +68,24 @@ def make(root):
     the_plan = load_plan(root)
     bank = shapes.load(os.path.join(root, KIT, "shapes.txt"))
     bot = results.load(root)
-    handmade = {n: normalised(cells_of(level_path(root, n))) for n in sorted(the_plan.handmade)
+    # Hand-made and settled levels are read, never written: their boards are the neighbours of the levels beside.
+    kept = the_plan.handmade | the_plan.settled
+    handmade = {n: normalised(cells_of(level_path(root, n))) for n in sorted(kept)
                 if os.path.exists(level_path(root, n))}
-    missing = sorted(the_plan.handmade - set(handmade))
+    missing = sorted(kept - set(handmade))
     if missing:
-        print(f"make: the hand-made levels {', '.join(map(str, missing))} are missing")
+        print(f"make: the hand-made or settled levels {', '.join(map(str, missing))} are missing")
     by_shape = {s.name: s for s in bank}
     for s in bank:
         s.cells = normalised(s.cells)
 
     written, seen, previous, counts = 0, {}, None, {}
     for number in range(1, the_plan.last + 1):
-        if number in the_plan.handmade:
+        if number in kept:
             previous = handmade.get(number)
+            if number in the_plan.settled and previous:
+                with open(level_path(root, number), encoding="utf-8") as file:
+                    seen[design_of(json.load(file))] = number
             continue
         neighbours = [c for c in (previous, handmade.get(number + 1)) if c]
         level, measured = played_design(the_plan, number, bank, neighbours, bot.get(number))
@@ -111,9 +116,9 @@ def make(root):
 
 
 def played_design(the_plan, number, bank, neighbours, measured):
-    """The design the bot's results speak of, eased a step further when it never won it, or with its target moved
-    when it won too often or too rarely; the first design when no results fit. Gives the design and the results
-    that still describe it."""
+    """The design the bot's results speak of, eased a step further when it won it far too rarely for a lower target
+    to mend (two steps when never), or with its target moved when it won too often or too rarely; the first design
+    when no results fit. Gives the design and the results that still describe it."""
 
     def attempt(ease):
         level = generate.design(the_plan, number, bank, neighbours, random.Random(f"tavimo level {number}"), ease)
@@ -124,15 +129,18 @@ def played_design(the_plan, number, bank, neighbours, measured):
         level, design = attempt(ease)
         if not measured or measured[0] != design:
             continue
-        target, wins, tries = measured[1], measured[2], measured[3]
-        if wins == 0 and ease < MAX_EASE:
-            return attempt(min(MAX_EASE, ease + 2))[0], None
-        level.target = generate.retarget(the_plan, level, (target, wins, tries))
+        played = measured[1], measured[2], measured[3], measured[5]
+        if ease < MAX_EASE and generate.too_hard(the_plan, level, played):
+            eased, eased_design = attempt(min(MAX_EASE, ease + (2 if played[1] == 0 else 1)))
+            # A level at its fewest colours and gentlest stacks has no gentler form: its target moves instead.
+            if eased_design != design:
+                return eased, None
+        level.target = generate.retarget(the_plan, level, played)
         return level, measured
     return attempt(0)[0], None
 
 
-# A level the bot never wins loses two colours or stack tiers at a time, up to this many in all.
+# A level the bot never wins loses two colours or stack tiers at a time, one far too hard one, up to this many in all.
 MAX_EASE = 4
 
 

@@ -30,9 +30,13 @@ MEASURED = {
     (37, 6, 6): 1162, (37, 7, 5): 1143, (37, 7, 6): 142, (37, 8, 3): 377, (37, 8, 5): 102,
 }
 MEASURED_SIZES = (19, 28, 37)
-# How much sooner the bot loses on the levels than on the plain boards measured: fitted to its games on levels 21
-# to 170 (the kinds' covers and locks, and the spread of four games a board, make up the difference).
-HAZARD = 4.0
+# How much sooner the bot loses on the levels than on the plain boards measured, and how much a thin board counts
+# for less than its tiles: the room is scaled by (neighbours / BROAD) ** THIN_POWER when a tile has fewer than
+# BROAD neighbours on average. Fitted to the bot's games on 333 levels from 11 to 1150, three games each: the
+# likelihood of what it won rose from e^-835 with the board's tiles alone (and a HAZARD of 4) to e^-603.
+HAZARD = 1.0
+BROAD = 4.5
+THIN_POWER = 4
 # Of the pieces placed, the share the target asks to clear: the rest stands on the board at the end.
 TARGET_SHARE = 0.7
 # Harder to lose per tile of room beyond the largest board measured, and easier below the smallest, on a log scale.
@@ -296,7 +300,7 @@ def design(plan, number, shapes, neighbour_cells, rng, ease=0):
     if intro:
         difficulty = min(difficulty, 0.05)
     level.difficulty = difficulty = max(0.0, min(1.0, difficulty))
-    level.rate = rate = plan.win_rate(difficulty)
+    level.rate = rate = plan.wanted_rate(number, difficulty)
     low, high = plan.move_range(number)
     level.moves = moves = rng.uniform(low, high)
 
@@ -306,7 +310,8 @@ def design(plan, number, shapes, neighbour_cells, rng, ease=0):
     smallest, largest = plan.size_range(number)
     if intro:
         smallest = max(smallest, (smallest + largest) // 2)
-    fitting = [s for s in shapes if smallest <= len(s) <= largest and s.cells not in neighbour_cells]
+    fitting = [s for s in shapes
+               if smallest <= len(s) <= largest and s.cells not in neighbour_cells and plan.allows(number, s)]
     level.shape = rng.choice(fitting)
     level.board = levelfile.Board(level.shape.cells)
 
@@ -314,7 +319,7 @@ def design(plan, number, shapes, neighbour_cells, rng, ease=0):
     # Chains, boxes and coloured locks take the colours that every level of this stretch has.
     level.goals = place_kinds(level, rng, level.kinds, COLOURS[:fewest], round(moves * 6))
     blocked = sum(1 for k in level.board.kinds if k in COVERS or k in LOCKS or k in NEVER)
-    room = len(level.board.cells) - blocked
+    room = (len(level.board.cells) - blocked) * min(1.0, level.shape.neighbours() / BROAD) ** THIN_POWER
 
     # The colours and stacks whose measured chance comes closest to the rate wanted; fewer colours on a tie.
     best = None
@@ -348,16 +353,39 @@ def clamp_target(plan, level, target):
 
 
 def retarget(plan, level, measured):
-    """Moves the target by what the bot's results say, when they are well off the rate wanted. `measured`: the
-    target played and the games won of those played. Keeps the played target when the results are close enough,
-    so that making the levels again after a run changes nothing."""
-    old_target, wins, tries = measured
+    """Moves the target by what the bot's results say, when they are well off the rate wanted or the wins too long.
+    `measured`: the target played, the games won of those played and the mean moves of a win. Keeps the played
+    target when the results are close enough, so that making the levels again after a run changes nothing."""
+    old_target, wins, tries, mean_moves = measured
     won = wins / tries
-    if wins > 0 and abs(won - level.rate) <= 0.2 and (level.rate < 0.9 or won >= 0.85):
+    # Wins that take a tenth longer than the plan's most moves need a smaller target, whatever the rate; a larger
+    # one may take them up to the most, and no further. Within a tenth of the most, the target stays.
+    _, most = plan.move_range(level.number)
+    longest = most / mean_moves if mean_moves > 0 else 2.5
+    if 1 / 1.1 <= longest <= 1.1:
+        longest = 1.0
+    if longest >= 1 and wins > 0 and abs(won - level.rate) <= 0.2 and (level.rate < 0.9 or won >= 0.9):
         return old_target
-    # The chance to survive falls off as a power of the target: keep the measured fall, aim at the rate.
+    factor = target_factor(level, wins, tries) if abs(won - level.rate) > 0.2 or won < 0.9 <= level.rate else 1.0
+    return clamp_target(plan, level, old_target * max(0.4, min(2.5, factor, longest)))
+
+
+def target_factor(level, wins, tries):
+    """The chance to survive falls off as a power of the target: keep the measured fall, aim at the rate."""
     won = min(max(wins, 0.5), tries - 0.5) / tries
-    return clamp_target(plan, level, old_target * max(0.4, min(2.5, math.log(level.rate) / math.log(won))))
+    return math.log(level.rate) / math.log(won)
+
+
+def too_hard(plan, level, measured):
+    """Whether the bot's results ask for a gentler level than a lower target can give: never won, or won far too
+    rarely at a target that the plan's fewest moves keep from falling as far as needed."""
+    old_target, wins, tries = measured[:3]
+    if wins == 0:
+        return True
+    if wins / tries >= level.rate - 0.2:
+        return False
+    wanted = old_target * target_factor(level, wins, tries)
+    return clamp_target(plan, level, wanted) > wanted * 1.25
 
 
 def finish(level):

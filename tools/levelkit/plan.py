@@ -14,6 +14,7 @@ class Plan:
     def __init__(self):
         self.last = 0
         self.handmade = set()
+        self.settled = set()
         self.repeat = (0, 0)
         self.colours = []  # (from level, fewest, most)
         self.sizes = []  # (from level, fewest tiles, most tiles)
@@ -21,6 +22,8 @@ class Plan:
         self.curve = []  # (level, difficulty)
         self.wave = []
         self.rates = []  # (difficulty, wanted win rate)
+        self.least_rates = []  # (up to level, least win rate wanted)
+        self.thin = (0, 0.0)  # (from level, fewest neighbours a tile has on average before it)
         self.moves = []  # (level, fewest, most)
         self.rewards = {}  # level: gift text
         self.reward_every = []  # (first, step, last, gift text)
@@ -51,6 +54,18 @@ class Plan:
 
     def win_rate(self, difficulty):
         return self._linear(self.rates, difficulty)
+
+    def least_rate(self, level):
+        """The lowest win rate wanted at a level, whatever its difficulty: 0 where the plan sets none."""
+        return max((rate for last, rate in self.least_rates if level <= last), default=0.0)
+
+    def wanted_rate(self, level, difficulty):
+        return max(self.win_rate(difficulty), self.least_rate(level))
+
+    def allows(self, level, shape):
+        """Whether a board may be used at a level: thin boards come late."""
+        first, neighbours = self.thin
+        return level >= first or shape.neighbours() >= neighbours
 
     def colour_range(self, level):
         return self._step(self.colours, level)
@@ -92,6 +107,9 @@ def load(path):
                     (plan.last,) = map(int, args)
                 elif word == "handmade":
                     plan.handmade.update(map(int, args))
+                elif word == "settled":
+                    first, last = map(int, args)
+                    plan.settled.update(range(first, last + 1))
                 elif word == "repeat":
                     plan.repeat = tuple(map(int, args))
                 elif word == "colours":
@@ -111,6 +129,10 @@ def load(path):
                     plan.wave = [float(a) for a in args]
                 elif word == "rate":
                     plan.rates.append((float(args[0]), float(args[1])))
+                elif word == "least-rate":
+                    plan.least_rates.append((int(args[0]), float(args[1])))
+                elif word == "thin":
+                    plan.thin = (int(args[0]), float(args[1]))
                 elif word == "reward":
                     plan.rewards[int(args[0])] = " ".join(args[1:])
                 elif word == "reward-every":

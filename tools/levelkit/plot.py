@@ -32,7 +32,7 @@ def curve(the_plan, played, path):
     wanted = []
     for n in levels:
         difficulty = max(0.0, min(1.0, the_plan.base_difficulty(n) + the_plan.wave_offset(n)))
-        wanted.append(f"{x(n):.1f},{y(the_plan.win_rate(difficulty)):.1f}")
+        wanted.append(f"{x(n):.1f},{y(the_plan.wanted_rate(n, difficulty)):.1f}")
     out.append(f'<polyline points="{" ".join(wanted)}" fill="none" stroke="#F5515F" stroke-width="1.5"/>')
     hundreds = {}
     for n in levels:

@@ -33,6 +33,11 @@ class Shape:
     def __len__(self):
         return len(self.cells)
 
+    def neighbours(self):
+        """How many neighbours a tile of the board has on average: thin boards merge and clear less often."""
+        cells = set(self.cells)
+        return sum(sum(1 for c in hexgrid.ring(cell) if c in cells) for cell in self.cells) / len(self.cells)
+
 
 def parse_art(name, lines, where):
     marks = []
