@@ -43,6 +43,7 @@ private:
     void Step(int frames = 1);
     void Wait(float seconds);
     void Until(const std::string& name);
+    void UntilText(const std::string& text);
     void Tap(float x, float y);
     void Drag(float fromX, float fromY, float toX, float toY);
     void Print(const std::string& json);

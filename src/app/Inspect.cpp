@@ -4,6 +4,7 @@
 #include "board/level/LevelManager.h"
 #include "engine/records/Types.h"
 #include "engine/scene/Scene.h"
+#include "engine/tweens/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -200,6 +201,15 @@ bool InputFree() {
     }
     if (const auto* blocker = Runtime::UI::BlockUIInGame::Instance();
         blocker && blocker->GetObject().ActiveInHierarchy()) {
+        return false;
+    }
+    // Rewards on their way to the counters cover the whole screen until they land.
+    if (const auto* blocker = Runtime::UI::BlockUI::Instance(); blocker && blocker->GetObject().ActiveInHierarchy()) {
+        return false;
+    }
+    // The camera tilts to and from a booster's view under a layer that takes every tap.
+    if (const auto* camera = Engine::World::Camera::Main();
+        camera && Engine::Tweens::IsTweening(camera->GetTransform())) {
         return false;
     }
     // A board that is settling takes stacks, but a player waits for it.
