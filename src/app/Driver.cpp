@@ -359,6 +359,17 @@ void Driver::WaitUntilSettled() {
     }
 }
 
+void Driver::WaitForCamera() {
+    // A finger aims at a tile once the board holds still.
+    const int limit = static_cast<int>(UNTIL_LIMIT_SECONDS / FRAME_SECONDS);
+    for (int frame = 0; frame < limit && Inspect::CameraMoving(); ++frame) {
+        Step();
+    }
+    if (Inspect::CameraMoving()) {
+        throw Failure(fmt::format("the camera was still moving after {} s", UNTIL_LIMIT_SECONDS));
+    }
+}
+
 Engine::Vector2 Driver::TileScreen(int tile) const {
     const Bot::View view = Bot::Look();
     if (tile < 0 || tile >= static_cast<int>(view.tiles.size())) {
@@ -719,10 +730,12 @@ void Driver::Execute(const std::vector<std::string>& words) {
         Place(static_cast<int>(Number(words[1])), static_cast<int>(Number(words[2])));
     } else if (command == "tap-tile") {
         Require(words, 2, "tap-tile TILE");
+        WaitForCamera();
         const Engine::Vector2 at = TileScreen(static_cast<int>(Number(words[1])));
         Tap(at.x, at.y);
     } else if (command == "drag-tile") {
         Require(words, 3, "drag-tile FROM TO");
+        WaitForCamera();
         const Engine::Vector2 from = TileScreen(static_cast<int>(Number(words[1])));
         const Engine::Vector2 to = TileScreen(static_cast<int>(Number(words[2])));
         Drag(from.x, from.y, to.x, to.y);

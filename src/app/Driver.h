@@ -56,6 +56,7 @@ private:
     void Place(int box, int tile);
     /// Where a board tile is in window pixels.
     Engine::Vector2 TileScreen(int tile) const;
+    void WaitForCamera();
     void WaitUntilSettled();
     /// The level in progress in its saved form, without its play time, which follows the wall clock.
     std::string SavedBoard();

@@ -192,6 +192,11 @@ std::vector<std::string> Buttons() {
     return buttons;
 }
 
+bool CameraMoving() {
+    const auto* camera = Engine::World::Camera::Main();
+    return camera && Engine::Tweens::IsTweening(camera->GetTransform());
+}
+
 bool InputFree() {
     if (!Engine::UI::EventSystem::Enabled()) {
         return false;
@@ -208,8 +213,7 @@ bool InputFree() {
         return false;
     }
     // The camera tilts to and from a booster's view under a layer that takes every tap.
-    if (const auto* camera = Engine::World::Camera::Main();
-        camera && Engine::Tweens::IsTweening(camera->GetTransform())) {
+    if (CameraMoving()) {
         return false;
     }
     // A board that is settling takes stacks, but a player waits for it.
