@@ -34,6 +34,7 @@
 #include <deque>
 #include <fstream>
 #include <iostream>
+#include <set>
 #include <sstream>
 
 namespace Tavimo {
@@ -211,9 +212,9 @@ void Driver::Command(const std::string& line) {
         // The JSON may hold blanks.
         Execute({words[0], words[1], Rest(Rest(command))});
     } else {
-        Execute(words.front() == "type" || words.front() == "expect" || words.front() == "expect-no"
-                    ? std::vector<std::string>{words.front(), Rest(command)}
-                    : words);
+        // These take the rest of the line as one text.
+        static const std::set<std::string> TEXT_COMMANDS = {"type", "expect", "expect-no", "until-text"};
+        Execute(TEXT_COMMANDS.contains(words.front()) ? std::vector<std::string>{words.front(), Rest(command)} : words);
     }
     if (!caught.empty()) {
         throw Failure(fmt::format("the game caught an exception: {}", caught.front()));
@@ -254,6 +255,19 @@ void Driver::Until(const std::string& name) {
         Step();
     }
     throw Failure(fmt::format("\"{}\" was not shown with input free within {} s", name, UNTIL_LIMIT_SECONDS));
+}
+
+void Driver::UntilText(const std::string& text) {
+    // A whole label, so that "Level 2" is not found in "Level 25".
+    const int limit = static_cast<int>(UNTIL_LIMIT_SECONDS / FRAME_SECONDS);
+    for (int frame = 0; frame < limit; ++frame) {
+        const auto texts = Inspect::Texts();
+        if (std::find(texts.begin(), texts.end(), text) != texts.end() && Inspect::InputFree()) {
+            return;
+        }
+        Step();
+    }
+    throw Failure(fmt::format("no label read \"{}\" with input free within {} s", text, UNTIL_LIMIT_SECONDS));
 }
 
 void Driver::Tap(float x, float y) {
@@ -346,6 +360,17 @@ void Driver::WaitUntilSettled() {
     }
     if (quiet < QUIET_FRAMES) {
         throw Failure(fmt::format("the board did not settle within {} s", UNTIL_LIMIT_SECONDS));
+    }
+}
+
+void Driver::WaitForCamera() {
+    // A finger aims at a tile once the board holds still.
+    const int limit = static_cast<int>(UNTIL_LIMIT_SECONDS / FRAME_SECONDS);
+    for (int frame = 0; frame < limit && Inspect::CameraMoving(); ++frame) {
+        Step();
+    }
+    if (Inspect::CameraMoving()) {
+        throw Failure(fmt::format("the camera was still moving after {} s", UNTIL_LIMIT_SECONDS));
     }
 }
 
@@ -615,6 +640,11 @@ void Driver::Execute(const std::vector<std::string>& words) {
     } else if (command == "until") {
         Require(words, 2, "until NAME");
         Until(words[1]);
+    } else if (command == "until-text") {
+        if (words[1].empty()) {
+            throw Failure("usage: until-text TEXT");
+        }
+        UntilText(words[1]);
     } else if (command == "tap" && words.size() == 3) {
         Tap(Number(words[1]), Number(words[2]));
     } else if (command == "tap") {
@@ -704,10 +734,12 @@ void Driver::Execute(const std::vector<std::string>& words) {
         Place(static_cast<int>(Number(words[1])), static_cast<int>(Number(words[2])));
     } else if (command == "tap-tile") {
         Require(words, 2, "tap-tile TILE");
+        WaitForCamera();
         const Engine::Vector2 at = TileScreen(static_cast<int>(Number(words[1])));
         Tap(at.x, at.y);
     } else if (command == "drag-tile") {
         Require(words, 3, "drag-tile FROM TO");
+        WaitForCamera();
         const Engine::Vector2 from = TileScreen(static_cast<int>(Number(words[1])));
         const Engine::Vector2 to = TileScreen(static_cast<int>(Number(words[2])));
         Drag(from.x, from.y, to.x, to.y);

@@ -43,6 +43,7 @@ private:
     void Step(int frames = 1);
     void Wait(float seconds);
     void Until(const std::string& name);
+    void UntilText(const std::string& text);
     void Tap(float x, float y);
     void Drag(float fromX, float fromY, float toX, float toY);
     void Print(const std::string& json);
@@ -58,6 +59,7 @@ private:
     void Place(int box, int tile);
     /// Where a board tile is in window pixels.
     Engine::Vector2 TileScreen(int tile) const;
+    void WaitForCamera();
     void WaitUntilSettled();
     /// The level in progress in its saved form, without its play time, which follows the wall clock.
     std::string SavedBoard();

@@ -4,6 +4,7 @@
 #include "board/level/LevelManager.h"
 #include "engine/records/Types.h"
 #include "engine/scene/Scene.h"
+#include "engine/tweens/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -191,6 +192,11 @@ std::vector<std::string> Buttons() {
     return buttons;
 }
 
+bool CameraMoving() {
+    const auto* camera = Engine::World::Camera::Main();
+    return camera && Engine::Tweens::IsTweening(camera->GetTransform());
+}
+
 bool InputFree() {
     if (!Engine::UI::EventSystem::Enabled()) {
         return false;
@@ -200,6 +206,14 @@ bool InputFree() {
     }
     if (const auto* blocker = Runtime::UI::BlockUIInGame::Instance();
         blocker && blocker->GetObject().ActiveInHierarchy()) {
+        return false;
+    }
+    // Rewards on their way to the counters cover the whole screen until they land.
+    if (const auto* blocker = Runtime::UI::BlockUI::Instance(); blocker && blocker->GetObject().ActiveInHierarchy()) {
+        return false;
+    }
+    // The camera tilts to and from a booster's view under a layer that takes every tap.
+    if (CameraMoving()) {
         return false;
     }
     // A board that is settling takes stacks, but a player waits for it.

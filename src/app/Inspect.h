@@ -31,6 +31,8 @@ std::vector<std::string> PopUps();
 void ClosePopUps();
 /// Every shown, interactable button's object name.
 std::vector<std::string> Buttons();
+/// True while the camera moves, as it tilts to and from a booster's view.
+bool CameraMoving();
 /// False while something (a popup's animation, a board that is settling) holds input back.
 bool InputFree();
 
