@@ -7,8 +7,10 @@
 #include "engine/world/Camera.h"
 #include "framework/popups/PopUp.h"
 #include "framework/services/Service.h"
+#include "home/helpers/UnlockRainbowPopup.h"
 #include "net/data/Database.h"
 #include "platform/Preferences.h"
+#include "session/winlose/WinLoseManager.h"
 #include "tiles/boosters/DestroyAllStackInTile.h"
 #include "tiles/boosters/PowerUpLevel.h"
 #include "tiles/boosters/PowerUpManager.h"
@@ -291,6 +293,39 @@ TEST_F(BoosterTest, EachUnlockPopupOpensOnceAndGrantsNothing) {
     EXPECT_EQ(shown, (std::vector<std::string>{"HAMMER", "SWAP", "REFRESH", "none"}));
     EXPECT_EQ(Database::HammerAmount(), 2);
     EXPECT_EQ(Database::SwapAmount(), 2);
+}
+
+TEST_F(BoosterTest, TheRainbowStreakStartsAtItsFirstLevelAndOnlyAnEarnedRainbowIsAnnounced) {
+    // A new player who has won every level from 16 on: the wins below the rainbow's first level earn nothing.
+    for (const char* seen : {"HammerHasShown", "SwapTileHasShown", "RefreshHasShown", "TUT_RAINBOW_POWER_UP"}) {
+        Platform::Preferences::Shared().SetInt(seen, 1);
+    }
+    LevelManager& manager = *LevelManager::Instance();
+    auto& rainbow = Button<RainbowBoosterPowerUp>();
+    const auto* count = rainbow.GetObject().Find("Content/Progress/Count")->GetComponent<Engine::UI::Label>();
+    std::vector<std::string> starts;
+    constexpr int LAST = 26;
+    for (int level = 16; level <= LAST; ++level) {
+        Database::SetLevel(level);
+        manager.LoadLevel(level);
+        bool announced = false;
+        for (int frame = 0; frame < 300; ++frame) {
+            Frames(1);
+            const auto* popup = Brackwell::Runtime::PopUp::GetDefault<UnlockRainbowPopup>();
+            announced = announced || (popup && popup->GetObject().ActiveSelf());
+        }
+        if (level >= 21) {
+            starts.push_back(std::to_string(level) + " " + count->GetText() + (announced ? " announced" : ""));
+        } else {
+            EXPECT_FALSE(announced) << level;
+        }
+        if (level < LAST) {
+            WinLoseManager::OnWin();
+        }
+    }
+    EXPECT_EQ(starts, (std::vector<std::string>{"21 0/5", "22 1/5", "23 2/5", "24 3/5", "25 4/5", "26 5/5 announced"}));
+    EXPECT_EQ(rainbow.GetState(), RainbowBoosterPowerUp::State::Unlock);
+    EXPECT_EQ(Database::RainbowAmount(), 1);
 }
 
 TEST_F(BoosterTest, TheHammerLevelTeachesOnTheRealBoardAfterItsPopup) {

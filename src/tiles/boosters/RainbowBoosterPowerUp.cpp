@@ -66,6 +66,11 @@ int RainbowBoosterPowerUp::MaxStreak() {
     return GameSettings::LoadDefault().maxWinStreakRainbow;
 }
 
+bool RainbowBoosterPowerUp::InPlay() const {
+    const LevelManager* level = LevelManager::Instance();
+    return level && level->CurrentLevelIndex() >= unlockLevel;
+}
+
 void RainbowBoosterPowerUp::ResetStreak() {
     Database::SetRainbowRewardedStreak(0);
     Database::SetRainbowAmount(0);
@@ -86,7 +91,11 @@ void RainbowBoosterPowerUp::OnEnable() {
             StartRoutine(ShowUnlock());
         }
     }));
-    subscriptions.push_back(WinLoseManager::OnWin.Subscribe(*this, [] {
+    subscriptions.push_back(WinLoseManager::OnWin.Subscribe(*this, [this] {
+        // The streak starts at the rainbow's first level: wins below it would reach level 21 with the stages spent.
+        if (!InPlay()) {
+            return;
+        }
         Database::SetRainbowAmount(0);
         Database::SetWinStreakRainbowPowerUp(Database::WinStreakRainbowPowerUp() + 1);
     }));
@@ -113,8 +122,7 @@ void RainbowBoosterPowerUp::OnDisable() {
 bool RainbowBoosterPowerUp::OnSignal(const LevelSignal&) {
     Database::SetTempRainbowAmount(0);
     Database::SetTempWinStreakRainbowPowerUp(0);
-    const LevelManager* level = LevelManager::Instance();
-    const bool shown = level && level->CurrentLevelIndex() >= unlockLevel;
+    const bool shown = InPlay();
     if (content) {
         content->SetActive(shown);
     }

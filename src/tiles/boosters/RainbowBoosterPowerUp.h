@@ -62,6 +62,8 @@ protected:
 
 private:
     static int MaxStreak();
+    /// The level in play is one of the rainbow's: the button shows and wins count in the streak.
+    bool InPlay() const;
     /// Shows the unlock popup, holds it, then flies its picture here as it closes.
     Engine::Routine ShowUnlock();
 
