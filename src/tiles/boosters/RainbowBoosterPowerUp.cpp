@@ -91,20 +91,27 @@ void RainbowBoosterPowerUp::OnEnable() {
             StartRoutine(ShowUnlock());
         }
     }));
+    // The streak starts at the rainbow's first level: below it wins and losses neither extend nor end it, or a
+    // player would reach level 21 with the stages spent.
     subscriptions.push_back(WinLoseManager::OnWin.Subscribe(*this, [this] {
-        // The streak starts at the rainbow's first level: wins below it would reach level 21 with the stages spent.
         if (!InPlay()) {
             return;
         }
         Database::SetRainbowAmount(0);
         Database::SetWinStreakRainbowPowerUp(Database::WinStreakRainbowPowerUp() + 1);
     }));
-    subscriptions.push_back(WinLoseManager::OnLose.Subscribe(*this, [] {
+    subscriptions.push_back(WinLoseManager::OnLose.Subscribe(*this, [this] {
+        if (!InPlay()) {
+            return;
+        }
         Database::SetTempRainbowAmount(Database::RainbowAmount());
         Database::SetTempWinStreakRainbowPowerUp(Database::WinStreakRainbowPowerUp());
         ResetStreak();
     }));
-    auto restore = [](bool) {
+    auto restore = [this](bool) {
+        if (!InPlay()) {
+            return;
+        }
         Database::SetRainbowAmount(Database::TempRainbowAmount());
         Database::SetWinStreakRainbowPowerUp(Database::TempWinStreakRainbowPowerUp());
     };
