@@ -359,7 +359,29 @@ void Driver::WaitUntilSettled() {
         Step();
     }
     if (quiet < QUIET_FRAMES) {
-        throw Failure(fmt::format("the board did not settle within {} s", UNTIL_LIMIT_SECONDS));
+        // What still holds the board, so that a hang names its cause.
+        const auto* manager = Runtime::LevelManager::Instance();
+        const auto* board = manager ? manager->GetBoardEntity() : nullptr;
+        std::vector<std::string> held;
+        if (manager && manager->IsLock()) {
+            held.emplace_back("the merge check runs");
+        }
+        if (Runtime::MoveBoundingBox::isMoving) {
+            held.emplace_back("a stack is moving");
+        }
+        for (size_t i = 0; board && i < board->TileEntities.size(); ++i) {
+            const auto& tile = board->TileEntities[i];
+            if (tile && tile->IsBlocking()) {
+                std::vector<std::string> keys;
+                for (const Runtime::PlacingBlockKey key : tile->PlacingBlocker.Blocks()) {
+                    const char* name = boost::describe::enum_to_string(key, nullptr);
+                    keys.emplace_back(name ? name : "?");
+                }
+                held.push_back(fmt::format("tile {} {} held by {}", i, tile->ToString(), fmt::join(keys, "+")));
+            }
+        }
+        throw Failure(
+            fmt::format("the board did not settle within {} s: {}", UNTIL_LIMIT_SECONDS, fmt::join(held, "; ")));
     }
 }
 
