@@ -1,11 +1,15 @@
 #include "board/BoardFixture.h"
 #include "board/level/LevelSource.h"
 #include "engine/assets/Assets.h"
+#include "engine/records/Types.h"
+#include "engine/world/Animation.h"
 #include "framework/services/Service.h"
 #include "platform/Preferences.h"
 #include "session/tutorial/BeginnerTutorial.h"
 #include "session/tutorial/LevelTutorial.h"
 #include "session/tutorial/TutorialProvider.h"
+
+#include <set>
 
 namespace Tavimo::Runtime::Tutorials {
 namespace {
@@ -86,6 +90,44 @@ TEST_F(TutorialsTest, KeysWaitForTheLevelAndAreRememberedOnlyWhenShown) {
     // Without a live provider keys are lost, and asked for again at the next level.
     Brackwell::Runtime::Service<ITutorialProvider>::Impl().QueueShowTutorial("TUT_GLASS_TILE");
     EXPECT_FALSE(prefs.HasKey("TUT_GLASS_TILE"));
+}
+
+// Every kind that asks for a first-time explanation has one: its entry builds its own icon in the popup and plays a
+// clip the popup knows. A key without an entry would be dropped without a word.
+TEST_F(TutorialsTest, EveryTileKindWithATutorialKeyHasItsExplanation) {
+    std::vector<std::string> keys;
+    for (const Engine::Types::Entry* entry : Engine::Types::All()) {
+        if (!entry->addComponent || entry->createObject) {
+            continue;
+        }
+        Engine::Object& holder = Engine::Scene::Create(entry->name, nullptr, false);
+        if (const auto* kind = dynamic_cast<const IRequireTutorial*>(&entry->addComponent(holder))) {
+            keys.push_back(kind->TutorialKey());
+        }
+        Engine::Scene::DestroyImmediate(holder);
+    }
+    ASSERT_NE(std::find(keys.begin(), keys.end(), "TUT_GLASS_TILE"), keys.end()) << "the kinds were not found";
+    auto* popUp = Engine::Templates::Instantiate(std::string_view(ObjectiveTutorialPopup::PATH))
+                      .GetComponent<ObjectiveTutorialPopup>();
+    ASSERT_NE(popUp, nullptr);
+    Engine::Object* icon = popUp->GetObject().Find("Body/Content/Icon");
+    ASSERT_NE(icon, nullptr);
+    auto* demo = icon->GetComponent<Engine::World::Animation>();
+    ASSERT_NE(demo, nullptr);
+    std::set<std::string> icons;
+    for (const std::string& key : keys) {
+        SCOPED_TRACE(key);
+        const TutorialConfig::Config* entry = TutorialConfig::LoadDefault().Get(key);
+        ASSERT_NE(entry, nullptr);
+        EXPECT_FALSE(entry->instruction.empty());
+        ASSERT_TRUE(Engine::Assets::Find(entry->iconPrefab, Engine::Assets::Kind::Template));
+        EXPECT_TRUE(icons.insert(entry->iconPrefab).second) << "another kind shows " << entry->iconPrefab;
+        popUp->Setup(entry->iconPrefab, entry->instruction, entry->overrideClip);
+        Frames(1);
+        ASSERT_EQ(icon->ChildCount(), 1u);
+        EXPECT_EQ(icon->Child(0).Name(), entry->iconPrefab);
+        EXPECT_TRUE(demo->Find(entry->overrideClip)) << entry->overrideClip;
+    }
 }
 
 }  // namespace
