@@ -4,6 +4,9 @@
 #include "board/spawner/SpawnerEntity.h"
 #include "engine/ui/Effects.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UI.h"
 #include "engine/world/Camera.h"
 #include "framework/popups/PopUp.h"
 #include "framework/services/Service.h"
@@ -326,6 +329,50 @@ TEST_F(BoosterTest, TheRainbowStreakStartsAtItsFirstLevelAndOnlyAnEarnedRainbowI
     EXPECT_EQ(starts, (std::vector<std::string>{"21 0/5", "22 1/5", "23 2/5", "24 3/5", "25 4/5", "26 5/5 announced"}));
     EXPECT_EQ(rainbow.GetState(), RainbowBoosterPowerUp::State::Unlock);
     EXPECT_EQ(Database::RainbowAmount(), 1);
+}
+
+TEST_F(BoosterTest, TheBarRowsItsShownButtonsEvenly) {
+    Engine::Object* found = PowerUpManager::Instance()->GetObject().Find("Bar/Row");
+    ASSERT_NE(found, nullptr);
+    Engine::Object& bar = *found;
+    // The buttons' left and right edges in the row, from the left; rainbow first once it is shown.
+    auto edges = [&bar] {
+        Engine::UI::RebuildNow(dynamic_cast<Engine::UI::RectTransform&>(bar.GetTransform()));
+        std::vector<std::pair<std::string, std::pair<float, float>>> row;
+        for (size_t i = 0; i < bar.ChildCount(); ++i) {
+            const Engine::Object& child = bar.Child(i);
+            const auto* rect = dynamic_cast<const Engine::UI::RectTransform*>(&child.GetTransform());
+            if (rect && child.ActiveInHierarchy()) {
+                const auto corners = rect->WorldCorners();
+                row.push_back({child.Name(), {corners[0].x, corners[2].x}});
+            }
+        }
+        std::sort(row.begin(), row.end(), [](const auto& a, const auto& b) { return a.second.first < b.second.first; });
+        return row;
+    };
+    auto expectEven = [](const auto& row, const std::vector<std::string>& names) {
+        std::vector<std::string> order;
+        for (const auto& [name, span] : row) {
+            order.push_back(name);
+        }
+        EXPECT_EQ(order, names);
+        for (size_t i = 1; i < row.size(); ++i) {
+            EXPECT_NEAR(row[i].second.first - row[i - 1].second.second, row[1].second.first - row[0].second.second,
+                        0.5f);
+            EXPECT_GT(row[i].second.first, row[i - 1].second.second) << row[i].first << " overlaps";
+        }
+    };
+    for (const auto& [width, height] : {std::pair{540, 960}, {1080, 2400}, {1280, 720}}) {
+        Engine::UI::SetWindowSize({width, height});
+        LevelManager& manager = *LevelManager::Instance();
+        manager.LoadLevel(12);
+        Frames(60);
+        expectEven(edges(), {"HammerBooster", "SwapBooster", "RefreshBooster", "UndoBooster"});
+        manager.LoadLevel(21);
+        Frames(60);
+        expectEven(edges(), {"RainbowBooster", "HammerBooster", "SwapBooster", "RefreshBooster", "UndoBooster"});
+    }
+    Engine::UI::SetWindowSize({1080, 1920});
 }
 
 TEST_F(BoosterTest, TheHammerLevelTeachesOnTheRealBoardAfterItsPopup) {

@@ -130,9 +130,8 @@ bool RainbowBoosterPowerUp::OnSignal(const LevelSignal&) {
     Database::SetTempRainbowAmount(0);
     Database::SetTempWinStreakRainbowPowerUp(0);
     const bool shown = InPlay();
-    if (content) {
-        content->SetActive(shown);
-    }
+    // Hidden, the button leaves its slot in the booster bar to the others; it still hears the level signals.
+    GetObject().SetActive(shown);
     if (!shown) {
         return true;
     }

@@ -72,7 +72,6 @@ private:
     Engine::Ref<Engine::UI::Image> progressFillImage;
     Engine::Ref<Engine::UI::Label> progressText;
     Engine::Ref<UI::UIEffectManager> uiEffectManager;
-    Engine::Ref<Engine::Object> content;
     int unlockLevel = 21;
     std::string tutorialKey = "TUT_RAINBOW_POWER_UP";
     bool shouldUnlock = false;
@@ -82,8 +81,8 @@ private:
     std::vector<Engine::Subscription> subscriptions;
 
     DESCRIBE(RainbowBoosterPowerUp, (),
-             (lockTransform, highlightFx, progressFillImage, progressText, uiEffectManager, content, unlockLevel,
-              tutorialKey, targetEffectTransform))
+             (lockTransform, highlightFx, progressFillImage, progressText, uiEffectManager, unlockLevel, tutorialKey,
+              targetEffectTransform))
 };
 
 /// The win popup's step of the streak just gained: the bar fills from before the win to after it.
