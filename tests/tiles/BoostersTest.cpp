@@ -456,6 +456,26 @@ TEST_F(BoosterTest, TheBoosterViewKeepsTheSpawnBoxesInSightAboveTheBar) {
     Engine::World::Camera::SetWindowSize({1080, 1920});
 }
 
+TEST_F(BoosterTest, TheRainbowPictureFliesOntoItsButtonAndIsGoneAsItLands) {
+    Platform::Preferences::Shared().SetInt("TUT_RAINBOW_POWER_UP", 1);
+    Database::SetLevel(21);
+    LevelManager::Instance()->LoadLevel(21);
+    Frames(120);
+    auto* popup = Brackwell::Runtime::PopUp::GetDefault<UnlockRainbowPopup>();
+    ASSERT_TRUE(popup);
+    popup->GetObject().SetActive(true);
+    Frames(1);
+    Engine::Sequence flight = popup->Move();
+    Frames(2);
+    EXPECT_NE(Engine::Scene::FindObject("UnlockRainbowIcon"), nullptr) << "the picture flies";
+    for (int frame = 0; frame < 120 && flight.IsActive(); ++frame) {
+        Frames(1);
+    }
+    ASSERT_FALSE(flight.IsActive());
+    Frames(1);
+    EXPECT_EQ(Engine::Scene::FindObject("UnlockRainbowIcon"), nullptr) << "the picture stays on the button";
+}
+
 TEST_F(BoosterTest, TheHammerLevelTeachesOnTheRealBoardAfterItsPopup) {
     Database::SetLevel(3);
     auto level = LoadLevelAssetFromAddressable::LoadBuiltIn(3);
