@@ -63,6 +63,21 @@ std::string Model() {
     return product.empty() ? Uname().machine : product;
 }
 
+std::string PlatformName() {
+    // A phone's system is a Linux too, so it is asked first.
+#if defined(__ANDROID__)
+    return "android";
+#elif defined(__APPLE__)
+    return "macos";
+#elif defined(_WIN32)
+    return "windows";
+#elif defined(__linux__)
+    return "linux";
+#else
+    return "desktop";
+#endif
+}
+
 std::string OsName() {
     return Uname().sysname;
 }

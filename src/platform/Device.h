@@ -10,6 +10,8 @@ namespace Platform::Device {
 std::string Model();
 /// From uname: "Linux" and the kernel's release.
 std::string OsName();
+/// The platform the game was built for, in lower case as its players name it: "linux" on this desktop.
+std::string PlatformName();
 std::string OsVersion();
 /// The language part of LANG in lowercase ("de_AT.UTF-8" gives "de"); "en" when it names none.
 std::string Language();

@@ -1,5 +1,7 @@
 #include "HomeFixture.h"
 #include "board/pieces/GameSetting.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UI.h"
 #include "framework/audio/IMusic.h"
 #include "framework/audio/ISound.h"
@@ -14,6 +16,7 @@
 #include "home/settings/NetworkConnectionChecker.h"
 #include "home/settings/UIHomeSetting.h"
 #include "home/settings/UIPaletteSettings.h"
+#include "net/BuildConstant.h"
 #include "platform/Preferences.h"
 #include "session/helpers/Toast.h"
 
@@ -131,6 +134,21 @@ TEST_F(ScreensTest, SwitchesAndThePaletteAreKept) {
     EXPECT_TRUE(settings.FindDeep("Palette1 Chosen")->ActiveSelf());
     EXPECT_FALSE(settings.FindDeep("Palette0 Chosen")->ActiveSelf());
     Brackwell::Runtime::Service<IGameSetting>::Impl().SetPaletteIndex(0);
+}
+
+TEST_F(ScreensTest, TheDeviceIdStaysReadableAndTheVersionNamesThisPlatform) {
+    Engine::Object& settings = Engine::Templates::Instantiate(std::string_view("UIHomeSetting"));
+    Frames(1);
+    // A real id is a GUID: it takes a line of its own rather than shrinking to fit one.
+    auto& id = Find<Engine::UI::Label>(settings, "DeviceIdText");
+    id.SetText("Device ID: 0c09a49f-f61b-4eb8-a2d0-b9ad8c3a274c");
+    const Engine::Rect text = id.TextBounds();
+    EXPECT_GE(id.ShownSize(), 24);
+    const Engine::Rect room = dynamic_cast<const Engine::UI::RectTransform&>(id.GetTransform()).GetRect();
+    EXPECT_LE(text.Size().y, room.Size().y + 0.5f);
+    EXPECT_LE(text.Size().x, room.Size().x + 0.5f);
+    EXPECT_EQ(Find<Engine::UI::Label>(settings, "Version").GetText(),
+              "linux-version:" + std::string(BuildConstant::APP_VERSION));
 }
 
 TEST_F(ScreensTest, SupportLinksWithoutAnAddressHideAndTheSubjectKeepsItsBlanks) {

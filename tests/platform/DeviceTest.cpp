@@ -40,6 +40,7 @@ TEST(Device, TheIdIsMadeOnceAndKeptInThePreferences) {
 
 TEST(Device, TheMachineIsDescribed) {
     EXPECT_EQ(Device::OsName(), "Linux");
+    EXPECT_EQ(Device::PlatformName(), "linux");
     EXPECT_FALSE(Device::OsVersion().empty());
     EXPECT_FALSE(Device::Model().empty());
 }

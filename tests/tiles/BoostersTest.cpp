@@ -8,11 +8,13 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UI.h"
 #include "engine/world/Camera.h"
+#include "engine/world/Collider.h"
 #include "framework/popups/PopUp.h"
 #include "framework/services/Service.h"
 #include "home/helpers/UnlockRainbowPopup.h"
 #include "net/data/Database.h"
 #include "platform/Preferences.h"
+#include "session/hud/ScreenPoint.h"
 #include "session/winlose/WinLoseManager.h"
 #include "tiles/boosters/DestroyAllStackInTile.h"
 #include "tiles/boosters/PowerUpLevel.h"
@@ -23,6 +25,11 @@
 #include "tiles/boosters/RainbowBoosterPowerUp.h"
 #include "tiles/boosters/SwapStackInBoundingBox.h"
 #include "tiles/boosters/SwapStackInTile.h"
+
+#include <fmt/format.h>
+
+#include <functional>
+#include <limits>
 
 namespace Tavimo::Runtime {
 namespace {
@@ -373,6 +380,100 @@ TEST_F(BoosterTest, TheBarRowsItsShownButtonsEvenly) {
         expectEven(edges(), {"RainbowBooster", "HammerBooster", "SwapBooster", "RefreshBooster", "UndoBooster"});
     }
     Engine::UI::SetWindowSize({1080, 1920});
+}
+
+TEST_F(BoosterTest, TheBoosterViewKeepsTheSpawnBoxesInSightAboveTheBar) {
+    // Level 101's board is one of the deepest, so its spawn boxes sit low on the screen.
+    Engine::Object& bar = *PowerUpManager::Instance()->GetObject().Find("Bar");
+    auto windowRect = [](const Engine::Object& object) {
+        return ScreenPoint::WindowRect(dynamic_cast<const Engine::UI::RectTransform&>(object.GetTransform()));
+    };
+    // The highest shown pixel of the bar: the count badges stand out of the buttons.
+    std::function<float(const Engine::Object&)> barTop = [&](const Engine::Object& object) {
+        float top = windowRect(object)->min.y;
+        for (size_t i = 0; i < object.ChildCount(); ++i) {
+            if (object.Child(i).ActiveSelf()) {
+                top = std::min(top, barTop(object.Child(i)));
+            }
+        }
+        return top;
+    };
+    // The lowest window pixel of any box's foot, and the highest of the board's tiles.
+    auto boxesBottom = [] {
+        float bottom = 0;
+        const auto* spawner = dynamic_cast<SpawnerEntity*>(LevelManager::Instance()->GetSpawnerEntity());
+        for (BoundingBox* box : spawner->Boxes()) {
+            const auto& hex = dynamic_cast<const Engine::World::HexCollider&>(*box->GetCollider());
+            const Engine::Vector3 foot = box->GetTransform().TransformPoint(hex.center);
+            for (int step = 0; step < 24; ++step) {
+                const float angle = glm::radians(15.0f * static_cast<float>(step));
+                const Engine::Vector3 edge = foot + hex.radius * Engine::Vector3(std::cos(angle), 0, std::sin(angle));
+                bottom = std::max(bottom, Engine::World::Camera::Main()->WorldToScreenPoint(edge).y);
+            }
+        }
+        return bottom;
+    };
+    auto boardTop = [](LevelManager& manager) {
+        float top = std::numeric_limits<float>::max();
+        const BoardEntity& board = *manager.GetBoardEntity();
+        for (int index = 0; index < board.Count(); ++index) {
+            top = std::min(top, Screen(*board[index]).y);
+        }
+        return top;
+    };
+    auto& hammer = Button<DestroyAllStackInTile>();
+    for (const auto& [width, height] : {std::pair{540, 960}, {1080, 2400}, {1280, 720}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        Engine::UI::SetWindowSize({width, height});
+        Engine::World::Camera::SetWindowSize({width, height});
+        LevelManager& manager = *LevelManager::Instance();
+        manager.LoadLevel(101);
+        Frames(120);
+        const float fitted = Engine::World::Camera::Main()->size;
+        ASSERT_FALSE(LevelManager::Instance()->GetSpawnerEntity()->ToColors().front().empty());
+        Tap(hammer);
+        Frames(60);
+        ASSERT_EQ(Current(), &hammer);
+        EXPECT_LT(boxesBottom(), barTop(bar));
+        EXPECT_GT(boardTop(manager), 0);
+        // A second tap leaves, and the view is the level's own again.
+        Tap(hammer);
+        Frames(60);
+        EXPECT_FLOAT_EQ(Engine::World::Camera::Main()->size, fitted);
+        // A window that changes shape in the booster view is framed again.
+        Tap(hammer);
+        Frames(60);
+        Engine::UI::SetWindowSize({height, width});
+        Engine::World::Camera::SetWindowSize({height, width});
+        Frames(5);
+        EXPECT_LT(boxesBottom(), barTop(bar)) << "after turning to " << height << "x" << width;
+        Engine::UI::SetWindowSize({width, height});
+        Engine::World::Camera::SetWindowSize({width, height});
+        Tap(hammer);
+        Frames(60);
+    }
+    Engine::UI::SetWindowSize({1080, 1920});
+    Engine::World::Camera::SetWindowSize({1080, 1920});
+}
+
+TEST_F(BoosterTest, TheRainbowPictureFliesOntoItsButtonAndIsGoneAsItLands) {
+    Platform::Preferences::Shared().SetInt("TUT_RAINBOW_POWER_UP", 1);
+    Database::SetLevel(21);
+    LevelManager::Instance()->LoadLevel(21);
+    Frames(120);
+    auto* popup = Brackwell::Runtime::PopUp::GetDefault<UnlockRainbowPopup>();
+    ASSERT_TRUE(popup);
+    popup->GetObject().SetActive(true);
+    Frames(1);
+    Engine::Sequence flight = popup->Move();
+    Frames(2);
+    EXPECT_NE(Engine::Scene::FindObject("UnlockRainbowIcon"), nullptr) << "the picture flies";
+    for (int frame = 0; frame < 120 && flight.IsActive(); ++frame) {
+        Frames(1);
+    }
+    ASSERT_FALSE(flight.IsActive());
+    Frames(1);
+    EXPECT_EQ(Engine::Scene::FindObject("UnlockRainbowIcon"), nullptr) << "the picture stays on the button";
 }
 
 TEST_F(BoosterTest, TheHammerLevelTeachesOnTheRealBoardAfterItsPopup) {

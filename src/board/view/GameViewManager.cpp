@@ -85,12 +85,21 @@ float GameViewManager::AspectFactor() const {
     return aspect > 0 && aspect < REFERENCE_ASPECT ? REFERENCE_ASPECT / aspect : 1;
 }
 
+float GameViewManager::FittedSize() const {
+    const Engine::Vector2 extent = Extent(angle);
+    return FitSize(defaultCameraSize, extent.x, extent.y, defaultWidth, defaultHeight) * AspectFactor();
+}
+
+void GameViewManager::SetZoom(float value) {
+    zoom = value;
+    Fit();
+}
+
 void GameViewManager::Fit() {
     if (!camera) {
         return;
     }
-    const Engine::Vector2 extent = Extent(angle);
-    camera->size = FitSize(defaultCameraSize, extent.x, extent.y, defaultWidth, defaultHeight) * AspectFactor();
+    camera->size = FittedSize() * zoom;
     fittedAspect = camera->Aspect();
 }
 

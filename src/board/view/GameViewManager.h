@@ -41,6 +41,12 @@ public:
     /// The blended board extent (width, depth) at an angle.
     Engine::Vector2 Extent(float angle) const;
 
+    /// The camera size that fits the board in the window as it is now, before any zoom.
+    float FittedSize() const;
+    /// How far the camera is zoomed out from the fit: 1 is the fit itself, 1.2 shows a fifth more.
+    float Zoom() const { return zoom; }
+    void SetZoom(float value);
+
     /// The settling of a turn; a new press finishes it.
     Engine::Tween rotateBack;
 
@@ -64,6 +70,7 @@ private:
     std::array<MapBounds, NUM_ANGLE + 1> boundsByRotation{};
     float angle = 0;
     float fittedAspect = 0;
+    float zoom = 1;
 
     DESCRIBE(GameViewManager, (), (defaultWidth, defaultHeight, minDistance, distanceOffset, camera, defaultCameraSize))
 };

@@ -48,8 +48,9 @@ Engine::Sequence UnlockRainbowPopup::Move() {
         if (landing) {
             Tavimo::Runtime::Presenter::RewardEffector::EffectHelper::BlinkImpactEffect(*landing, 1);
         }
+        // The flying picture is a plain image with no trail to wait for: once on the button it has arrived.
         if (flying) {
-            Engine::Scene::Destroy(*flying, ICON_LINGER_SECONDS);
+            Engine::Scene::Destroy(*flying);
         }
     });
     sequence.Play();

@@ -9,13 +9,12 @@
 #include <string>
 
 /// "Rainbow unlocked!": the booster's picture with a padlock that springs open. Its `Move` flies the picture onto the
-/// rainbow booster's button as the popup closes.
+/// rainbow booster's button as the popup closes, where it gives way to the button's flash as it lands.
 class UnlockRainbowPopup : public Engine::Component, public Brackwell::Runtime::IPopUp {
 public:
     static constexpr const char* PATH = "Assets/Tavimo/Prefabs/UI/UnlockRainbowPopup.prefab";
     static constexpr float ICON_END_SCALE = 0.4f;
     static constexpr float ICON_SCALE_SECONDS = 0.2f;
-    static constexpr float ICON_LINGER_SECONDS = 4;
 
     /// The flight, already playing; empty, and over at once, when the scene has no rainbow booster.
     Engine::Sequence Move();

@@ -54,9 +54,8 @@ void ShowDeviceInfo::OnCreate() {
 }
 
 void ShowVersion::OnStart() {
-    const auto& record = UserDataManager::Instance().clientData;
-    platform = record.deviceInfo.platform;
-    versionInfo = record.apkInfo.app_version;
+    platform = Platform::Device::PlatformName();
+    versionInfo = UserDataManager::Instance().clientData.apkInfo.app_version;
     if (versionText) {
         versionText->SetText(platform + "-version:" + versionInfo);
     }

@@ -65,7 +65,8 @@ private:
     DESCRIBE(ShowDeviceInfo, (ShowCopyableId), (deviceIdText))
 };
 
-/// The platform and the app's version.
+/// The platform and the app's version, as "linux-version:1.0.0". The platform is the one the game runs on: the player
+/// record's own platform is what the servers are told, which a desktop shares with the phones.
 class ShowVersion : public Engine::Component {
 protected:
     void OnStart() override;

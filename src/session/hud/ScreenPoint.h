@@ -17,7 +17,9 @@ namespace Tavimo::Runtime::ScreenPoint {
 /// effects flying there pass over it.
 inline constexpr float UI_DEPTH = 2;
 
-/// The centre of an overlay UI rect in window pixels; nothing when it is on no overlay canvas.
+/// An overlay UI rect in window pixels (y down, so `min.y` is its top edge); nothing when it is on no overlay canvas.
+std::optional<Engine::Rect> WindowRect(const Engine::UI::RectTransform& rect);
+/// The centre of that rect.
 std::optional<Engine::Vector2> WindowPoint(const Engine::UI::RectTransform& rect);
 /// The world point under that centre, `UI_DEPTH` in front of `camera`; the camera's own position when the rect is
 /// on no overlay canvas.
