@@ -279,8 +279,10 @@ TEST_F(HeartViewsTest, ThePopupClosesItselfOnceCoinsHaveFilledTheLives) {
     buy->OnClick();
     EXPECT_EQ(Database::Coin(), 200) << "a tap on a full bar pays for nothing";
 
-    // Shown while the lives are full, it closes at once.
+    // Shown while the lives are full, it closes at once, showing the full count while it goes.
     Brackwell::Runtime::PopUp::Show(popup->GetGameObject());
+    Frames(1);
+    EXPECT_EQ(popup->GetObject().Find("Body/Content/Heart/Count")->GetComponent<Engine::UI::Label>()->GetText(), "5");
     Frames(40);
     EXPECT_FALSE(popup->GetObject().ActiveSelf());
     EXPECT_EQ(Brackwell::Runtime::PopUp::BlockCount(), 0);

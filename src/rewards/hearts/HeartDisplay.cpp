@@ -131,6 +131,10 @@ void HeartInfoPopup::OnDisable() {
 
 void HeartInfoPopup::ShowHeartCount() {
     hiding = false;
+    WriteHeartCount();
+}
+
+void HeartInfoPopup::WriteHeartCount() {
     if (heartCount) {
         heartCount->SetText(std::to_string(Hearts().HeartCount()));
     }
@@ -141,6 +145,8 @@ void HeartInfoPopup::ShowRecoveryHeart() {
 }
 
 void HeartInfoPopup::HideSelf() {
+    // Opened on full lives, the popup is seen for its show transition before it closes: with the real count.
+    WriteHeartCount();
     if (!hiding) {
         hiding = true;
         StartRoutine(HideAfterShow());

@@ -86,6 +86,7 @@ protected:
 private:
     /// Waits for the end of a show that may be playing, so that the popup never hides inside its own show.
     void HideSelf();
+    void WriteHeartCount();
     Engine::Routine HideAfterShow();
 
     Engine::Ref<Engine::UI::Label> heartCount;
