@@ -364,7 +364,7 @@ void Driver::WaitUntilSettled() {
         const auto* board = manager ? manager->GetBoardEntity() : nullptr;
         std::vector<std::string> held;
         if (manager && manager->IsLock()) {
-            held.emplace_back("the merge check runs");
+            held.push_back(manager->MergeState());
         }
         if (Runtime::MoveBoundingBox::isMoving) {
             held.emplace_back("a stack is moving");

@@ -1,6 +1,8 @@
 #include "BoardFixture.h"
 #include "engine/signals/Signals.h"
 
+#include <gmock/gmock.h>
+
 namespace Tavimo::Runtime {
 namespace {
 
@@ -197,6 +199,27 @@ TEST_F(MergeLoopTest, ANoMatchSettlesAtOnceAndAStoppedQueueRefusesChecks) {
     EXPECT_FALSE(manager.IsLock());
     Frames(5);
     EXPECT_EQ(boardSignals, 1);
+}
+
+// A check that does not end says where it stands: the tile it waits for, then the jump it waits on, with the
+// jumps made so far; once settled, that none runs.
+TEST_F(MergeLoopTest, ARunningCheckNamesTheStepItWaitsIn) {
+    using testing::HasSubstr;
+    LevelManager& manager = Load(MakeLevel({{0, 0}, {1, 0}}, {{1}, {0}}));
+    Stack(manager, 0, {RED});
+    Stack(manager, 1, {BLUE, RED});
+    TileEntity& placed = *(*manager.GetBoardEntity())[0];
+    placed.PlacingBlocker.Block(PlacingBlockKey::PlaceStack);
+    manager.QueueCheck(placed);
+    Frames(3);
+    EXPECT_THAT(manager.MergeState(), HasSubstr("waits for tile 0 to be free after 0 jumps"));
+    EXPECT_THAT(manager.MergeState(), HasSubstr("its routine runs"));
+    placed.PlacingBlocker.Unblock(PlacingBlockKey::PlaceStack);
+    Frames(2);
+    EXPECT_THAT(manager.MergeState(),
+                HasSubstr("waits for the jump from tile 1 to 0 (jumping, playing) after 1 jumps"));
+    Settle(manager);
+    EXPECT_EQ(manager.MergeState(), "no merge check runs");
 }
 
 // Plain performers and priority 0 start together; priority 1 starts once both have finished.

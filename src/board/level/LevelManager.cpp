@@ -29,6 +29,8 @@
 #include "tiles/boosters/PowerUpManager.h"
 #include "tiles/boosters/SwapStackInBoundingBox.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -211,6 +213,7 @@ void LevelManager::TearDown() {
     claiming = false;
     jumping = false;
     effecting = false;
+    Await(MergeStep::Idle);
     needCheckTileEntities.clear();
     stopCheckQueue = false;
     // Whatever blocked the level's input (the loop, or a win) ends with the board it was about.
@@ -445,6 +448,8 @@ void LevelManager::QueueCheck(TileEntity& tile) {
         return;
     }
     checking = true;
+    mergeJumps = 0;
+    mergeClears = 0;
     // The board and boosters stay usable during a merge: a stack dropped now joins the queue.
     BlockInput();
     checkCoroutine = StartRoutine(StartToCheckAndClaimTile());
@@ -455,6 +460,7 @@ Engine::Routine LevelManager::StartToCheckAndClaimTile() {
         while (!needCheckTileEntities.empty()) {
             Engine::Ref<TileEntity> tile = needCheckTileEntities.front();
             needCheckTileEntities.pop_front();
+            Await(MergeStep::TileFree, tile ? tile->TileIndex : -1);
             co_await Engine::Until([tile] { return !tile || !tile->IsBlocking(); });
             if (!tile || tile->Empty() || !HasMatchingNeighbour(*tile) || !tile->Swappable()) {
                 continue;
@@ -482,12 +488,15 @@ Engine::Routine LevelManager::StartToCheckAndClaimTile() {
                 if (!end) {
                     continue;
                 }
+                Await(MergeStep::PairFree, start->TileIndex, end->TileIndex);
                 co_await Engine::Until(
                     [start, end] { return !start || !end || (!start->IsBlocking() && !end->IsBlocking()); });
                 if (!start || !end) {
                     continue;
                 }
                 Jump(*start, *end, JUMP_SECONDS);
+                ++mergeJumps;
+                Await(MergeStep::Jump, start->TileIndex, end->TileIndex);
                 co_await Engine::Until([this] { return !jumping; });
                 if (start) {
                     needCheckTileEntities.push_back(start);
@@ -496,10 +505,12 @@ Engine::Routine LevelManager::StartToCheckAndClaimTile() {
             }
         }
 
+        Await(MergeStep::Claim);
         co_await Claim();
         if (!needCheckTileEntities.empty()) {
             continue;
         }
+        Await(MergeStep::EndTurn);
         co_await EndTurn();
         if (!needCheckTileEntities.empty()) {
             continue;
@@ -515,7 +526,8 @@ Engine::Routine LevelManager::Claim() {
         co_return;
     }
     claiming = true;
-    Engine::Sequence clears;
+    clearsSeq = Engine::Sequence();
+    Engine::Sequence& clears = clearsSeq;
     clears.SetLink(board->GetObject());
     bool any = false;
     for (const auto& tile : board->TileEntities) {
@@ -524,6 +536,7 @@ Engine::Routine LevelManager::Claim() {
         }
         clears.Join(tile->Eat());
         any = true;
+        ++mergeClears;
         if (!tile->Empty()) {
             needCheckTileEntities.push_back(tile);
         }
@@ -548,7 +561,8 @@ Engine::Routine LevelManager::EndTurn() {
         co_return;
     }
     effecting = true;
-    Engine::Sequence actions;
+    actionsSeq = Engine::Sequence();
+    Engine::Sequence& actions = actionsSeq;
     actions.SetLink(board->GetObject());
     std::vector<std::pair<IOrderedEndTurnAffected*, Engine::Ref<TileEntity>>> ordered;
     bool any = false;
@@ -659,12 +673,52 @@ void LevelManager::Jump(TileEntity& start, TileEntity& end, float duration) {
     });
 }
 
+void LevelManager::Await(MergeStep step, int first, int second) {
+    mergeStep = step;
+    mergeFirst = first;
+    mergeSecond = second;
+}
+
+std::string LevelManager::MergeState() const {
+    if (!checking) {
+        return "no merge check runs";
+    }
+    auto tween = [](const Engine::Sequence& sequence) { return sequence.IsActive() ? "playing" : "ended"; };
+    std::string step;
+    switch (mergeStep) {
+    case MergeStep::Idle:
+        step = "starts";
+        break;
+    case MergeStep::TileFree:
+        step = fmt::format("waits for tile {} to be free", mergeFirst);
+        break;
+    case MergeStep::PairFree:
+        step = fmt::format("waits for tiles {} and {} to be free", mergeFirst, mergeSecond);
+        break;
+    case MergeStep::Jump:
+        step = fmt::format("waits for the jump from tile {} to {} ({}, {})", mergeFirst, mergeSecond,
+                           jumping ? "jumping" : "landed", tween(jummSeq));
+        break;
+    case MergeStep::Claim:
+        step = fmt::format("waits for the clears ({}, {})", claiming ? "clearing" : "cleared", tween(clearsSeq));
+        break;
+    case MergeStep::EndTurn:
+        step =
+            fmt::format("waits for the end-of-turn actions ({}, {})", effecting ? "acting" : "done", tween(actionsSeq));
+        break;
+    }
+    return fmt::format("the merge check {} after {} jumps and {} clears; its routine {}; {} tiles queued", step,
+                       mergeJumps, mergeClears, checkCoroutine.Running() ? "runs" : "has ended",
+                       needCheckTileEntities.size());
+}
+
 void LevelManager::Settle() {
     // Released before the settled board is announced, so that a win can block the input for its own effects.
     UnlockInput();
     Engine::Signals::Broadcast(boardSignal, this);
     checking = false;
     checkCoroutine = {};
+    Await(MergeStep::Idle);
     needSaveUndo = true;
     Engine::Signals::Broadcast(Reward::PowerUpSignal{});
 }

@@ -58,6 +58,9 @@ public:
     void ClearUndoSaved() { undoSaved.reset(); }
     /// A check routine runs: boosters wait.
     bool IsLock() const { return checking; }
+    /// Where the merge loop stands, in words: its step, what that step waits for, whether its routine still runs
+    /// and how many tiles are queued. For the report of a board that does not settle.
+    std::string MergeState() const;
     void QueueCheck(TileEntity& tile);
     void OnWin();
     /// Counts the loss the player accepted in the player record.
@@ -141,6 +144,9 @@ private:
     std::shared_ptr<Level::Saved> undoSaved;
 
     // The merge loop.
+    enum class MergeStep { Idle, TileFree, PairFree, Jump, Claim, EndTurn };
+    /// What the loop waits for now, and the tiles it waits on (-1: none).
+    void Await(MergeStep step, int first = -1, int second = -1);
     std::deque<Engine::Ref<TileEntity>> needCheckTileEntities;
     Engine::RoutineHandle checkCoroutine;
     bool checking = false;
@@ -148,6 +154,14 @@ private:
     bool jumping = false;
     bool effecting = false;
     Engine::Sequence jummSeq;
+    Engine::Sequence clearsSeq;
+    Engine::Sequence actionsSeq;
+    MergeStep mergeStep = MergeStep::Idle;
+    int mergeFirst = -1;
+    int mergeSecond = -1;
+    /// Since the check began: a long chain is told apart from a stuck one.
+    int mergeJumps = 0;
+    int mergeClears = 0;
 
     BoardSignal boardSignal;
     SavedLevelValidator savedLevelValidator;
