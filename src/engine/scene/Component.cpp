@@ -6,6 +6,24 @@
 
 namespace Engine {
 
+size_t ComponentKind::NextBaseId() {
+    static size_t next = 0;
+    return next++;
+}
+
+void* ComponentKind::Learn(Component* component, size_t base, void* (*probe)(Component*)) {
+    void* found = probe(component);
+    // A destroyed component may be inside its destructor, where the cast sees a base class in place of its own.
+    if (component->Destroyed()) {
+        return found;
+    }
+    if (offsets.size() <= base) {
+        offsets.resize(base + 1, UNKNOWN);
+    }
+    offsets[base] = found ? static_cast<char*>(found) - reinterpret_cast<char*>(component) : ABSENT;
+    return found;
+}
+
 Engine::Transform& Component::GetTransform() const {
     return object->GetTransform();
 }

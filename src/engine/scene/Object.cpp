@@ -137,6 +137,7 @@ void Object::SetParent(Object* newParent, bool keepWorldPose) {
     } else {
         Scene::AddRoot(std::move(self), SIZE_MAX);
     }
+    transform->Moved();
     if (keepWorldPose) {
         transform->SetPosition(position);
         transform->SetRotation(rotation);

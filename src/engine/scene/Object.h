@@ -54,7 +54,7 @@ public:
     /// returns.
     template <class T>
     T& AddComponent() {
-        auto component = std::make_unique<T>();
+        auto component = Component::Make<T>();
         T& added = *component;
         Attach(std::move(component), typeid(T));
         return added;
@@ -133,7 +133,7 @@ private:
         if (!component || component->Destroyed()) {
             return nullptr;
         }
-        return dynamic_cast<T*>(component);
+        return component->As<T>();
     }
 
     template <class T>

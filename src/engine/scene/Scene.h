@@ -27,7 +27,7 @@ public:
     /// The same with another kind of transform, such as `RectTransform`.
     template <class TransformKind>
     static Object& Create(std::string name, Object* parent = nullptr, bool active = true) {
-        return Place(std::unique_ptr<Object>(new Object(std::move(name), std::make_unique<TransformKind>())), parent,
+        return Place(std::unique_ptr<Object>(new Object(std::move(name), Component::Make<TransformKind>())), parent,
                      active);
     }
 

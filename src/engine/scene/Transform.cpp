@@ -4,18 +4,42 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <utility>
+
 namespace Engine {
 
 void Transform::SetLocalPosition(Vector3 position) {
-    localPosition = position;
+    if (localPosition != position) {
+        localPosition = position;
+        Moved();
+    }
 }
 
 void Transform::SetLocalRotation(Quaternion rotation) {
-    localRotation = glm::normalize(rotation);
+    const Quaternion normal = glm::normalize(rotation);
+    if (localRotation != normal) {
+        localRotation = normal;
+        Moved();
+    }
 }
 
 void Transform::SetLocalScale(Vector3 scale) {
-    localScale = scale;
+    if (localScale != scale) {
+        localScale = scale;
+        Moved();
+    }
+}
+
+void Transform::Moved() {
+    const bool keptWorld = std::exchange(worldKept, false);
+    const bool keptOther = Forget();
+    if (!keptWorld && !keptOther) {
+        return;  // and nothing below it keeps anything that depends on it
+    }
+    const Object& object = GetObject();
+    for (size_t i = 0; i < object.ChildCount(); ++i) {
+        object.Child(i).GetTransform().Moved();
+    }
 }
 
 Matrix Transform::LocalMatrix() const {
@@ -23,8 +47,12 @@ Matrix Transform::LocalMatrix() const {
 }
 
 Matrix Transform::LocalToWorld() const {
-    const Transform* parent = Parent();
-    return parent ? parent->LocalToWorld() * LocalMatrix() : LocalMatrix();
+    if (!worldKept) {
+        const Transform* parent = Parent();
+        world = parent ? parent->LocalToWorld() * LocalMatrix() : LocalMatrix();
+        worldKept = true;
+    }
+    return world;
 }
 
 Matrix Transform::WorldToLocal() const {
@@ -40,7 +68,7 @@ void Transform::SetPosition(Vector3 position) {
     const Vector3 local = parent ? Vector3(parent->WorldToLocal() * Vector4(position, 1)) : position;
     // A rect's matrix may add its anchor offset; remove what the matrix adds beyond the local position.
     const Vector3 offset = Vector3(LocalMatrix()[3]) - localPosition;
-    localPosition = local - offset;
+    SetLocalPosition(local - offset);
 }
 
 Quaternion Transform::Rotation() const {

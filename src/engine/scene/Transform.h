@@ -45,10 +45,24 @@ public:
     /// The matrix from this object's space to its parent's.
     virtual Matrix LocalMatrix() const;
 
+protected:
+    /// Says that this transform's place changed, and with it the world values of everything below it. A kind of
+    /// transform that adds to what places it calls this when that changes.
+    void Moved();
+    /// Drops what a kind of transform keeps beside the world matrix, which depends only on it and on its ancestors;
+    /// returns whether it kept anything.
+    virtual bool Forget() { return false; }
+
 private:
+    friend class Object;
+
     Vector3 localPosition{0, 0, 0};
     Quaternion localRotation{1, 0, 0, 0};
     Vector3 localScale{1, 1, 1};
+    // The world matrix, kept until this transform or one above it moves. A transform whose matrix is kept has its
+    // ancestors' kept too, so a move marks a subtree only down to where it finds matrices already out of date.
+    mutable Matrix world{1};
+    mutable bool worldKept = false;
 };
 
 }  // namespace Engine

@@ -81,7 +81,7 @@ void Types::Component(std::string name, int executionOrder) {
     }
     entry.addComponent = [](Object& object) -> Engine::Component& {
         if constexpr (std::is_base_of_v<Engine::Transform, T>) {
-            if (auto* existing = dynamic_cast<T*>(&object.GetTransform())) {
+            if (auto* existing = object.GetTransform().As<T>()) {
                 return *existing;
             }
             throw Json::Error("a transform kind is chosen when its object is made");

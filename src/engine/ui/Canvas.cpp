@@ -6,6 +6,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/world/ParticleSystem.h"
+#include "engine/world/Registry.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -62,20 +63,8 @@ void Collect(Object& object, Canvas* root, LayerCache& cache, size_t current) {
     }
 }
 
-// Overlay roots are the first canvases on each path down from a scene root; what lies below them is theirs.
-void Fit(Object& object, Vector2Int windowSize) {
-    if (!object.ActiveInHierarchy()) {
-        return;
-    }
-    bool found = false;
-    object.ForEachComponent<Canvas>([&](Canvas& canvas) {
-        canvas.Fit(windowSize);
-        found = true;
-    });
-    for (size_t i = 0; !found && i < object.ChildCount(); ++i) {
-        Fit(object.Child(i), windowSize);
-    }
-}
+// Grows each time a canvas is enabled: one enabled since the last fit may not fit the window.
+uint64_t enabledCount = 0;
 
 }  // namespace
 
@@ -98,11 +87,23 @@ const std::vector<const CanvasLayer*>& CanvasLayers() {
 }
 
 void FitCanvases(Vector2Int windowSize) {
-    for (size_t i = 0; i < Scene::RootCount(); ++i) {
-        if (Object& root = Scene::Root(i); !root.Destroyed()) {
-            Fit(root, windowSize);
-        }
+    // Overlay roots are the first canvases on each path down from a scene root; what lies below them is theirs.
+    for (Canvas* canvas : World::Registry<Canvas>::All()) {
+        canvas->Fit(windowSize);
     }
+}
+
+uint64_t CanvasesEnabled() {
+    return enabledCount;
+}
+
+void Canvas::OnEnable() {
+    World::Registry<Canvas>::Add(*this);
+    ++enabledCount;
+}
+
+void Canvas::OnDisable() {
+    World::Registry<Canvas>::Remove(*this);
 }
 
 bool Canvas::IsRoot() const {
@@ -143,11 +144,7 @@ void Canvas::Fit(Vector2Int windowSize) {
 }
 
 RectTransform& Canvas::Rect() const {
-    auto* rect = dynamic_cast<RectTransform*>(&GetTransform());
-    if (!rect) {
-        throw std::logic_error("a canvas needs an object with a rect");
-    }
-    return *rect;
+    return RectTransform::Of(*this);
 }
 
 CanvasGroup::State CanvasGroup::Of(const Object& object) {

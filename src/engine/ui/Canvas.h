@@ -54,6 +54,10 @@ public:
 
     RectTransform& Rect() const;
 
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
     Mode mode = Mode::Overlay;
     int sortingOrder = 0;
@@ -76,8 +80,10 @@ struct CanvasLayer {
 /// Every active canvas layer of the scene, bottom first: by sorting order, equal ones in scene order. The list and
 /// its layers are rebuilt in place by the next call, reusing their memory, so they hold until then.
 const std::vector<const CanvasLayer*>& CanvasLayers();
-/// Sizes every overlay root canvas to the window.
+/// Sizes every active and enabled overlay root canvas to the window.
 void FitCanvases(Vector2Int windowSize);
+/// Grows each time a canvas is enabled: a fit at the same window size and count has nothing new to size.
+uint64_t CanvasesEnabled();
 
 /// Fades and gates a subtree: alpha multiplies down the tree, and `interactable` and `blocksRaycasts` turn off for
 /// every descendant when one group above says so. Without blocking, hits pass through to what lies behind; a

@@ -80,7 +80,7 @@ Vector2 ToLocal(const RectTransform& rect, const Canvas& root, Vector2 point) {
 bool InsideMasks(const Graphic& graphic, const Canvas& root, Vector2 point) {
     for (Object* at = graphic.GetObject().Parent(); at; at = at->Parent()) {
         const Mask* mask = at->GetComponent<Mask>();
-        const auto* rect = dynamic_cast<const RectTransform*>(&at->GetTransform());
+        const auto* rect = at->GetTransform().As<RectTransform>();
         if (mask && mask->Enabled() && rect && !rect->GetRect().Contains(ToLocal(*rect, root, point))) {
             return false;
         }

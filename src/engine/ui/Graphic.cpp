@@ -33,11 +33,7 @@ void Graphic::SetStateColor(Color color) {
 }
 
 RectTransform& Graphic::Rect() const {
-    auto* rect = dynamic_cast<RectTransform*>(&GetTransform());
-    if (!rect) {
-        throw std::logic_error("a graphic needs an object with a rect");
-    }
-    return *rect;
+    return RectTransform::Of(*this);
 }
 
 const std::vector<Piece>& Graphic::Geometry() {

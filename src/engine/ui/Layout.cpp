@@ -15,7 +15,7 @@ bool dirty = true;
 bool rebuilding = false;
 
 RectTransform* RectOf(Object& object) {
-    return dynamic_cast<RectTransform*>(&object.GetTransform());
+    return object.GetTransform().As<RectTransform>();
 }
 
 void Rebuild(Object& object, int axis) {
@@ -115,7 +115,7 @@ std::vector<RectTransform*> LayoutGroup::Children() const {
 }
 
 RectTransform& LayoutGroup::Rect() const {
-    return dynamic_cast<RectTransform&>(GetTransform());
+    return RectTransform::Of(*this);
 }
 
 void LayoutGroup::SetPadding(Edges edges) {
@@ -284,7 +284,7 @@ void ContentSizeFitter::Apply(int axis) {
     if (fit == Fit::Unconstrained) {
         return;
     }
-    auto& rect = dynamic_cast<RectTransform&>(GetTransform());
+    auto& rect = RectTransform::Of(*this);
     const LayoutSize size = LayoutSizeOf(rect, axis);
     rect.SetSize(axis, fit == Fit::MinSize ? size.min : size.preferred);
 }

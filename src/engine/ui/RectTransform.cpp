@@ -5,6 +5,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <stdexcept>
 #include <utility>
 
 namespace Engine::UI {
@@ -119,14 +120,18 @@ void RectTransform::SetOffsetMax(Vector2 offset) {
 
 Rect RectTransform::ParentRect() const {
     const Object* parent = GetObject().Parent();
-    const auto* parentRect = parent ? dynamic_cast<const RectTransform*>(&parent->GetTransform()) : nullptr;
+    const auto* parentRect = parent ? parent->GetTransform().As<RectTransform>() : nullptr;
     return parentRect ? parentRect->GetRect() : Rect{};
 }
 
 Rect RectTransform::GetRect() const {
-    const Vector2 parentSize = ParentRect().Size();
-    const Vector2 size = (anchorMax - anchorMin) * parentSize + sizeDelta;
-    return {-pivot * size, (Vector2(1) - pivot) * size};
+    if (!rectKept) {
+        const Vector2 parentSize = ParentRect().Size();
+        const Vector2 size = (anchorMax - anchorMin) * parentSize + sizeDelta;
+        rect = {-pivot * size, (Vector2(1) - pivot) * size};
+        rectKept = true;
+    }
+    return rect;
 }
 
 void RectTransform::SetSize(int axis, float size) {
@@ -173,6 +178,14 @@ Matrix RectTransform::LocalMatrix() const {
            glm::scale(Matrix(1), LocalScale());
 }
 
+RectTransform& RectTransform::Of(const Component& component) {
+    auto* rect = component.GetTransform().As<RectTransform>();
+    if (!rect) {
+        throw std::logic_error("this component needs an object with a rect");
+    }
+    return *rect;
+}
+
 void RectTransform::AfterLoad() {
     if (anchors.set) {
         anchorMin = anchors.min;
@@ -190,12 +203,17 @@ void RectTransform::OnDisable() {
     Changed();
 }
 
+bool RectTransform::Forget() {
+    return std::exchange(rectKept, false);
+}
+
 void RectTransform::Changed() {
+    Moved();
     MarkLayoutDirty();
 }
 
 Vector3 WorldCenter(const Transform& transform) {
-    if (const auto* rect = dynamic_cast<const RectTransform*>(&transform)) {
+    if (const auto* rect = transform.As<RectTransform>()) {
         const auto corners = rect->WorldCorners();
         return (corners[0] + corners[2]) * 0.5f;
     }

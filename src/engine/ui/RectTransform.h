@@ -70,12 +70,16 @@ public:
 
     Matrix LocalMatrix() const override;
 
+    /// The rect of `component`'s object; throws when the object has a plain transform.
+    static RectTransform& Of(const Component& component);
+
     /// Called after templates read the fields: applies an anchor preset and marks the layout out of date.
     void AfterLoad();
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    bool Forget() override;
 
 private:
     void Changed();
@@ -87,6 +91,9 @@ private:
     Vector2 sizeDelta{100, 100};
     /// Sets both anchors at once; applied after the other fields.
     Anchors anchors;
+    // `GetRect`, kept until this rect or one above it changes.
+    mutable Rect rect;
+    mutable bool rectKept = false;
 
     DESCRIBE(RectTransform, (), (anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta, anchors))
 };

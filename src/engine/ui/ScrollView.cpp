@@ -40,7 +40,7 @@ float SmoothDamp(float current, float target, float& speed, float smoothTime, fl
 }  // namespace
 
 RectTransform& ScrollView::View() const {
-    return viewport ? *viewport : dynamic_cast<RectTransform&>(GetTransform());
+    return viewport ? *viewport : RectTransform::Of(*this);
 }
 
 std::pair<Rect, Rect> ScrollView::Bounds() const {

@@ -37,7 +37,7 @@ void Slider::Follow(const PointerData& pointer) {
     if (!interactable) {
         return;
     }
-    auto& rect = dynamic_cast<RectTransform&>(GetTransform());
+    auto& rect = RectTransform::Of(*this);
     const auto local = pointer.LocalPosition(rect);
     if (!local) {
         return;

@@ -25,13 +25,29 @@ constexpr float PARALLEL = 1e-5f;
 Vector2Int windowSize{static_cast<int>(Canvas::REFERENCE_RESOLUTION.x),
                       static_cast<int>(Canvas::REFERENCE_RESOLUTION.y)};
 
-/// The clip of every mask above `graphic`, in renderer pixels (y down) of a canvas `height` tall.
-std::optional<Rect> ClipOf(const Graphic& graphic, const Canvas& root, float height) {
+// What the canvases were last fitted to: the window size, and how many canvases had been enabled by then.
+struct Fitted {
+    Vector2Int size{-1, -1};
+    uint64_t enabled = 0;
+} fitted;
+
+// Fits the canvases to a window size. With `again` false it skips the fit when the last one was at the same size
+// and no canvas has been enabled since: drawing then finds them as the frame's late phase left them.
+void Fit(Vector2Int size, bool again) {
+    if (again || fitted.size != size || fitted.enabled != CanvasesEnabled()) {
+        FitCanvases(size);
+        fitted = {size, CanvasesEnabled()};
+    }
+    RebuildLayouts();
+}
+
+/// The clip of every mask above `graphic`, in renderer pixels (y down) of a canvas `height` tall; `toCanvas` is the
+/// root's world-to-local matrix.
+std::optional<Rect> ClipOf(const Graphic& graphic, const Canvas& root, const Matrix& toCanvas, float height) {
     std::optional<Rect> clip;
-    const Matrix toCanvas = root.Rect().WorldToLocal();
     for (Object* at = graphic.GetObject().Parent(); at; at = at->Parent()) {
         const Mask* mask = at->GetComponent<Mask>();
-        const auto* rect = dynamic_cast<const RectTransform*>(&at->GetTransform());
+        const auto* rect = at->GetTransform().As<RectTransform>();
         if (mask && mask->Enabled() && rect) {
             Rect box{Vector2(INFINITY), Vector2(-INFINITY)};
             for (const Vector3& corner : rect->WorldCorners()) {
@@ -67,7 +83,8 @@ const VisualEffect* EffectOf(const Graphic& graphic, const Canvas& root) {
     return nullptr;
 }
 
-void DrawGraphic(Render::Renderer& renderer, Graphic& graphic, const Canvas& root, float height) {
+void DrawGraphic(Render::Renderer& renderer, Graphic& graphic, const Canvas& root, const Matrix& rootToCanvas,
+                 float height) {
     const CanvasGroup::State group = CanvasGroup::Of(graphic.GetObject());
     if (group.alpha <= 0) {
         return;
@@ -76,8 +93,8 @@ void DrawGraphic(Render::Renderer& renderer, Graphic& graphic, const Canvas& roo
     if (pieces.empty()) {
         return;
     }
-    const Matrix toCanvas = root.Rect().WorldToLocal() * graphic.GetTransform().LocalToWorld();
-    const std::optional<Rect> clip = ClipOf(graphic, root, height);
+    const Matrix toCanvas = rootToCanvas * graphic.GetTransform().LocalToWorld();
+    const std::optional<Rect> clip = ClipOf(graphic, root, rootToCanvas, height);
     if (clip && clip->Empty()) {
         return;
     }
@@ -140,10 +157,7 @@ void RegisterUI() {
 }
 
 void InstallUI() {
-    Loop::Add(Loop::Phase::Late, [] {
-        FitCanvases(windowSize);
-        RebuildLayouts();
-    });
+    Loop::Add(Loop::Phase::Late, [] { Fit(windowSize, true); });
 }
 
 void SetWindowSize(Vector2Int size) {
@@ -203,8 +217,7 @@ std::optional<Vector2> WindowToCanvas(const Canvas& canvas, Vector2 windowPoint,
 
 void Draw(Render::Renderer& renderer, Vector2Int size) {
     SetWindowSize(size);
-    FitCanvases(size);
-    RebuildLayouts();
+    Fit(size, false);
     std::optional<Vector2> begun;
     for (const CanvasLayer* drawn : CanvasLayers()) {
         const CanvasLayer& layer = *drawn;
@@ -217,17 +230,18 @@ void Draw(Render::Renderer& renderer, Vector2Int size) {
             begun = canvasSize;
         }
         // Renderer pixels run y down from the canvas's top, as the graphics' do.
+        const Matrix toCanvas = layer.root->Rect().WorldToLocal();
         Matrix toPixels(1);
         toPixels[1][1] = -1;
         toPixels[3][1] = canvasSize.y;
-        toPixels = toPixels * layer.root->Rect().WorldToLocal();
+        toPixels = toPixels * toCanvas;
         auto particles = layer.particles.begin();
         for (size_t i = 0; i <= layer.graphics.size(); ++i) {
             for (; particles != layer.particles.end() && particles->first == i; ++particles) {
                 particles->second->DrawCanvas(renderer, toPixels);
             }
             if (i < layer.graphics.size()) {
-                DrawGraphic(renderer, *layer.graphics[i], *layer.root, canvasSize.y);
+                DrawGraphic(renderer, *layer.graphics[i], *layer.root, toCanvas, canvasSize.y);
             }
         }
     }

@@ -37,6 +37,16 @@ private:
     void Note(const char* hook) { journal.push_back(Name() + "." + hook); }
 };
 
+// A class, an interface beside it and two kinds that share the class: the interface sits at an offset in a ball.
+class Shape : public Component {};
+class Rolling {
+public:
+    virtual ~Rolling() = default;
+    float speed = 1;
+};
+class Box : public Shape {};
+class Ball : public Shape, public Rolling {};
+
 class SceneTest : public testing::Test {
 protected:
     void SetUp() override { journal.clear(); }
@@ -154,6 +164,55 @@ TEST_F(SceneTest, SiblingOrderAndLookups) {
     EXPECT_EQ(root.GetComponentInChildren<Probe>(), nullptr);
     EXPECT_NE(root.GetComponentInChildren<Probe>(true), nullptr);
     EXPECT_EQ(Scene::FindObject("deep"), root.Find("b/deep"));
+}
+
+TEST_F(SceneTest, LookupsFindAComponentByItsClassItsBasesAndItsInterfaces) {
+    Object& both = Scene::Create("both");
+    Box& box = both.AddComponent<Box>();
+    Ball& ball = both.AddComponent<Ball>();
+    Object& boxOnly = Scene::Create("box only");
+    boxOnly.AddComponent<Box>();
+    // Twice each: the first lookup of a base learns where it lies in each kind, the second uses that.
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        EXPECT_EQ(both.GetComponent<Shape>(), &box);
+        EXPECT_EQ(both.GetComponent<Ball>(), &ball);
+        EXPECT_EQ(both.GetComponent<Rolling>(), static_cast<Rolling*>(&ball));
+        EXPECT_EQ(both.GetComponent<Rolling>()->speed, 1);
+        EXPECT_EQ(both.GetComponents<Shape>(), (std::vector<Shape*>{&box, &ball}));
+        EXPECT_EQ(boxOnly.GetComponent<Rolling>(), nullptr);
+        EXPECT_EQ(boxOnly.GetComponent<Ball>(), nullptr);
+        EXPECT_EQ(both.GetComponent<Transform>(), &both.GetTransform());
+        EXPECT_EQ(static_cast<const Component&>(ball).As<Rolling>(), static_cast<const Rolling*>(&ball));
+        EXPECT_EQ(box.As<Transform>(), nullptr);
+    }
+    Scene::DestroyImmediate(box);
+    EXPECT_EQ(both.GetComponent<Shape>(), &ball);
+}
+
+TEST_F(SceneTest, WorldValuesFollowEveryChangeAboveThem) {
+    Object& top = Scene::Create("top");
+    Object& middle = Scene::Create("middle", &top);
+    Object& leaf = Scene::Create("leaf", &middle);
+    Object& elsewhere = Scene::Create("elsewhere");
+    leaf.GetTransform().SetLocalPosition({1, 0, 0});
+    auto expectAt = [&](Vector3 expected) {
+        const Vector3 at = leaf.GetTransform().Position();
+        EXPECT_NEAR(glm::distance(at, expected), 0, 1e-4) << at.x << " " << at.y << " " << at.z;
+    };
+    expectAt({1, 0, 0});
+    top.GetTransform().SetLocalPosition({0, 5, 0});
+    expectAt({1, 5, 0});
+    middle.GetTransform().SetLocalScale({3, 3, 3});
+    expectAt({3, 5, 0});
+    top.GetTransform().SetLocalEulerAngles({0, 0, 90});
+    expectAt({0, 8, 0});
+    elsewhere.GetTransform().SetLocalPosition({0, 0, 7});
+    middle.SetParent(&elsewhere, false);
+    expectAt({3, 0, 7});
+    elsewhere.GetTransform().SetLocalPosition({0, 0, -7});
+    expectAt({3, 0, -7});
+    EXPECT_NEAR(glm::distance(leaf.GetTransform().InverseTransformPoint({3, 0, -7}), Vector3(0)), 0, 1e-4);
 }
 
 TEST_F(SceneTest, LoadingDestroysTheOldSceneBeforeBuildingTheNewOneAndKeepsMarkedRoots) {

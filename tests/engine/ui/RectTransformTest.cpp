@@ -47,6 +47,28 @@ TEST_F(RectTransformTest, CanvasGrowsAlongOneSideAndAnchorsFollowAcrossAspects) 
     }
 }
 
+TEST_F(RectTransformTest, ARectFollowsTheRectsAboveItWhenTheyChange) {
+    Canvas& canvas = MakeCanvas();
+    RectTransform& panel = MakeRect("Panel", canvas.GetObject(), {0, 0}, {400, 200}, {0.5f, 0.5f});
+    RectTransform& fill = MakeRect("Fill", panel.GetObject(), {0, 0}, {-20, -20});
+    fill.SetAnchors({0, 0}, {1, 1});
+    const Vector2 centre = Vector2(WINDOW) * 0.5f;
+    ExpectRect(CanvasBox(fill, canvas), {centre - Vector2(190, 90), centre + Vector2(190, 90)});
+
+    panel.SetSizeDelta({600, 300});
+    ExpectRect(CanvasBox(fill, canvas), {centre - Vector2(290, 140), centre + Vector2(290, 140)});
+    panel.SetAnchoredPosition({100, 0});
+    ExpectRect(CanvasBox(fill, canvas), {centre - Vector2(190, 140), centre + Vector2(390, 140)});
+
+    // A larger window makes the canvas wider, and the panel, pinned to its right edge, moves with it.
+    panel.SetAnchors({1, 0.5f}, {1, 0.5f});
+    panel.SetAnchoredPosition({-300, 0});
+    ExpectRect(CanvasBox(fill, canvas), {{1080 - 590, 960 - 140}, {1080 - 10, 960 + 140}});
+    FitCanvases({1440, 1920});
+    ExpectRect(CanvasBox(fill, canvas), {{1440 - 590, 960 - 140}, {1440 - 10, 960 + 140}});
+    EXPECT_NEAR(fill.Size().x, 580, 0.01f);
+}
+
 TEST_F(RectTransformTest, OffsetsAndInsetsMoveTheEdgesTheyName) {
     Canvas& canvas = MakeCanvas();
     RectTransform& panel = MakeRect("Panel", canvas.GetObject(), {0, 0}, {0, 0});
