@@ -202,8 +202,8 @@ bool CameraMoving() {
 std::vector<std::string> InputHolders() {
     std::vector<std::string> holders;
     if (!Engine::UI::EventSystem::Enabled()) {
-        holders.push_back(fmt::format("input is switched off ({} popup shows or hides run)",
-                                      Brackwell::Runtime::PopUp::BlockCount()));
+        holders.push_back(
+            fmt::format("input is switched off by [{}]", fmt::join(Brackwell::Runtime::PopUp::Holding(), ", ")));
     }
     if (const auto* curtain = Runtime::Loading::Instance(); curtain && (curtain->Busy() || curtain->Covering())) {
         holders.emplace_back(curtain->Busy() ? "the loading curtain loads" : "the loading curtain covers the screen");
