@@ -234,9 +234,10 @@ void Driver::Step(int frames) {
         if (watchBlocked) {
             blockedFrames = Inspect::InputFree() ? 0 : blockedFrames + 1;
             if (static_cast<float>(blockedFrames) * FRAME_SECONDS > BLOCKED_LIMIT_SECONDS) {
-                throw Failure(fmt::format("input has been held back for more than {} s on {} with popups [{}]",
+                throw Failure(fmt::format("input has been held back for more than {} s on {} with popups [{}]: {}",
                                           BLOCKED_LIMIT_SECONDS, Engine::Scene::Name(),
-                                          fmt::join(Inspect::PopUps(), ", ")));
+                                          fmt::join(Inspect::PopUps(), ", "),
+                                          fmt::join(Inspect::InputHolders(), "; ")));
             }
         }
     }
@@ -339,9 +340,10 @@ void Driver::WaitForLevel(LevelEnd end) {
         }
         Step();
     }
+    const std::vector<std::string> holders = Inspect::InputHolders();
     throw Failure(fmt::format("the level did not take input within {} s: scene {}, popups [{}], input {}",
                               UNTIL_LIMIT_SECONDS, Engine::Scene::Name(), fmt::join(Inspect::PopUps(), ", "),
-                              Inspect::InputFree() ? "free" : "held back"));
+                              holders.empty() ? "free" : fmt::format("held back: {}", fmt::join(holders, "; "))));
 }
 
 void Driver::WaitUntilSettled() {

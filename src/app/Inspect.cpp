@@ -17,6 +17,8 @@
 #include "framework/widgets/InputBlockers.h"
 #include "session/loading/Loading.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <tuple>
 
@@ -197,30 +199,39 @@ bool CameraMoving() {
     return camera && Engine::Tweens::IsTweening(camera->GetTransform());
 }
 
-bool InputFree() {
+std::vector<std::string> InputHolders() {
+    std::vector<std::string> holders;
     if (!Engine::UI::EventSystem::Enabled()) {
-        return false;
+        holders.push_back(
+            fmt::format("input is switched off by [{}]", fmt::join(Brackwell::Runtime::PopUp::Holding(), ", ")));
     }
     if (const auto* curtain = Runtime::Loading::Instance(); curtain && (curtain->Busy() || curtain->Covering())) {
-        return false;
+        holders.emplace_back(curtain->Busy() ? "the loading curtain loads" : "the loading curtain covers the screen");
     }
     if (const auto* blocker = Runtime::UI::BlockUIInGame::Instance();
         blocker && blocker->GetObject().ActiveInHierarchy()) {
-        return false;
+        holders.emplace_back("the level's input blocker is up");
     }
     // Rewards on their way to the counters cover the whole screen until they land.
     if (const auto* blocker = Runtime::UI::BlockUI::Instance(); blocker && blocker->GetObject().ActiveInHierarchy()) {
-        return false;
+        holders.push_back(fmt::format("the screen blocker is up ({} holds)", blocker->BlockCount()));
     }
     // The camera tilts to and from a booster's view under a layer that takes every tap.
     if (CameraMoving()) {
-        return false;
+        holders.emplace_back("the camera moves");
     }
     // A board that is settling takes stacks, but a player waits for it.
     if (const auto* board = Runtime::LevelManager::Instance(); board && board->IsLock()) {
-        return false;
+        holders.emplace_back("the merge check runs");
     }
-    return !Runtime::MoveBoundingBox::isMoving;
+    if (Runtime::MoveBoundingBox::isMoving) {
+        holders.emplace_back("a stack is moving");
+    }
+    return holders;
+}
+
+bool InputFree() {
+    return InputHolders().empty();
 }
 
 }  // namespace Tavimo::Inspect

@@ -33,7 +33,9 @@ void ClosePopUps();
 std::vector<std::string> Buttons();
 /// True while the camera moves, as it tilts to and from a booster's view.
 bool CameraMoving();
-/// False while something (a popup's animation, a board that is settling) holds input back.
+/// What holds input back now (a popup's animation, a board that is settling...), in words; empty when input is free.
+std::vector<std::string> InputHolders();
+/// False while something holds input back.
 bool InputFree();
 
 }  // namespace Tavimo::Inspect

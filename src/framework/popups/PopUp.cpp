@@ -15,6 +15,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <stdexcept>
 
 namespace Brackwell::Runtime {
@@ -25,6 +26,8 @@ constexpr std::string_view COMPONENT_TYPE = "Engine::Component";
 struct Registry {
     std::map<std::string, Engine::Ref<IPopUp>, std::less<>> cache;
     int blockCount = 0;
+    // The shows and hides that hold input now, by what they play on.
+    std::multiset<std::string> holding;
 };
 
 Registry& The() {
@@ -102,13 +105,21 @@ int PopUp::BlockCount() {
     return The().blockCount;
 }
 
-void PopUp::Block() {
+std::vector<std::string> PopUp::Holding() {
+    return {The().holding.begin(), The().holding.end()};
+}
+
+void PopUp::Block(const std::string& what) {
+    The().holding.insert(what);
     if (The().blockCount++ == 0) {
         Engine::UI::EventSystem::SetEnabled(false);
     }
 }
 
-void PopUp::Unblock() {
+void PopUp::Unblock(const std::string& what) {
+    if (const auto held = The().holding.find(what); held != The().holding.end()) {
+        The().holding.erase(held);
+    }
     if (--The().blockCount == 0) {
         Engine::UI::EventSystem::SetEnabled(true);
     }
@@ -118,15 +129,17 @@ namespace {
 
 /// Builds a show or hide around `body`: the object's own tweens are completed first, and unless the popup ignores
 /// the block, input stays off from now until the sequence ends or dies.
-Engine::Sequence Play(Engine::Object& object, const std::function<void(Engine::Sequence&)>& body,
-                      const std::function<void()>& block, const std::function<void()>& unblock) {
+Engine::Sequence Play(Engine::Object& object, std::string_view kind, const std::function<void(Engine::Sequence&)>& body,
+                      const std::function<void(const std::string&)>& block,
+                      const std::function<void(const std::string&)>& unblock) {
     Engine::Tweens::Complete(object);
     Engine::Sequence sequence;
     sequence.SetTarget(object);
     std::shared_ptr<InputHold> hold;
     if (!IgnoresBlock(object)) {
-        block();
-        hold = std::make_shared<InputHold>(unblock);
+        std::string what = fmt::format("{} of {}", kind, object.Name());
+        block(what);
+        hold = std::make_shared<InputHold>([unblock, what] { unblock(what); });
     }
     body(sequence);
     if (hold) {
@@ -148,7 +161,7 @@ void AppendTransition(Engine::Sequence& sequence, const Engine::Object& object, 
 Engine::Sequence PopUp::Show(Engine::Object& object) {
     Engine::Ref<Engine::Object> target(object);
     return Play(
-        object,
+        object, "the show",
         [&](Engine::Sequence& sequence) {
             sequence.AppendCallback([target] {
                 if (!target) {
@@ -167,7 +180,7 @@ Engine::Sequence PopUp::Show(Engine::Object& object) {
 Engine::Sequence PopUp::Show(Engine::Object& object, int layer) {
     Engine::Ref<Engine::Object> target(object);
     return Play(
-        object,
+        object, "the show",
         [&](Engine::Sequence& sequence) {
             sequence.AppendCallback([target, layer] {
                 if (!target) {
@@ -186,7 +199,7 @@ Engine::Sequence PopUp::Show(Engine::Object& object, int layer) {
 Engine::Sequence PopUp::Hide(Engine::Object& object) {
     Engine::Ref<Engine::Object> target(object);
     return Play(
-        object,
+        object, "the hide",
         [&](Engine::Sequence& sequence) {
             sequence.AppendCallback([target] {
                 if (target) {

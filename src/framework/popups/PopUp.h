@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Brackwell::Runtime {
 
@@ -67,6 +68,8 @@ public:
 
     /// Show and hide sequences that hold input off now.
     static int BlockCount();
+    /// Those sequences in words ("the show of Settings Popup"), for a report of what holds input.
+    static std::vector<std::string> Holding();
 
     /// Makes every scene unload forget the popups that do not persist; the start-up wave before the splash calls it.
     static void InstallSceneHook();
@@ -74,8 +77,8 @@ public:
 private:
     static IPopUp* Load(std::string_view path, bool defaultActive,
                         const std::function<IPopUp*(const Engine::Object&)>& find);
-    static void Block();
-    static void Unblock();
+    static void Block(const std::string& what);
+    static void Unblock(const std::string& what);
 };
 
 /// `PopUp::Show` and `PopUp::Hide` of a popup's object.

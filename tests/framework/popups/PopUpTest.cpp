@@ -129,6 +129,7 @@ TEST_F(PopUpTest, InputStaysOffWhileAnyShowOrHidePlays) {
     Frames(2);
     EXPECT_EQ(Layer(shop), 16);
     EXPECT_EQ(PopUp::BlockCount(), 1) << "the shop has no transitions and is done at once";
+    EXPECT_EQ(PopUp::Holding(), std::vector<std::string>{"the show of " + panel.Name()});
     EXPECT_FALSE(EventSystem::Enabled()) << "the panel still plays";
     Seconds(0.2f);
     EXPECT_TRUE(EventSystem::Enabled());
@@ -136,10 +137,12 @@ TEST_F(PopUpTest, InputStaysOffWhileAnyShowOrHidePlays) {
 
     PopUp::Hide(panel);
     EXPECT_FALSE(EventSystem::Enabled());
+    EXPECT_EQ(PopUp::Holding(), std::vector<std::string>{"the hide of " + panel.Name()});
     Seconds(0.3f);
     EXPECT_FALSE(panel.ActiveSelf());
     EXPECT_TRUE(EventSystem::Enabled());
     EXPECT_EQ(PopUp::BlockCount(), 0);
+    EXPECT_TRUE(PopUp::Holding().empty());
 }
 
 TEST_F(PopUpTest, AHideRightAfterAShowCompletesTheShowFirst) {
