@@ -269,6 +269,32 @@ TEST_F(MergeLoopTest, TheClearsOfALeftBoardDoNotEndTheClearsOfTheNext) {
     EXPECT_TRUE(ColorsOf(manager, 0).empty());
 }
 
+// A board destroyed under a running check ends its jump or its clears, and the check then settles, with no board.
+TEST_F(MergeLoopTest, ABoardDestroyedUnderItsCheckLetsTheCheckSettle) {
+    struct Case {
+        std::vector<HexColor> first;
+        std::vector<HexColor> second;
+        const char* step;
+    };
+    const Case cases[] = {
+        {{RED}, {BLUE, RED}, "waits for the jump"},
+        {std::vector<HexColor>(10, RED), {BLUE}, "waits for the clears"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.step);
+        LevelManager& manager = Load(MakeLevel({{0, 0}, {1, 0}}, {{1}, {0}}));
+        Stack(manager, 0, test.first);
+        Stack(manager, 1, test.second);
+        manager.QueueCheck(*(*manager.GetBoardEntity())[0]);
+        Frames(2);
+        ASSERT_THAT(manager.MergeState(), testing::HasSubstr(test.step));
+        Engine::Scene::DestroyImmediate(manager.GetBoardEntity()->GetObject());
+        Frames(3);
+        EXPECT_FALSE(manager.IsLock()) << manager.MergeState();
+        Engine::Scene::DestroyImmediate(manager.GetObject());
+    }
+}
+
 // Plain performers and priority 0 start together; priority 1 starts once both have finished.
 TEST_F(MergeLoopTest, OrderedEndTurnPerformersWaitForLowerPriorities) {
     auto level = MakeLevel({{0, 0}, {1, 0}, {2, 0}}, {{}, {}, {}});
