@@ -222,6 +222,79 @@ TEST_F(MergeLoopTest, ARunningCheckNamesTheStepItWaitsIn) {
     EXPECT_EQ(manager.MergeState(), "no merge check runs");
 }
 
+// A level loaded while the settled board is announced (a retry, say, or a stored board with a merge under way)
+// starts a check of its own: that check holds the board until it is done, and settles it once.
+TEST_F(MergeLoopTest, ALevelLoadedWhileTheSettledBoardIsAnnouncedKeepsItsOwnCheck) {
+    LevelManager& manager = Load(MakeLevel({{0, 0}, {1, 0}}, {{1}, {0}}));
+    Stack(manager, 0, {RED});
+    Stack(manager, 1, {BLUE});
+    bool reloaded = false;
+    Engine::Tracked reloader;
+    Engine::Signals::Subscribe<BoardSignal>(reloader, [&](const BoardSignal&) {
+        if (std::exchange(reloaded, true)) {
+            return;
+        }
+        manager.LoadTestLevel(MakeLevel({{0, 0}, {1, 0}}, {{1}, {0}}, "U"));
+        Stack(manager, 0, {RED});
+        Stack(manager, 1, {BLUE, RED});
+        manager.QueueCheck(*(*manager.GetBoardEntity())[0]);
+    });
+    manager.QueueCheck(*(*manager.GetBoardEntity())[0]);
+    ASSERT_TRUE(reloaded);
+    EXPECT_TRUE(manager.IsLock());
+    EXPECT_THAT(manager.MergeState(), testing::HasSubstr("its routine runs"));
+    Settle(manager);
+    EXPECT_EQ(boardSignals, 2);
+    EXPECT_TRUE(ColorsOf(manager, 0).empty() || ColorsOf(manager, 1).size() == 1);
+    EXPECT_EQ(ColorsOf(manager, 0).size() + ColorsOf(manager, 1).size(), 3u);
+}
+
+// The clears of a board left in the middle of them end with it: they do not cut short the clears of the next one.
+TEST_F(MergeLoopTest, TheClearsOfALeftBoardDoNotEndTheClearsOfTheNext) {
+    using testing::HasSubstr;
+    const std::vector<HexColor> run(10, RED);
+    LevelManager& manager = Load(MakeLevel({{0, 0}}, {{}}));
+    Stack(manager, 0, run);
+    manager.QueueCheck(*(*manager.GetBoardEntity())[0]);
+    Frames(2);
+    ASSERT_THAT(manager.MergeState(), HasSubstr("waits for the clears (clearing, playing)"));
+
+    manager.LoadTestLevel(MakeLevel({{0, 0}}, {{}}, "U"));
+    Stack(manager, 0, run);
+    manager.QueueCheck(*(*manager.GetBoardEntity())[0]);
+    Frames(3);
+    EXPECT_THAT(manager.MergeState(), HasSubstr("waits for the clears (clearing, playing)"));
+    Settle(manager);
+    EXPECT_EQ(boardSignals, 1);
+    EXPECT_TRUE(ColorsOf(manager, 0).empty());
+}
+
+// A board destroyed under a running check ends its jump or its clears, and the check then settles, with no board.
+TEST_F(MergeLoopTest, ABoardDestroyedUnderItsCheckLetsTheCheckSettle) {
+    struct Case {
+        std::vector<HexColor> first;
+        std::vector<HexColor> second;
+        const char* step;
+    };
+    const Case cases[] = {
+        {{RED}, {BLUE, RED}, "waits for the jump"},
+        {std::vector<HexColor>(10, RED), {BLUE}, "waits for the clears"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.step);
+        LevelManager& manager = Load(MakeLevel({{0, 0}, {1, 0}}, {{1}, {0}}));
+        Stack(manager, 0, test.first);
+        Stack(manager, 1, test.second);
+        manager.QueueCheck(*(*manager.GetBoardEntity())[0]);
+        Frames(2);
+        ASSERT_THAT(manager.MergeState(), testing::HasSubstr(test.step));
+        Engine::Scene::DestroyImmediate(manager.GetBoardEntity()->GetObject());
+        Frames(3);
+        EXPECT_FALSE(manager.IsLock()) << manager.MergeState();
+        Engine::Scene::DestroyImmediate(manager.GetObject());
+    }
+}
+
 // Plain performers and priority 0 start together; priority 1 starts once both have finished.
 TEST_F(MergeLoopTest, OrderedEndTurnPerformersWaitForLowerPriorities) {
     auto level = MakeLevel({{0, 0}, {1, 0}, {2, 0}}, {{}, {}, {}});

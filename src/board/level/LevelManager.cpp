@@ -218,8 +218,12 @@ void LevelManager::TearDown() {
     stopCheckQueue = false;
     // Whatever blocked the level's input (the loop, or a win) ends with the board it was about.
     UnlockInput();
-    if (jummSeq) {
-        jummSeq.Kill();
+    // The board's jump, clears and end-of-turn actions end with it, now: their ends clear the loop's flags, and
+    // coming later they would clear those of the next board's check.
+    for (Engine::Sequence* sequence : {&jummSeq, &clearsSeq, &actionsSeq}) {
+        if (*sequence) {
+            sequence->Kill();
+        }
     }
     jummSeq = Engine::Sequence();
     if (levelRequirementManager) {
@@ -452,7 +456,13 @@ void LevelManager::QueueCheck(TileEntity& tile) {
     mergeClears = 0;
     // The board and boosters stay usable during a merge: a stack dropped now joins the queue.
     BlockInput();
-    checkCoroutine = StartRoutine(StartToCheckAndClaimTile());
+    // The routine's first step runs at once, and may settle the board and see another check started (a level
+    // loaded while the settled board is announced): the handle kept is then that one's.
+    const uint64_t run = ++checkRuns;
+    Engine::RoutineHandle started = StartRoutine(StartToCheckAndClaimTile());
+    if (run == checkRuns && checking) {
+        checkCoroutine = std::move(started);
+    }
 }
 
 Engine::Routine LevelManager::StartToCheckAndClaimTile() {
@@ -715,10 +725,11 @@ std::string LevelManager::MergeState() const {
 void LevelManager::Settle() {
     // Released before the settled board is announced, so that a win can block the input for its own effects.
     UnlockInput();
-    Engine::Signals::Broadcast(boardSignal, this);
+    // Over before it is announced: a listener may load a level, whose check then runs on its own.
     checking = false;
     checkCoroutine = {};
     Await(MergeStep::Idle);
+    Engine::Signals::Broadcast(boardSignal, this);
     needSaveUndo = true;
     Engine::Signals::Broadcast(Reward::PowerUpSignal{});
 }

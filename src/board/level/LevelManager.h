@@ -149,6 +149,7 @@ private:
     void Await(MergeStep step, int first = -1, int second = -1);
     std::deque<Engine::Ref<TileEntity>> needCheckTileEntities;
     Engine::RoutineHandle checkCoroutine;
+    uint64_t checkRuns = 0;  // checks started, to tell whether one started inside another's first step
     bool checking = false;
     bool claiming = false;
     bool jumping = false;

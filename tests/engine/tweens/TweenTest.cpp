@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -438,6 +439,56 @@ TEST_F(TweenTest, ADelayHoldsTheStartAndTheStartValues) {
     EXPECT_EQ(journal, (std::vector<std::string>{"start at 0.500000"}));
     Frames(3);
     EXPECT_NEAR(value, 0.8f, 1e-4f);
+}
+
+TEST_F(TweenTest, EveryCompletionInADelayedSequenceFiresOncePerPlayWhateverTheFrameTimes) {
+    // Frame times of a busy machine: anything from a fast screen's frame to a stall.
+    std::mt19937 random(20261229);
+    std::uniform_real_distribution<float> frame(1.0f / 240, 1.0f / 5);
+    std::uniform_real_distribution<float> length(0.01f, 0.7f);
+    for (int round = 0; round < 300; ++round) {
+        std::vector<float> values(6, 0);
+        std::vector<int> completions(values.size() + 2, 0);
+        int callbacks = 0;
+        int kills = 0;
+        Sequence inner;
+        inner.Append(
+            Number(values[0], 1, length(random)).SetDelay(length(random)).OnComplete([&] { ++completions[0]; }));
+        inner.Join(Number(values[1], 1, length(random)).OnComplete([&] { ++completions[1]; }));
+        inner.AppendCallback([&] { ++callbacks; });
+        // Each tween inside completes once per play of its sequence: twice here.
+        inner.SetLoops(2).SetDelay(length(random)).OnComplete([&] { ++completions[values.size()]; });
+        Sequence outer;
+        outer.AppendInterval(length(random));
+        outer.Append(inner);
+        for (size_t i = 2; i < values.size(); ++i) {
+            Tween tween = Number(values[i], 1, length(random)).SetDelay(length(random)).OnComplete([&completions, i] {
+                ++completions[i];
+            });
+            if (i % 2 == 0) {
+                outer.Join(tween);
+            } else {
+                outer.Append(tween);
+            }
+            outer.AppendCallback([&] { ++callbacks; });
+        }
+        outer.SetDelay(length(random)).OnComplete([&] { ++completions[values.size() + 1]; }).OnKill([&] { ++kills; });
+        float played = 0;
+        while (outer.IsActive() && played < 60) {
+            const float step = frame(random);
+            Loop::Step(step);
+            played += step;
+        }
+        SCOPED_TRACE("round " + std::to_string(round));
+        EXPECT_FALSE(outer.IsActive());
+        std::vector<int> expected(completions.size(), 1);
+        expected[0] = expected[1] = 2;
+        EXPECT_EQ(completions, expected);
+        EXPECT_EQ(std::vector<float>(values.begin() + 2, values.end()), std::vector<float>(values.size() - 2, 1));
+        EXPECT_EQ(callbacks, 2 + static_cast<int>(values.size()) - 2);
+        EXPECT_EQ(kills, 1);
+    }
+    EXPECT_TRUE(exceptions.empty());
 }
 
 TEST_F(TweenTest, ARoutineAwaitsATweenUntilItCompletesOrIsKilled) {
