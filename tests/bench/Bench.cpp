@@ -424,20 +424,20 @@ int Whole(const char* cascadeLevel, bool children) {
     }
     driver.Command("tap Done");
     driver.Command("wait 1");
-    // A save and the frame it falls in.
+    // A save alone, and with the frame it falls in.
     auto savedFrame = [&game](const auto& save) {
         const auto start = Clock::now();
         save();
         const double saving = Seconds(Clock::now() - start);
-        return saving + MeasureFrame(game).main;
+        return std::make_pair(saving, saving + MeasureFrame(game).main);
     };
-    const double saveFrame = savedFrame([] { Runtime::Database::SaveDataToServer(); });
+    const auto [saveAlone, saveFrame] = savedFrame([] { Runtime::Database::SaveDataToServer(); });
 
     // The level: idle first, then the cascade that a stack in the middle sets off. The level is stored whenever a
     // booster or a second chance is paid for, in the frame of that tap.
     driver.Command(fmt::format("level-file {}", cascadeLevel));
     driver.Command("wait 2");
-    const double levelSaveFrame = savedFrame([] { Runtime::LevelManager::Instance()->Save(); });
+    const auto [levelSaveAlone, levelSaveFrame] = savedFrame([] { Runtime::LevelManager::Instance()->Save(); });
     const double worstHitch = std::max({WorstMain(consent), WorstMain(settings), saveFrame, levelSaveFrame});
     const auto levelIdle =
         Measured(driver, game, fmt::format("wait {}", IDLE_FRAMES * Driver::FRAME_SECONDS), "level idle");
@@ -475,6 +475,8 @@ int Whole(const char* cascadeLevel, bool children) {
     measured["settingsHitchMs"] = WorstMain(settings) * 1000;
     measured["saveHitchMs"] = saveFrame * 1000;
     measured["levelSaveHitchMs"] = levelSaveFrame * 1000;
+    measured["saveMs"] = saveAlone * 1000;
+    measured["levelSaveMs"] = levelSaveAlone * 1000;
     result["measured"] = std::move(measured);
     game.Quit();
     std::cout << Engine::Json::Serialize(result) << std::endl;
