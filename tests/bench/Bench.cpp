@@ -424,18 +424,21 @@ int Whole(const char* cascadeLevel, bool children) {
     }
     driver.Command("tap Done");
     driver.Command("wait 1");
-    double saveFrame = 0;
-    {
+    // A save alone, and with the frame it falls in.
+    auto savedFrame = [&game](const auto& save) {
         const auto start = Clock::now();
-        Runtime::Database::SaveDataToServer();
-        const double save = Seconds(Clock::now() - start);
-        saveFrame = save + MeasureFrame(game).main;
-    }
-    const double worstHitch = std::max({WorstMain(consent), WorstMain(settings), saveFrame});
+        save();
+        const double saving = Seconds(Clock::now() - start);
+        return std::make_pair(saving, saving + MeasureFrame(game).main);
+    };
+    const auto [saveAlone, saveFrame] = savedFrame([] { Runtime::Database::SaveDataToServer(); });
 
-    // The level: idle first, then the cascade that a stack in the middle sets off.
+    // The level: idle first, then the cascade that a stack in the middle sets off. The level is stored whenever a
+    // booster or a second chance is paid for, in the frame of that tap.
     driver.Command(fmt::format("level-file {}", cascadeLevel));
     driver.Command("wait 2");
+    const auto [levelSaveAlone, levelSaveFrame] = savedFrame([] { Runtime::LevelManager::Instance()->Save(); });
+    const double worstHitch = std::max({WorstMain(consent), WorstMain(settings), saveFrame, levelSaveFrame});
     const auto levelIdle =
         Measured(driver, game, fmt::format("wait {}", IDLE_FRAMES * Driver::FRAME_SECONDS), "level idle");
     const auto placed = Measured(driver, game, fmt::format("place {} {}", CASCADE_BOX, CASCADE_TILE), "cascade");
@@ -471,6 +474,9 @@ int Whole(const char* cascadeLevel, bool children) {
     measured["consentHitchMs"] = WorstMain(consent) * 1000;
     measured["settingsHitchMs"] = WorstMain(settings) * 1000;
     measured["saveHitchMs"] = saveFrame * 1000;
+    measured["levelSaveHitchMs"] = levelSaveFrame * 1000;
+    measured["saveMs"] = saveAlone * 1000;
+    measured["levelSaveMs"] = levelSaveAlone * 1000;
     result["measured"] = std::move(measured);
     game.Quit();
     std::cout << Engine::Json::Serialize(result) << std::endl;

@@ -13,8 +13,11 @@
 #include "framework/services/Service.h"
 #include "home/helpers/UnlockRainbowPopup.h"
 #include "net/data/Database.h"
+#include "net/data/UserDataManager.h"
 #include "platform/Preferences.h"
 #include "session/hud/ScreenPoint.h"
+#include "session/hud/TargetBar.h"
+#include "session/revive/ReviveController.h"
 #include "session/winlose/WinLoseManager.h"
 #include "tiles/boosters/DestroyAllStackInTile.h"
 #include "tiles/boosters/PowerUpLevel.h"
@@ -534,6 +537,118 @@ TEST_F(BoosterTest, TheRefreshLevelTeachesAtTheTapAndNotAgain) {
     Load(LoadLevelAssetFromAddressable::LoadBuiltIn(8));
     Frames(300);
     EXPECT_EQ(Engine::Scene::Find<RefreshTutorial>(), nullptr);
+}
+
+/// Hands out one level for every number.
+class OneLevel : public ILevelAsset {
+public:
+    std::function<std::shared_ptr<Level>()> make;
+    std::shared_ptr<Level> Load(int) override { return make(); }
+};
+
+// The player's record is saved as soon as a booster or a second chance is paid for. The stored level must then be
+// the board that was paid for, or a crash would take the board back to the last pause while the price stays paid.
+TEST_F(BoosterTest, WhatThePlayerPaysForInALevelIsStoredWithTheLevelAtOnce) {
+    OneLevel row;
+    row.make = [] {
+        return MakeLevel({{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}}, {{1}, {0, 2}, {1, 3}, {2, 4}, {3}}, "12");
+    };
+    Brackwell::Runtime::Service<ILevelAsset>::Set(&row);
+    const std::string key = LevelManager::PrefixLevel() + "12";
+    // The stored level without its playing time, which runs on between two saves.
+    auto stored = [&key] {
+        Level::Saved saved = ReadSaved(Platform::Preferences::Shared().GetString(key));
+        saved.duration = 0;
+        return WriteSaved(saved);
+    };
+    // The record as a fresh start reads it from the device.
+    auto record = [] {
+        auto& records = Veltra::Mosswork::UserData::Data::UserDataManager::Instance();
+        records.Flush();
+        return records.GetDataByLocal().gameData;
+    };
+    struct Paid {
+        const char* what;
+        std::function<void(LevelManager&)> pay;
+        std::function<int(const Database::GameData&)> count;
+    };
+    const Paid cases[] = {
+        {"hammer",
+         [](LevelManager& manager) {
+             Tap(Button<DestroyAllStackInTile>());
+             Frames(40);
+             ASSERT_TRUE(Input<DestroyAllStackInTileInput>().TapAt(Screen(Tile(manager, 1))));
+             Frames(80);
+             ASSERT_TRUE(Tile(manager, 1).Empty());
+         },
+         [](const Database::GameData& data) { return data.hammer; }},
+        {"swap",
+         [](LevelManager& manager) {
+             Tap(Button<SwapStackInTile>());
+             Frames(40);
+             auto& input = Input<SwapStackInTileInput>();
+             input.Down(Screen(Tile(manager, 1)));
+             input.Move(Screen(Tile(manager, 3)));
+             input.Up();
+             Frames(60);
+             ASSERT_EQ(Tile(manager, 3).Colors(), (std::vector<HexColor>{RED, BLUE}));
+         },
+         [](const Database::GameData& data) { return data.swap; }},
+        {"refresh", [](LevelManager&) { Tap(Button<SwapStackInBoundingBox>()); },
+         [](const Database::GameData& data) { return data.refresh; }},
+        {"undo",
+         [](LevelManager& manager) {
+             Tap(Button<UndoMove>());
+             Frames(60);
+             ASSERT_TRUE(Tile(manager, 3).Empty());
+         },
+         [](const Database::GameData& data) { return data.undo; }},
+        {"rainbow", [](LevelManager&) { Button<RainbowBoosterPowerUp>().OnPointerClick({}); },
+         [](const Database::GameData& data) { return data.rainbow; }},
+        {"revive",
+         [](LevelManager& manager) {
+             UI::ReviveController::Instance()->Revive(false);
+             Frames(200);
+             ASSERT_EQ(manager.reviveWithCoin, 1);
+         },
+         {}},
+        {"more moves",
+         [](LevelManager& manager) {
+             UI::ReviveController::Instance()->MoreMoves(3, false);
+             ASSERT_EQ(manager.moreMovesWithCoin, 1);
+         },
+         {}},
+    };
+    for (const Paid& paid : cases) {
+        SCOPED_TRACE(paid.what);
+        Platform::Preferences::Shared().DeleteKey(key);
+        Database::SetHammerAmount(2);
+        Database::SetSwapAmount(2);
+        Database::SetRefreshAmount(2);
+        Database::SetUndoAmount(2);
+        Database::SetRainbowAmount(1);
+        LevelManager& manager = *LevelManager::Instance();
+        manager.LoadLevel(12);
+        Frames(120);
+        // The level is stored as the player leaves it for a moment, then played on, then something is paid for.
+        manager.Save();
+        const std::string paused = stored();
+        TargetBar::Instance()->SetMoveCount(4);
+        Stack(manager, 1, {RED, BLUE});
+        manager.SaveToUndo();
+        Stack(manager, 3, {GREEN});
+        const int before = paid.count ? paid.count(record()) : 0;
+        paid.pay(manager);
+        if (paid.count) {
+            EXPECT_EQ(paid.count(record()), before - 1);
+        }
+        const std::string kept = stored();
+        EXPECT_NE(kept, paused) << "the payment changed nothing in the level";
+        manager.Save();
+        EXPECT_EQ(kept, stored()) << "a crash now resumes a board other than the one paid for";
+        Frames(120);
+    }
+    Brackwell::Runtime::Service<ILevelAsset>::Set(nullptr);
 }
 
 }  // namespace

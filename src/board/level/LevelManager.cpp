@@ -144,6 +144,7 @@ void LevelManager::OnCreate() {
 }
 
 void LevelManager::OnUseBooster() {
+    SaveSpent();
     // A hammer or a swap cannot be taken back.
     const PowerUpManager* boosters = PowerUpManager::Instance();
     if (boosters && dynamic_cast<const UndoMove*>(boosters->Current())) {
@@ -397,6 +398,12 @@ void LevelManager::Save() {
     saved.reviveWithCoin = reviveWithCoin;
     saved.moreMovesWithCoin = moreMovesWithCoin;
     Platform::Preferences::Shared().SetString(PrefixLevel() + std::to_string(currentLevelIndex), WriteSaved(saved));
+}
+
+void LevelManager::SaveSpent() {
+    if (!isTestLevel) {
+        Save();
+    }
 }
 
 void LevelManager::Clear() {

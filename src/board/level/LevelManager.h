@@ -26,7 +26,8 @@ class TileEntity;
 enum class LoseState { NONE = 0, OutOfSpace = 1, OutOfMove = 2 };
 
 /// Runs the board of the level scene: turns a level number into a running board, owns the merge-and-clear loop,
-/// keeps the one-step undo snapshot and writes or deletes the stored progress.
+/// keeps the one-step undo snapshot and writes or deletes the stored progress. The progress is stored on pause, on
+/// going home, and whenever the player's record changes for the level (`SaveSpent`), so that the two agree.
 ///
 /// A load goes: stored progress read and checked, level record loaded, target and move limit set, goals made,
 /// `LevelSignal` broadcast, and only then board and spawn area built. Every load, undo included, first destroys the
@@ -49,6 +50,11 @@ public:
     void LoadTestLevel(std::shared_ptr<Level> testLevel);
     /// Stores the level in progress; nothing before the first load.
     void Save();
+    /// Stores the level at once after the player's record has changed for it: a booster spent once its effect is
+    /// on the board, a second chance or more moves given. The record is saved as it changes; a level stored only on
+    /// pause would let a crash take the board back to before what was paid for. A test level is no part of the
+    /// player's progress and is not stored here.
+    void SaveSpent();
     /// Disposes the goals and deletes the stored progress.
     void Clear();
     void SaveToUndo();

@@ -110,6 +110,9 @@ void ReviveController::MoreMoves(int addMoves, bool withAds) {
     MoveSignal signal;
     signal.deltaMove = -addMoves;
     Engine::Signals::Broadcast(signal, LevelManager::Instance());
+    if (LevelManager* manager = LevelManager::Instance()) {
+        manager->SaveSpent();
+    }
 }
 
 void ReviveController::Revive(bool withAds) {
@@ -171,6 +174,10 @@ void ReviveController::Revive(bool withAds) {
     group.AppendCallback([] {
         if (auto* blocker = BlockUIInGame::Instance()) {
             blocker->Unlock();
+        }
+        // Stored once the bombs have cleared their tiles: a board stored full would be dropped as lost.
+        if (LevelManager* manager = LevelManager::Instance()) {
+            manager->SaveSpent();
         }
     });
 }

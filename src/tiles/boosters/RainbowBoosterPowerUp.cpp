@@ -194,6 +194,7 @@ void RainbowBoosterPowerUp::OnPointerClick(const Engine::UI::PointerData&) {
     }
     Database::SetRainbowAmount(0);
     spawner->SpawnRainbowHex();
+    level->SaveSpent();
     SetState(State::Used);
 }
 

@@ -39,6 +39,10 @@ void SingleTapPowerUp::OnClick() {
 void SingleTapPowerUp::Spend() {
     SetValue(Value() - 1);
     UpdateState();
+    // The refresh's new boxes and the undo's board are in place: stored with the spent count.
+    if (LevelManager* level = LevelManager::Instance()) {
+        level->SaveSpent();
+    }
     // Held by the manager, not by this button, which may be a tutorial's copy that goes at once.
     if (PowerUpManager* manager = PowerUpManager::Instance()) {
         Engine::Ref<PowerUpManager> owner(manager);
