@@ -27,8 +27,9 @@ struct State {
     size_t holes = 0;
     std::vector<Ref<Component>> toStart;
     // The copies of `running` that loops over it walk, one for each loop inside a hook of another, kept between
-    // frames to reuse their memory.
-    std::vector<std::vector<Ref<Component>>> snapshots;
+    // frames to reuse their memory. They hold plain pointers: a component destroyed during a loop keeps its memory
+    // until the dead are freed, which waits while any loop runs, so the loop reads `Destroyed()` to skip it.
+    std::vector<std::vector<Component*>> snapshots;
     size_t snapshotDepth = 0;
 
     std::vector<Ref<Object>> destroyAtEnd;
@@ -80,21 +81,21 @@ void Scene::ForEachRunning(Call&& call) {
         state.snapshots.emplace_back();
     }
     // Taken out of its slot while in use, so that a nested loop adding a slot cannot move it.
-    std::vector<Ref<Component>> snapshot = std::move(state.snapshots[state.snapshotDepth]);
+    std::vector<Component*> snapshot = std::move(state.snapshots[state.snapshotDepth]);
     snapshot.assign(state.running.begin(), state.running.end());
     ++state.snapshotDepth;
     struct Return {
         State& state;
-        std::vector<Ref<Component>>& snapshot;
+        std::vector<Component*>& snapshot;
         ~Return() {
             snapshot.clear();
             --state.snapshotDepth;
             state.snapshots[state.snapshotDepth] = std::move(snapshot);
         }
     } giveBack{state, snapshot};
-    for (const Ref<Component>& component : snapshot) {
-        if (Component* alive = component.Get()) {
-            call(*alive);
+    for (Component* component : snapshot) {
+        if (!component->Destroyed()) {
+            call(*component);
         }
     }
 }
@@ -307,6 +308,34 @@ Object* Scene::FindObject(std::string_view name) {
     return nullptr;
 }
 
+void Scene::SortInSceneOrder(std::vector<Object*>& objects) {
+    // Each object's sibling indices from its root down, all in one kept list.
+    struct Entry {
+        Object* object;
+        size_t begin;
+        size_t end;
+    };
+    static std::vector<Entry> entries;
+    static std::vector<int> paths;
+    entries.clear();
+    paths.clear();
+    for (Object* object : objects) {
+        const size_t begin = paths.size();
+        for (const Object* at = object; at; at = at->Parent()) {
+            paths.push_back(at->SiblingIndex());
+        }
+        std::reverse(paths.begin() + static_cast<std::ptrdiff_t>(begin), paths.end());
+        entries.push_back({object, begin, paths.size()});
+    }
+    const auto path = [](size_t offset) { return paths.begin() + static_cast<std::ptrdiff_t>(offset); };
+    std::sort(entries.begin(), entries.end(), [&](const Entry& a, const Entry& b) {
+        return std::lexicographical_compare(path(a.begin), path(a.end), path(b.begin), path(b.end));
+    });
+    for (size_t i = 0; i < entries.size(); ++i) {
+        objects[i] = entries[i].object;
+    }
+}
+
 void Scene::BroadcastPause(bool paused) {
     ForEachRunning([paused](Component& component) { Platform::Log::Guarded([&] { component.OnPause(paused); }); });
 }
@@ -391,8 +420,16 @@ void Scene::EndFrame() {
         }
     }
 
-    state.deadComponents.clear();
-    state.deadObjects.clear();
+    FreeTheDead();
+}
+
+void Scene::FreeTheDead() {
+    // A loop over the running components may still hold pointers to them.
+    State& state = TheState();
+    if (state.snapshotDepth == 0) {
+        state.deadComponents.clear();
+        state.deadObjects.clear();
+    }
 }
 
 void Scene::Clear() {
@@ -405,8 +442,7 @@ void Scene::Clear() {
     state.destroyComponentsAtEnd.clear();
     state.timed.clear();
     state.toStart.clear();
-    state.deadComponents.clear();
-    state.deadObjects.clear();
+    FreeTheDead();
     state.roots.clear();
     state.running.clear();
     state.holes = 0;

@@ -56,6 +56,8 @@ public:
     static size_t RootCount();
     static Object& Root(size_t index);
     static Object* FindObject(std::string_view name);
+    /// Puts `objects` in the order a depth-first walk of the roots meets them, without allocating once warm.
+    static void SortInSceneOrder(std::vector<Object*>& objects);
     template <class T>
     static T* Find(bool includeInactive = false) {
         for (Object* root : Roots()) {
@@ -97,6 +99,7 @@ private:
     static void MoveRoot(const Object& root, int index);
     static void RunDestroyHooks(Object& object);
     static void Tidy();
+    static void FreeTheDead();
     /// Calls `call` with each running component in update order, from a copy of the list taken first, so that a
     /// hook may enable, disable or destroy any of them; one destroyed on the way is skipped.
     template <class Call>

@@ -18,23 +18,44 @@ RectTransform* RectOf(Object& object) {
     return object.GetTransform().As<RectTransform>();
 }
 
+// What the object's own fitters and groups do along `axis`.
+void Arrange(Object& object, int axis) {
+    object.ForEachComponent<ContentSizeFitter>([axis](ContentSizeFitter& fitter) {
+        if (fitter.Enabled()) {
+            fitter.Apply(axis);
+        }
+    });
+    object.ForEachComponent<LayoutGroup>([axis](LayoutGroup& group) {
+        if (group.Enabled()) {
+            group.Arrange(axis);
+        }
+    });
+}
+
 void Rebuild(Object& object, int axis) {
     if (!object.ActiveInHierarchy()) {
         return;
     }
-    for (ContentSizeFitter* fitter : object.GetComponents<ContentSizeFitter>()) {
-        if (fitter->Enabled()) {
-            fitter->Apply(axis);
-        }
-    }
-    for (LayoutGroup* group : object.GetComponents<LayoutGroup>()) {
-        if (group->Enabled()) {
-            group->Arrange(axis);
-        }
-    }
+    Arrange(object, axis);
     for (size_t i = 0; i < object.ChildCount(); ++i) {
         Rebuild(object.Child(i), axis);
     }
+}
+
+// The fitters and groups between their enable and disable hooks: only their objects have anything to rebuild.
+std::vector<const Component*>& Layouts() {
+    static std::vector<const Component*> enabled;
+    return enabled;
+}
+
+void Track(const Component& layout) {
+    Layouts().push_back(&layout);
+    MarkLayoutDirty();
+}
+
+void Untrack(const Component& layout) {
+    std::erase(Layouts(), &layout);
+    MarkLayoutDirty();
 }
 
 void RebuildUnder(Object& root) {
@@ -87,9 +108,24 @@ void RebuildLayouts() {
     if (!dirty) {
         return;
     }
-    for (Object* root : Scene::Roots()) {
-        RebuildUnder(*root);
+    // The same as rebuilding under every root, without walking the objects that hold no layout.
+    static std::vector<Object*> objects;
+    objects.clear();
+    for (const Component* layout : Layouts()) {
+        objects.push_back(&layout->GetObject());
     }
+    Scene::SortInSceneOrder(objects);
+    objects.erase(std::unique(objects.begin(), objects.end()), objects.end());
+    const bool wasRebuilding = std::exchange(rebuilding, true);
+    // Every width first, so heights that wrap text see their final widths.
+    for (const int axis : {0, 1}) {
+        for (Object* object : objects) {
+            if (!object->Destroyed() && object->ActiveInHierarchy()) {
+                Arrange(*object, axis);
+            }
+        }
+    }
+    rebuilding = wasRebuilding;
     dirty = false;
 }
 
@@ -112,6 +148,14 @@ std::vector<RectTransform*> LayoutGroup::Children() const {
         }
     }
     return children;
+}
+
+void LayoutGroup::OnEnable() {
+    Track(*this);
+}
+
+void LayoutGroup::OnDisable() {
+    Untrack(*this);
 }
 
 RectTransform& LayoutGroup::Rect() const {
@@ -277,6 +321,14 @@ LayoutSize LayoutElement::Apply(int axis, LayoutSize own) const {
     const float flexible = axis == 0 ? flexibleWidth : flexibleHeight;
     return {min >= 0 ? min : own.min, preferred >= 0 ? preferred : own.preferred,
             flexible >= 0 ? flexible : own.flexible};
+}
+
+void ContentSizeFitter::OnEnable() {
+    Track(*this);
+}
+
+void ContentSizeFitter::OnDisable() {
+    Untrack(*this);
 }
 
 void ContentSizeFitter::Apply(int axis) {

@@ -70,8 +70,8 @@ protected:
     float PaddingOn(int axis) const { return axis == 0 ? padding.left + padding.right : padding.top + padding.bottom; }
     float LeadingPadding(int axis) const { return axis == 0 ? padding.left : padding.top; }
 
-    void OnEnable() override { MarkLayoutDirty(); }
-    void OnDisable() override { MarkLayoutDirty(); }
+    void OnEnable() override;
+    void OnDisable() override;
 
     Edges padding;
     Alignment childAlignment = Alignment::TopLeft;
@@ -178,8 +178,8 @@ public:
     void Apply(int axis);
 
 protected:
-    void OnEnable() override { MarkLayoutDirty(); }
-    void OnDisable() override { MarkLayoutDirty(); }
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     Fit horizontalFit = Fit::Unconstrained;
