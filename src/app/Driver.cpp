@@ -295,6 +295,13 @@ void Driver::OpenLevel(const std::function<void()>& load) {
     if (won || lost) {
         CloseLevelEnd();
     }
+    // A level loaded while the curtain changes scenes would go with the scene that is leaving: the curtain is let
+    // finish first, as a player waits for it.
+    const int limit = static_cast<int>(UNTIL_LIMIT_SECONDS / FRAME_SECONDS);
+    for (int frame = 0; frame < limit && Runtime::Loading::Instance() && Runtime::Loading::Instance()->Busy();
+         ++frame) {
+        Step();
+    }
     levelStarted = false;
     won = false;
     lost = false;
