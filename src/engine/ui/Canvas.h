@@ -67,7 +67,23 @@ private:
     DESCRIBE(Canvas, (), (mode, sortingOrder, overrideSorting, referenceResolution))
 };
 
-class VisualEffect;
+/// The graphics that one sorting canvas draws, in drawing order. Positions are measured in `root`'s space: canvas
+/// pixels, y up, from the lower left for an overlay.
+struct CanvasLayer {
+    Canvas* canvas = nullptr;
+    Canvas* root = nullptr;
+    std::vector<Graphic*> graphics;
+    /// UI particles, each with the number of graphics drawn before it.
+    std::vector<std::pair<size_t, World::UIParticleSystem*>> particles;
+};
+
+/// Every active canvas layer of the scene, bottom first: by sorting order, equal ones in scene order. The list and
+/// its layers are rebuilt in place by the next call, reusing their memory, so they hold until then.
+const std::vector<const CanvasLayer*>& CanvasLayers();
+/// Sizes every active and enabled overlay root canvas to the window.
+void FitCanvases(Vector2Int windowSize);
+/// Grows each time a canvas is enabled: a fit at the same window size and count has nothing new to size.
+uint64_t CanvasesEnabled();
 
 /// Fades and gates a subtree: alpha multiplies down the tree, and `interactable` and `blocksRaycasts` turn off for
 /// every descendant when one group above says so. Without blocking, hits pass through to what lies behind; a
@@ -87,8 +103,6 @@ public:
         float alpha = 1;
         bool interactable = true;
         bool blocksRaycasts = true;
-        /// Adds the enabled groups of `object` itself.
-        void Add(const Object& object);
     };
     static State Of(const Object& object);
 
@@ -99,42 +113,5 @@ private:
 
     DESCRIBE(CanvasGroup, (), (alpha, interactable, blocksRaycasts))
 };
-
-/// The graphics that one sorting canvas draws, in drawing order. Positions are measured in `root`'s space: canvas
-/// pixels, y up, from the lower left for an overlay.
-struct CanvasLayer {
-    /// What a graphic takes from the objects above it, worked out once per object as the layer is collected.
-    struct Inherited {
-        /// The canvas groups at and above the graphic's object, up to the scene root.
-        CanvasGroup::State group;
-        /// The first enabled effect at or above the graphic's object, up to `root`'s object; null when none.
-        const VisualEffect* effect = nullptr;
-        /// The innermost mask above the graphic's object, up to `root`'s object, in `masks`; -1 when none.
-        int mask = -1;
-    };
-    /// An enabled mask's rect, and the next mask out from it in `masks` (-1 when none). A mask comes after the one
-    /// outside it.
-    struct MaskLink {
-        const RectTransform* rect = nullptr;
-        int outer = -1;
-    };
-
-    Canvas* canvas = nullptr;
-    Canvas* root = nullptr;
-    std::vector<Graphic*> graphics;
-    /// One for each of `graphics`.
-    std::vector<Inherited> inherited;
-    std::vector<MaskLink> masks;
-    /// UI particles, each with the number of graphics drawn before it.
-    std::vector<std::pair<size_t, World::UIParticleSystem*>> particles;
-};
-
-/// Every active canvas layer of the scene, bottom first: by sorting order, equal ones in scene order. The list and
-/// its layers are rebuilt in place by the next call, reusing their memory, so they hold until then.
-const std::vector<const CanvasLayer*>& CanvasLayers();
-/// Sizes every active and enabled overlay root canvas to the window.
-void FitCanvases(Vector2Int windowSize);
-/// Grows each time a canvas is enabled: a fit at the same window size and count has nothing new to size.
-uint64_t CanvasesEnabled();
 
 }  // namespace Engine::UI

@@ -154,12 +154,12 @@ std::optional<EventSystem::Hit> RaycastLayer(const CanvasLayer& layer, Vector2 w
     if (!point) {
         return std::nullopt;
     }
-    for (size_t i = layer.graphics.size(); i-- > 0;) {
-        Graphic& candidate = *layer.graphics[i];
+    for (auto graphic = layer.graphics.rbegin(); graphic != layer.graphics.rend(); ++graphic) {
+        Graphic& candidate = **graphic;
         if (!candidate.RaycastTarget() || !candidate.ActiveAndEnabled()) {
             continue;
         }
-        const CanvasGroup::State& group = layer.inherited[i].group;
+        const CanvasGroup::State group = CanvasGroup::Of(candidate.GetObject());
         if (!group.blocksRaycasts || !candidate.Contains(ToLocal(candidate.Rect(), *layer.root, *point)) ||
             !InsideMasks(candidate, *layer.root, *point)) {
             continue;

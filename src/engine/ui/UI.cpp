@@ -41,25 +41,51 @@ void Fit(Vector2Int size, bool again) {
     RebuildLayouts();
 }
 
-/// The clip of each of `layer`'s masks and those outside it, in renderer pixels (y down) of a canvas `height` tall;
-/// `toCanvas` is the root's world-to-local matrix. Masks come after the ones outside them, so one pass does.
-void ClipsOf(const CanvasLayer& layer, const Matrix& toCanvas, float height, std::vector<Rect>& clips) {
-    clips.clear();
-    for (const CanvasLayer::MaskLink& mask : layer.masks) {
-        Rect box{Vector2(INFINITY), Vector2(-INFINITY)};
-        for (const Vector3& corner : mask.rect->WorldCorners()) {
-            const Vector2 point = Vector2(toCanvas * Vector4(corner, 1));
-            const Vector2 flipped{point.x, height - point.y};
-            box.min = glm::min(box.min, flipped);
-            box.max = glm::max(box.max, flipped);
+/// The clip of every mask above `graphic`, in renderer pixels (y down) of a canvas `height` tall; `toCanvas` is the
+/// root's world-to-local matrix.
+std::optional<Rect> ClipOf(const Graphic& graphic, const Canvas& root, const Matrix& toCanvas, float height) {
+    std::optional<Rect> clip;
+    for (Object* at = graphic.GetObject().Parent(); at; at = at->Parent()) {
+        const Mask* mask = at->GetComponent<Mask>();
+        const auto* rect = at->GetTransform().As<RectTransform>();
+        if (mask && mask->Enabled() && rect) {
+            Rect box{Vector2(INFINITY), Vector2(-INFINITY)};
+            for (const Vector3& corner : rect->WorldCorners()) {
+                const Vector2 point = Vector2(toCanvas * Vector4(corner, 1));
+                const Vector2 flipped{point.x, height - point.y};
+                box.min = glm::min(box.min, flipped);
+                box.max = glm::max(box.max, flipped);
+            }
+            clip = clip ? clip->Intersection(box) : box;
         }
-        clips.push_back(mask.outer < 0 ? box : clips[static_cast<size_t>(mask.outer)].Intersection(box));
+        if (at == &root.GetObject()) {
+            break;
+        }
     }
+    return clip;
 }
 
-void DrawGraphic(Render::Renderer& renderer, Graphic& graphic, const CanvasLayer::Inherited& inherited,
-                 const std::vector<Rect>& clips, const Matrix& rootToCanvas, float height) {
-    const CanvasGroup::State& group = inherited.group;
+const VisualEffect* EffectOf(const Graphic& graphic, const Canvas& root) {
+    for (const Object* at = &graphic.GetObject(); at; at = at->Parent()) {
+        const VisualEffect* found = nullptr;
+        at->ForEachComponent<VisualEffect>([&](const VisualEffect& effect) {
+            if (!found && effect.Enabled()) {
+                found = &effect;
+            }
+        });
+        if (found) {
+            return found;
+        }
+        if (at == &root.GetObject()) {
+            break;
+        }
+    }
+    return nullptr;
+}
+
+void DrawGraphic(Render::Renderer& renderer, Graphic& graphic, const Canvas& root, const Matrix& rootToCanvas,
+                 float height) {
+    const CanvasGroup::State group = CanvasGroup::Of(graphic.GetObject());
     if (group.alpha <= 0) {
         return;
     }
@@ -68,14 +94,11 @@ void DrawGraphic(Render::Renderer& renderer, Graphic& graphic, const CanvasLayer
         return;
     }
     const Matrix toCanvas = rootToCanvas * graphic.GetTransform().LocalToWorld();
-    std::optional<Rect> clip;
-    if (inherited.mask >= 0) {
-        clip = clips[static_cast<size_t>(inherited.mask)];
-    }
+    const std::optional<Rect> clip = ClipOf(graphic, root, rootToCanvas, height);
     if (clip && clip->Empty()) {
         return;
     }
-    const VisualEffect* effect = inherited.effect;
+    const VisualEffect* effect = EffectOf(graphic, root);
     static std::vector<Render::Vertex2D> vertices;
     for (const Piece& piece : pieces) {
         Render::Brush brush = piece.brush;
@@ -98,19 +121,12 @@ void DrawGraphic(Render::Renderer& renderer, Graphic& graphic, const CanvasLayer
             brush.outline.a *= group.alpha;
         }
         brush.clip = clip;
-        // A point of the graphic's plane (z 0, w 1) meets only these columns of the matrix.
-        const Vector2 acrossX{toCanvas[0]};
-        const Vector2 acrossY{toCanvas[1]};
-        const Vector2 offset{toCanvas[3]};
-        const Vector2 uvSize = uv.Size();
-        const bool recolor = text && effect;
-        vertices.resize(piece.vertices.size());
-        for (size_t i = 0; i < piece.vertices.size(); ++i) {
-            const Render::Vertex2D& vertex = piece.vertices[i];
-            const Vector2 point = acrossX * vertex.position.x + acrossY * vertex.position.y + offset;
-            Color color = recolor ? effect->Recolor(vertex.color) : vertex.color;
+        vertices.clear();
+        for (const Render::Vertex2D& vertex : piece.vertices) {
+            const Vector2 point = Vector2(toCanvas * Vector4(vertex.position, 0, 1));
+            Color color = text && effect ? effect->Recolor(vertex.color) : vertex.color;
             color.a *= group.alpha;
-            vertices[i] = {{point.x, height - point.y}, uv.min + vertex.uv * uvSize, color};
+            vertices.push_back({{point.x, height - point.y}, uv.min + vertex.uv * uv.Size(), color});
         }
         renderer.DrawTriangles(brush, vertices, piece.indices);
     }
@@ -219,15 +235,13 @@ void Draw(Render::Renderer& renderer, Vector2Int size) {
         toPixels[1][1] = -1;
         toPixels[3][1] = canvasSize.y;
         toPixels = toPixels * toCanvas;
-        static std::vector<Rect> clips;
-        ClipsOf(layer, toCanvas, canvasSize.y, clips);
         auto particles = layer.particles.begin();
         for (size_t i = 0; i <= layer.graphics.size(); ++i) {
             for (; particles != layer.particles.end() && particles->first == i; ++particles) {
                 particles->second->DrawCanvas(renderer, toPixels);
             }
             if (i < layer.graphics.size()) {
-                DrawGraphic(renderer, *layer.graphics[i], layer.inherited[i], clips, toCanvas, canvasSize.y);
+                DrawGraphic(renderer, *layer.graphics[i], *layer.root, toCanvas, canvasSize.y);
             }
         }
     }
