@@ -290,10 +290,12 @@ def tiers_for(number):
     return (1, 2) if number <= 10 else (1, 2, 3, 4) if number < 40 else (1, 2, 3, 4, 5, 6)
 
 
-def design(plan, number, shapes, neighbour_cells, rng, ease=0):
+def design(plan, number, shapes, neighbour_cells, rng, ease=0, roomier=0):
     """Designs level `number`. `neighbour_cells`: the boards of the level before and after it, when known, which
     this one must not copy. `ease`: steps gentler than the measurements suggest, one colour or one stack tier
-    each, for a level that the bot never won."""
+    each, for a level that the bot never won. Steps that find nothing left to take are spent on the board: it is
+    designed again on a broad board from the larger part of those that fit (`roomier`: the steps so spent)."""
+    start = rng.getstate()
     level = Level(number)
     level.intro = intro = any(lv == number for lv, _ in plan.arrivals)
     difficulty = plan.base_difficulty(number) + plan.wave_offset(number)
@@ -312,6 +314,9 @@ def design(plan, number, shapes, neighbour_cells, rng, ease=0):
         smallest = max(smallest, (smallest + largest) // 2)
     fitting = [s for s in shapes
                if smallest <= len(s) <= largest and s.cells not in neighbour_cells and plan.allows(number, s)]
+    if roomier:
+        broad = sorted((s for s in fitting if s.neighbours() >= BROAD), key=len) or sorted(fitting, key=len)
+        fitting = broad[len(broad) - max(1, len(broad) // (1 + roomier)):]
     level.shape = rng.choice(fitting)
     level.board = levelfile.Board(level.shape.cells)
 
@@ -331,13 +336,19 @@ def design(plan, number, shapes, neighbour_cells, rng, ease=0):
             if best is None or miss < best[0] - 0.02:
                 best = (miss, colour_count, tier, target)
     _, colour_count, level.tier, target = best
+    spare = 0
     for _ in range(ease):
         # Never below the colours that chains, boxes and coloured locks were given.
         if colour_count > max(4, fewest) and (colour_count >= level.tier or level.tier == 1):
             colour_count -= 1
         elif level.tier > 1:
             level.tier -= 1
+        else:
+            spare += 1
         target = min(target, moves * stack_size(level.tier) * TARGET_SHARE)
+    if spare and not roomier:
+        rng.setstate(start)
+        return design(plan, number, shapes, neighbour_cells, rng, ease, spare)
     level.ease = ease
     level.colours = COLOURS[:colour_count]
     level.chance = win_chance(room, colour_count, level.tier, target)
