@@ -19,6 +19,7 @@
 #include "net/BuildConstant.h"
 #include "platform/Preferences.h"
 #include "session/helpers/Toast.h"
+#include "shop/ui/UIShop.h"
 
 #include <deque>
 
@@ -75,6 +76,28 @@ TEST_F(ScreensTest, LockedTabsAnswerWithAToastAndTheSelectedTabDoesNothing) {
     Frames(30);
     EXPECT_TRUE(content.ActiveSelf());
     EXPECT_EQ(toasts.shown.size(), 3u);
+}
+
+TEST_F(ScreensTest, TheShopTabLeavesTheSkyClearAndTheShopOpenedLaterHasItsCloseButton) {
+    Engine::Object& home = Engine::Templates::Instantiate(std::string_view("UIHome"));
+    Frames(2);
+    Find<NavigatorBarElement>(home, "TabShop").CheckOnClick();
+    Frames(30);
+    UIShop* shop = Brackwell::Runtime::PopUp::GetDefault<UIShop>(false);
+    ASSERT_TRUE(shop);
+    Engine::Object& backdrop = *shop->GetObject().Find("Backdrop");
+    Engine::Object& close = *shop->GetObject().Find("Area/Body/Close");
+    EXPECT_TRUE(shop->GetObject().ActiveSelf());
+    EXPECT_FALSE(backdrop.ActiveSelf());
+    EXPECT_FALSE(close.ActiveSelf());
+
+    Find<NavigatorBarElement>(home, "TabHome").CheckOnClick();
+    Frames(30);
+    EXPECT_FALSE(shop->GetObject().ActiveSelf());
+    ASSERT_EQ(UIShop::Open(), shop) << "as where coins run short";
+    Frames(30);
+    EXPECT_TRUE(backdrop.ActiveInHierarchy());
+    EXPECT_TRUE(close.ActiveInHierarchy());
 }
 
 TEST_F(ScreensTest, TheBuildBadgeShowsWhileBricksWaitForACityToBuild) {
