@@ -19,8 +19,12 @@
 #include "net/BuildConstant.h"
 #include "platform/Preferences.h"
 #include "session/helpers/Toast.h"
+#include "session/hud/ScreenPoint.h"
 #include "shop/ui/UIShop.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <deque>
 
 namespace Tavimo::Runtime {
@@ -132,6 +136,50 @@ TEST_F(ScreensTest, AWideScreenGetsTheTallerBar) {
         bar.AddComponent<NavigatorBarWithAdsScaler>();
         EXPECT_EQ(rect.SizeDelta().y, tall ? 371 : 311) << size.y;
     }
+}
+
+TEST_F(ScreensTest, ThePiecesAtAScreensSidesKeepAPhonesWidthInAnyWindow) {
+    // Each piece that stands at a side of a screen, and how far at most, in canvas pixels, its outer edge stands in
+    // from that side of the centred column a phone's width wide.
+    struct Piece {
+        const char* path;
+        bool left;
+        float margin;
+    };
+    const std::pair<const char*, std::vector<Piece>> screens[] = {
+        {"UIHome", {{"HomeContent/TopBar/Lives", true, 60}, {"HomeContent/TopBar/Settings", false, 60}}},
+        {"HomeBuildingScreen",
+         {{"ListButton", true, 60}, {"CloseBuilding", false, 60}, {"PreviousCity", true, 60}, {"NextCity", false, 60}}},
+        {"InGame", {{"HUD/Top/Coins", true, 60}, {"HUD/Top/Settings", false, 60}, {"Emoji/Spawner", false, 200}}},
+        {"UIShop", {{"Area/Coins", true, 60}, {"Area/Body/Close", false, 60}}},
+    };
+    Engine::UI::InstallUI();
+    Database::SetLevel(1);
+    for (const auto& [screen, pieces] : screens) {
+        Engine::Object& root = Engine::Templates::Instantiate(std::string_view(screen));
+        root.SetActive(true);  // the city's screen waits hidden until it is asked for
+        for (const Engine::Vector2Int& size : {Engine::Vector2Int{540, 960}, {1080, 2400}, {1280, 720}}) {
+            Engine::UI::SetWindowSize(size);
+            Frames(2);
+            const float scale = std::min(static_cast<float>(size.x) / 1080, static_cast<float>(size.y) / 1920);
+            const float columnLeft = (static_cast<float>(size.x) - 1080 * scale) / 2;
+            const float columnRight = static_cast<float>(size.x) - columnLeft;
+            for (const Piece& piece : pieces) {
+                SCOPED_TRACE(fmt::format("{} {} at {}x{}", screen, piece.path, size.x, size.y));
+                Engine::Object* object = root.Find(piece.path);
+                ASSERT_TRUE(object);
+                const auto rect =
+                    ScreenPoint::WindowRect(dynamic_cast<Engine::UI::RectTransform&>(object->GetTransform()));
+                ASSERT_TRUE(rect);
+                const float inset = (piece.left ? rect->min.x - columnLeft : columnRight - rect->max.x) / scale;
+                EXPECT_GE(inset, 0);
+                EXPECT_LE(inset, piece.margin);
+            }
+        }
+        Engine::Scene::Destroy(root);
+        Frames(1);
+    }
+    Engine::UI::SetWindowSize({1080, 1920});
 }
 
 TEST_F(ScreensTest, SwitchesAndThePaletteAreKept) {
