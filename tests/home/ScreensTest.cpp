@@ -182,6 +182,38 @@ TEST_F(ScreensTest, ThePiecesAtAScreensSidesKeepAPhonesWidthInAnyWindow) {
     Engine::UI::SetWindowSize({1080, 1920});
 }
 
+TEST_F(ScreensTest, APopupsButtonsStandInsideItsPanelOneAboveTheOther) {
+    // Each popup's pieces at the foot of its panel, from the top down.
+    const std::pair<const char*, std::vector<const char*>> popups[] = {
+        {"WinPopUp_new", {"Bricks", "NextLevel", "ExtraReward"}},
+        {"HeartInfoPopup", {"Offer", "RefillByCoin", "RefillByAd"}},
+    };
+    // The lowest and highest edge of a piece, in canvas pixels, y up.
+    auto span = [](const Engine::Object& object) {
+        const auto corners = dynamic_cast<const Engine::UI::RectTransform&>(object.GetTransform()).WorldCorners();
+        float low = corners[0].y;
+        float high = corners[0].y;
+        for (const auto& corner : corners) {
+            low = std::min(low, corner.y);
+            high = std::max(high, corner.y);
+        }
+        return std::pair{low, high};
+    };
+    for (const auto& [name, pieces] : popups) {
+        Engine::Object& popup = Engine::Templates::Instantiate(std::string_view(name));
+        Engine::UI::RebuildNow(dynamic_cast<Engine::UI::RectTransform&>(popup.GetTransform()));
+        Engine::Object& content = *popup.Find("Body/Content");
+        const auto [bottom, top] = span(content);
+        float above = top;
+        for (const char* piece : pieces) {
+            const auto [low, high] = span(*content.Find(piece));
+            EXPECT_LE(high, above) << name << ": " << piece << " overlaps what stands above it";
+            above = low;
+        }
+        EXPECT_GE(above - bottom, 16) << name << ": " << pieces.back() << " leaves no margin above the panel's edge";
+    }
+}
+
 TEST_F(ScreensTest, SwitchesAndThePaletteAreKept) {
     Engine::Object& settings = Engine::Templates::Instantiate(std::string_view("UIHomeSetting"));
     Frames(1);

@@ -2,8 +2,6 @@
 #include "board/level/BoardEntity.h"
 #include "board/level/SavedLevelValidator.h"
 #include "engine/signals/Signals.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/UI.h"
 #include "framework/popups/PopUp.h"
 #include "framework/resources/Resource.h"
 #include "framework/widgets/InputBlockers.h"
@@ -319,32 +317,6 @@ TEST_F(LevelEndTest, TheRainbowBarShowsFromLevelTwentyOneAndOtherwiseTakesNoTime
     Database::SetLevel(21);
     EXPECT_GT(node.GetTween().Duration(), 2);
     EXPECT_TRUE(bar->GetObject().ActiveSelf());
-}
-
-TEST_F(LevelEndTest, TheWinPopupsButtonsStandInsideItsPanelOneAboveTheOther) {
-    auto* popup = Brackwell::Runtime::PopUp::GetDefault<UI::WinPopUp>(true);
-    ASSERT_NE(popup, nullptr);
-    Engine::Object& content = *popup->GetObject().Find("Body/Content");
-    Engine::UI::RebuildNow(dynamic_cast<Engine::UI::RectTransform&>(popup->GetObject().GetTransform()));
-    // The lowest and highest edge of a piece, in world units, y up.
-    auto span = [](const Engine::Object& object) {
-        const auto corners = dynamic_cast<const Engine::UI::RectTransform&>(object.GetTransform()).WorldCorners();
-        float low = corners[0].y;
-        float high = corners[0].y;
-        for (const auto& corner : corners) {
-            low = std::min(low, corner.y);
-            high = std::max(high, corner.y);
-        }
-        return std::pair{low, high};
-    };
-    const auto [bottom, top] = span(content);
-    float above = top;
-    for (const char* name : {"Bricks", "NextLevel", "ExtraReward"}) {
-        const auto [low, high] = span(*content.Find(name));
-        EXPECT_LE(high, above) << name << " overlaps what stands above it";
-        EXPECT_GT(low, bottom) << name << " hangs out of the panel";
-        above = low;
-    }
 }
 
 TEST_F(LevelEndTest, ALevelsRewardIsGrantedOnItsFirstWinOnly) {
