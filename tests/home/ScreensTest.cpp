@@ -19,7 +19,12 @@
 #include "net/BuildConstant.h"
 #include "platform/Preferences.h"
 #include "session/helpers/Toast.h"
+#include "session/hud/ScreenPoint.h"
+#include "shop/ui/UIShop.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <deque>
 
 namespace Tavimo::Runtime {
@@ -77,6 +82,28 @@ TEST_F(ScreensTest, LockedTabsAnswerWithAToastAndTheSelectedTabDoesNothing) {
     EXPECT_EQ(toasts.shown.size(), 3u);
 }
 
+TEST_F(ScreensTest, TheShopTabLeavesTheSkyClearAndTheShopOpenedLaterHasItsCloseButton) {
+    Engine::Object& home = Engine::Templates::Instantiate(std::string_view("UIHome"));
+    Frames(2);
+    Find<NavigatorBarElement>(home, "TabShop").CheckOnClick();
+    Frames(30);
+    UIShop* shop = Brackwell::Runtime::PopUp::GetDefault<UIShop>(false);
+    ASSERT_TRUE(shop);
+    Engine::Object& backdrop = *shop->GetObject().Find("Backdrop");
+    Engine::Object& close = *shop->GetObject().Find("Area/Body/Close");
+    EXPECT_TRUE(shop->GetObject().ActiveSelf());
+    EXPECT_FALSE(backdrop.ActiveSelf());
+    EXPECT_FALSE(close.ActiveSelf());
+
+    Find<NavigatorBarElement>(home, "TabHome").CheckOnClick();
+    Frames(30);
+    EXPECT_FALSE(shop->GetObject().ActiveSelf());
+    ASSERT_EQ(UIShop::Open(), shop) << "as where coins run short";
+    Frames(30);
+    EXPECT_TRUE(backdrop.ActiveInHierarchy());
+    EXPECT_TRUE(close.ActiveInHierarchy());
+}
+
 TEST_F(ScreensTest, TheBuildBadgeShowsWhileBricksWaitForACityToBuild) {
     Record(5, 0);
     Engine::Object& home = Engine::Templates::Instantiate(std::string_view("UIHome"));
@@ -108,6 +135,82 @@ TEST_F(ScreensTest, AWideScreenGetsTheTallerBar) {
         rect.SetSizeDelta({1080, 311});
         bar.AddComponent<NavigatorBarWithAdsScaler>();
         EXPECT_EQ(rect.SizeDelta().y, tall ? 371 : 311) << size.y;
+    }
+}
+
+TEST_F(ScreensTest, ThePiecesAtAScreensSidesKeepAPhonesWidthInAnyWindow) {
+    // Each piece that stands at a side of a screen, and how far at most, in canvas pixels, its outer edge stands in
+    // from that side of the centred column a phone's width wide.
+    struct Piece {
+        const char* path;
+        bool left;
+        float margin;
+    };
+    const std::pair<const char*, std::vector<Piece>> screens[] = {
+        {"UIHome", {{"HomeContent/TopBar/Lives", true, 60}, {"HomeContent/TopBar/Settings", false, 60}}},
+        {"HomeBuildingScreen",
+         {{"ListButton", true, 60}, {"CloseBuilding", false, 60}, {"PreviousCity", true, 60}, {"NextCity", false, 60}}},
+        {"InGame", {{"HUD/Top/Coins", true, 60}, {"HUD/Top/Settings", false, 60}, {"Emoji/Spawner", false, 200}}},
+        {"UIShop", {{"Area/Coins", true, 60}, {"Area/Body/Close", false, 60}}},
+    };
+    Engine::UI::InstallUI();
+    Database::SetLevel(1);
+    for (const auto& [screen, pieces] : screens) {
+        Engine::Object& root = Engine::Templates::Instantiate(std::string_view(screen));
+        root.SetActive(true);  // the city's screen waits hidden until it is asked for
+        for (const Engine::Vector2Int& size : {Engine::Vector2Int{540, 960}, {1080, 2400}, {1280, 720}}) {
+            Engine::UI::SetWindowSize(size);
+            Frames(2);
+            const float scale = std::min(static_cast<float>(size.x) / 1080, static_cast<float>(size.y) / 1920);
+            const float columnLeft = (static_cast<float>(size.x) - 1080 * scale) / 2;
+            const float columnRight = static_cast<float>(size.x) - columnLeft;
+            for (const Piece& piece : pieces) {
+                SCOPED_TRACE(fmt::format("{} {} at {}x{}", screen, piece.path, size.x, size.y));
+                Engine::Object* object = root.Find(piece.path);
+                ASSERT_TRUE(object);
+                const auto rect =
+                    ScreenPoint::WindowRect(dynamic_cast<Engine::UI::RectTransform&>(object->GetTransform()));
+                ASSERT_TRUE(rect);
+                const float inset = (piece.left ? rect->min.x - columnLeft : columnRight - rect->max.x) / scale;
+                EXPECT_GE(inset, 0);
+                EXPECT_LE(inset, piece.margin);
+            }
+        }
+        Engine::Scene::Destroy(root);
+        Frames(1);
+    }
+    Engine::UI::SetWindowSize({1080, 1920});
+}
+
+TEST_F(ScreensTest, APopupsButtonsStandInsideItsPanelOneAboveTheOther) {
+    // Each popup's pieces at the foot of its panel, from the top down.
+    const std::pair<const char*, std::vector<const char*>> popups[] = {
+        {"WinPopUp_new", {"Bricks", "NextLevel", "ExtraReward"}},
+        {"HeartInfoPopup", {"Offer", "RefillByCoin", "RefillByAd"}},
+    };
+    // The lowest and highest edge of a piece, in canvas pixels, y up.
+    auto span = [](const Engine::Object& object) {
+        const auto corners = dynamic_cast<const Engine::UI::RectTransform&>(object.GetTransform()).WorldCorners();
+        float low = corners[0].y;
+        float high = corners[0].y;
+        for (const auto& corner : corners) {
+            low = std::min(low, corner.y);
+            high = std::max(high, corner.y);
+        }
+        return std::pair{low, high};
+    };
+    for (const auto& [name, pieces] : popups) {
+        Engine::Object& popup = Engine::Templates::Instantiate(std::string_view(name));
+        Engine::UI::RebuildNow(dynamic_cast<Engine::UI::RectTransform&>(popup.GetTransform()));
+        Engine::Object& content = *popup.Find("Body/Content");
+        const auto [bottom, top] = span(content);
+        float above = top;
+        for (const char* piece : pieces) {
+            const auto [low, high] = span(*content.Find(piece));
+            EXPECT_LE(high, above) << name << ": " << piece << " overlaps what stands above it";
+            above = low;
+        }
+        EXPECT_GE(above - bottom, 16) << name << ": " << pieces.back() << " leaves no margin above the panel's edge";
     }
 }
 

@@ -155,12 +155,16 @@ void NavigatorBarElement::OnClick() {
         selection.Join(Activate());
         if (previousContent) {
             previousContent->SetActive(false);
+            // The shop left as a tab opens as a popup from then on.
+            if (auto* control = previousContent->GetComponent<UIShopControl>()) {
+                control->ShowAsTab(false);
+            }
         }
         if (content) {
             content->SetActive(true);
             if (index == Navigator::SHOP_INDEX) {
                 if (auto* control = content->GetComponent<UIShopControl>()) {
-                    control->HideCloseButton();
+                    control->ShowAsTab(true);
                 }
             }
         }

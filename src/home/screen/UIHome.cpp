@@ -58,9 +58,11 @@ void UIHome::OnSettingsClick() {
     }
 }
 
-void UIShopControl::HideCloseButton() {
-    if (closeButton) {
-        closeButton->SetActive(false);
+void UIShopControl::ShowAsTab(bool tab) {
+    for (Engine::Ref<Engine::Object>* part : {&closeButton, &backdrop}) {
+        if (*part) {
+            (*part)->SetActive(!tab);
+        }
     }
 }
 

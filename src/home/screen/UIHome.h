@@ -95,15 +95,17 @@ public:
     DESCRIBE(UIRank, (), ())
 };
 
-/// On the shop's screen: shown as a tab of the home screen, the shop has no close button.
+/// On the shop's screen: shown as a tab of the home screen, the shop has no close button and leaves the sky clear; as
+/// a popup over another screen it has both its close button and the dimmed backdrop again.
 class UIShopControl : public Engine::Component {
 public:
-    void HideCloseButton();
+    void ShowAsTab(bool tab);
 
 private:
     Engine::Ref<Engine::Object> closeButton;
+    Engine::Ref<Engine::Object> backdrop;
 
-    DESCRIBE(UIShopControl, (), (closeButton))
+    DESCRIBE(UIShopControl, (), (closeButton, backdrop))
 };
 
 /// A two-state switch that shows `ActiveObject` while on and `InactiveObject` while off. A tap flips it through the

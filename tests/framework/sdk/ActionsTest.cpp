@@ -97,56 +97,77 @@ TEST_F(Scheduler, CancellingAChainCancelsWhatItWrapsOnly) {
     EXPECT_TRUE(WaitFor([&] { return runs == 1; })) << "a scheduled delay runs after its own Cancel";
 }
 
-/// Runs a periodic action whose work takes three seconds, and returns when each run started. Only this thread moves
-/// the clock: a run holds its worker until this thread has let three seconds pass, so the timing is the rule's alone.
-std::vector<double> RunStarts(const std::function<std::shared_ptr<RepeatAction>(std::function<void()>)>& make) {
-    constexpr int WORK_SECONDS = 3;
+/// What the work of `RunStarts` shares with the test. The work holds it too, so a run that a worker starts late never
+/// reads a finished test's frame.
+struct Runs {
     std::mutex mutex;
     std::vector<double> starts;
     std::atomic<int> started = 0;
     std::atomic<int> finished = 0;
-    std::atomic<bool> release = false;
+    std::atomic<int> released = 0;     // runs numbered below this may end
+    std::atomic<bool> closed = false;  // every run, now or later, ends at once
+};
+
+/// Runs a periodic action whose work takes three seconds, and returns when each run started. Only this thread moves
+/// the clock: a run holds its worker until this thread has let three seconds pass, so the timing is the rule's alone.
+/// A wait that runs out ends the runs with a failure, and on the way out every run is let go, so nothing holds a
+/// worker after the test.
+std::vector<double> RunStarts(const std::function<std::shared_ptr<RepeatAction>(std::function<void()>)>& make) {
+    constexpr int WORK_SECONDS = 3;
+    auto runs = std::make_shared<Runs>();
     const DateTime begin = Clock::UtcNow();
-    auto action = make([&] {
+    auto action = make([runs, begin] {
         {
-            std::lock_guard guard(mutex);
-            starts.push_back((Clock::UtcNow() - begin).TotalSeconds());
+            std::lock_guard guard(runs->mutex);
+            runs->starts.push_back((Clock::UtcNow() - begin).TotalSeconds());
         }
-        ++started;
-        while (!release.exchange(false)) {
+        const int number = runs->started++;
+        while (!runs->closed && runs->released <= number) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
-        ++finished;
+        ++runs->finished;
     });
+    struct Close {
+        Runs& runs;
+        ~Close() { runs.closed = true; }
+    } close{*runs};
+    const auto settled = [&] { return runs->finished == runs->started; };
+
     action->Schedule();
     for (int second = 0; second < 40; ++second) {
-        const int before = started;
+        // Only this action is queued and only this thread moves the clock, so a due action is handed out now.
+        const bool due = action->CanInvoke();
+        const int before = runs->started;
         VAction::RunScheduler();
-        if (VAction::ActionQueue().IsEmpty() && WaitFor([&] { return started > before; })) {
+        if (due) {
+            if (!WaitFor([&] { return runs->started > before; })) {
+                ADD_FAILURE() << "a run handed to a worker at second " << second << " never started";
+                break;
+            }
             for (int worked = 0; worked < WORK_SECONDS; ++worked) {
                 Clock::Advance(TimeSpan::FromSeconds(1));
             }
             second += WORK_SECONDS;
-            release = true;
-            WaitFor([&] { return finished == started && !VAction::ActionQueue().IsEmpty(); });
+            runs->released = runs->started.load();
+            if (!WaitFor([&] { return settled() && !VAction::ActionQueue().IsEmpty(); })) {
+                ADD_FAILURE() << "the run of second " << second << " did not end and queue the next";
+                break;
+            }
         }
         Clock::Advance(TimeSpan::FromSeconds(1));
     }
     action->Cancel();
-    // A run handed out just before the cancel still ends; only later runs count.
-    WaitFor([&] { return started > finished; }, std::chrono::milliseconds(100));
-    release = true;
-    WaitFor([&] { return finished == started; });
-    const int before = started;
+    runs->released = runs->started.load();
+    EXPECT_TRUE(WaitFor(settled)) << "a released run did not end";
+    const int before = runs->started;
     for (int look = 0; look < 30; ++look) {
         Clock::Advance(TimeSpan::FromSeconds(1));
         VAction::RunScheduler();
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    EXPECT_EQ(started, before) << "a cancelled repeat never runs again";
-    release = true;
-    std::lock_guard guard(mutex);
-    return starts;
+    EXPECT_EQ(runs->started, before) << "a cancelled repeat never runs again";
+    std::lock_guard guard(runs->mutex);
+    return runs->starts;
 }
 
 TEST_F(Scheduler, RepeatsPauseBetweenRunsAndSchedulesKeepARate) {
