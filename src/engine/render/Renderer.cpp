@@ -6,7 +6,9 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include <algorithm>
 #include <chrono>
+#include <numeric>
 #include <stdexcept>
 #include <string>
 
@@ -220,15 +222,33 @@ private:
     std::chrono::steady_clock::time_point start;
 };
 
-/// Holds its mesh and material, so a caller's copies may go before the pass is drawn.
-struct Instance {
+/// One mesh and one material of a pass, which its instances name by index. Holds its own copies, so a caller's may
+/// go before the pass is drawn.
+struct MeshSet {
     Mesh mesh;
     Material material;
-    Matrix world;
-    Color tint;
-    float depth;
-    /// Submission order, which breaks ties: sorting then gives what a stable sort would, without its buffer.
-    size_t order;
+    bool transparent = false;
+    /// Its instances, in the order they were given, once the pass is flushed.
+    size_t first = 0;
+    size_t count = 0;
+    /// The depth of its nearest opaque instance.
+    float nearest = 0;
+};
+
+/// Instances in a row of one set, as one call draws them.
+struct Run {
+    const MeshSet* set;
+    size_t first;
+    size_t count;
+};
+
+/// The depth order that an opaque set had in the last scene pass that drew it: positions among its instances, in the
+/// order they were given. A set whose things keep their order from the camera is then not sorted again.
+struct KeptOrder {
+    const void* mesh;
+    const void* material;
+    std::vector<uint32_t> positions;
+    bool used;
 };
 
 /// What a 2D vertex is part of, which the canvas shader reads per vertex so that one call can draw all three.
@@ -363,13 +383,20 @@ struct Renderer::State {
 
     Camera camera;
     Lighting lighting;
-    std::vector<Instance> opaque;
-    std::vector<Instance> shadows;
-    std::vector<Instance> transparent;
+    std::vector<MeshSet> sets;
+    /// The set that was drawn last, which the next draw most likely shares.
+    size_t lastSet = 0;
+    /// The pass's instances in the order given, and the set of each.
+    std::vector<MeshInstance> drawn;
+    std::vector<uint32_t> setOf;
+    std::vector<MeshInstance> shadows;
     // Kept from frame to frame, so that a frame allocates nothing once they have grown.
-    std::vector<Instance> ordered;
-    std::vector<std::pair<size_t, size_t>> groups;
-    std::vector<std::pair<size_t, size_t>> runs;
+    std::vector<KeptOrder> keptOrders;
+    std::vector<uint32_t> bySet;
+    std::vector<float> depths;
+    std::vector<uint32_t> opaqueSets;
+    std::vector<uint32_t> transparentOrder;
+    std::vector<Run> runs;
     std::vector<float> instanceData;
 
     Vector2 canvasSize{1, 1};
@@ -422,43 +449,137 @@ struct Renderer::State {
         pass = Pass::None;
     }
 
-    void FlushScene() {
-        // Opaque: one run per (mesh, material), nearest first, and the runs by their nearest instance.
-        std::sort(opaque.begin(), opaque.end(), [](const Instance& a, const Instance& b) {
-            if (a.mesh.Id() != b.mesh.Id()) {
-                return a.mesh.Id() < b.mesh.Id();
-            }
-            if (a.material.Id() != b.material.Id()) {
-                return a.material.Id() < b.material.Id();
-            }
-            return a.depth != b.depth ? a.depth < b.depth : a.order < b.order;
-        });
-        ordered.clear();
-        ordered.reserve(opaque.size() + shadows.size() + transparent.size());
-        Runs(opaque, groups);
-        std::sort(groups.begin(), groups.end(), [&](auto a, auto b) {
-            const float depthA = opaque[a.first].depth;
-            const float depthB = opaque[b.first].depth;
-            return depthA != depthB ? depthA < depthB : a.first < b.first;
-        });
-        for (auto [first, count] : groups) {
-            ordered.insert(ordered.end(), opaque.begin() + first, opaque.begin() + first + count);
+    uint32_t SetOf(const Mesh& mesh, const Material& material) {
+        const auto same = [&](const MeshSet& set) {
+            return set.mesh.Id() == mesh.Id() && set.material.Id() == material.Id();
+        };
+        if (lastSet < sets.size() && same(sets[lastSet])) {
+            return static_cast<uint32_t>(lastSet);
         }
-        size_t opaqueCount = ordered.size();
-        ordered.insert(ordered.end(), shadows.begin(), shadows.end());
-        size_t shadowEnd = ordered.size();
-        std::sort(transparent.begin(), transparent.end(), [](const Instance& a, const Instance& b) {
-            return a.depth != b.depth ? a.depth > b.depth : a.order < b.order;
-        });
-        ordered.insert(ordered.end(), transparent.begin(), transparent.end());
+        auto found = std::find_if(sets.begin(), sets.end(), same);
+        if (found == sets.end()) {
+            found = sets.insert(sets.end(), {mesh, material, material.Properties().transparent});
+        }
+        lastSet = static_cast<size_t>(found - sets.begin());
+        return static_cast<uint32_t>(lastSet);
+    }
 
-        instanceData.clear();
-        for (const Instance& instance : ordered) {
-            const float* matrix = glm::value_ptr(instance.world);
-            instanceData.insert(instanceData.end(), matrix, matrix + 16);
-            instanceData.insert(instanceData.end(),
-                                {instance.tint.r, instance.tint.g, instance.tint.b, instance.tint.a});
+    /// The kept depth order of an opaque set, brought up to date: nearest first, and in the order given where two
+    /// lie at one depth.
+    const std::vector<uint32_t>& DepthOrder(const MeshSet& set) {
+        auto kept = std::find_if(keptOrders.begin(), keptOrders.end(), [&](const KeptOrder& order) {
+            return order.mesh == set.mesh.Id() && order.material == set.material.Id();
+        });
+        if (kept == keptOrders.end()) {
+            kept = keptOrders.insert(keptOrders.end(), {set.mesh.Id(), set.material.Id(), {}, false});
         }
+        kept->used = true;
+        std::vector<uint32_t>& positions = kept->positions;
+        if (positions.size() != set.count) {
+            positions.resize(set.count);
+            std::iota(positions.begin(), positions.end(), 0U);
+        }
+        const uint32_t* instances = bySet.data() + set.first;
+        const auto nearer = [&](uint32_t a, uint32_t b) {
+            const float depthA = depths[instances[a]];
+            const float depthB = depths[instances[b]];
+            return depthA != depthB ? depthA < depthB : a < b;
+        };
+        if (!std::is_sorted(positions.begin(), positions.end(), nearer)) {
+            std::sort(positions.begin(), positions.end(), nearer);
+        }
+        return positions;
+    }
+
+    void Put(const MeshInstance& instance, float*& to) {
+        to = std::copy_n(glm::value_ptr(instance.world), 16, to);
+        *to++ = instance.tint.r;
+        *to++ = instance.tint.g;
+        *to++ = instance.tint.b;
+        *to++ = instance.tint.a;
+    }
+
+    void FlushScene() {
+        // Each set's instances in the order given, and how far each instance lies from the camera.
+        for (MeshSet& set : sets) {
+            set.count = 0;
+        }
+        for (uint32_t set : setOf) {
+            ++sets[set].count;
+        }
+        size_t start = 0;
+        for (MeshSet& set : sets) {
+            set.first = start;
+            start += set.count;
+            set.count = 0;
+        }
+        bySet.resize(drawn.size());
+        depths.resize(drawn.size());
+        for (size_t index = 0; index < drawn.size(); ++index) {
+            MeshSet& set = sets[setOf[index]];
+            bySet[set.first + set.count++] = static_cast<uint32_t>(index);
+            depths[index] = (camera.view * drawn[index].world[3]).z;
+        }
+
+        // Opaque: one run per set, nearest first, and the runs by their nearest instance.
+        instanceData.resize((drawn.size() + shadows.size()) * INSTANCE_FLOATS);
+        float* to = instanceData.data();
+        runs.clear();
+        opaqueSets.clear();
+        transparentOrder.clear();
+        for (uint32_t index = 0; index < sets.size(); ++index) {
+            if (!sets[index].transparent) {
+                opaqueSets.push_back(index);
+            }
+        }
+        for (uint32_t index : opaqueSets) {
+            MeshSet& set = sets[index];
+            const std::vector<uint32_t>& order = DepthOrder(set);
+            set.nearest = depths[bySet[set.first + order.front()]];
+            for (uint32_t position : order) {
+                Put(drawn[bySet[set.first + position]], to);
+            }
+        }
+        // The sets' instances went in by set, in the order of `sets`; the runs draw them nearest set first.
+        {
+            size_t first = 0;
+            for (uint32_t index : opaqueSets) {
+                runs.push_back({&sets[index], first, sets[index].count});
+                first += sets[index].count;
+            }
+            std::sort(runs.begin(), runs.end(), [](const Run& a, const Run& b) {
+                if (a.set->nearest != b.set->nearest) {
+                    return a.set->nearest < b.set->nearest;
+                }
+                return a.set->mesh.Id() != b.set->mesh.Id() ? a.set->mesh.Id() < b.set->mesh.Id()
+                                                            : a.set->material.Id() < b.set->material.Id();
+            });
+        }
+        const size_t opaqueRuns = runs.size();
+        const size_t shadowStart = static_cast<size_t>(to - instanceData.data()) / INSTANCE_FLOATS;
+        for (const MeshInstance& shadow : shadows) {
+            Put(shadow, to);
+        }
+        // Transparent: farthest first, and in the order given where two lie at one depth.
+        for (uint32_t index = 0; index < drawn.size(); ++index) {
+            if (sets[setOf[index]].transparent) {
+                transparentOrder.push_back(index);
+            }
+        }
+        std::sort(transparentOrder.begin(), transparentOrder.end(),
+                  [&](uint32_t a, uint32_t b) { return depths[a] != depths[b] ? depths[a] > depths[b] : a < b; });
+        size_t next = shadowStart + shadows.size();
+        for (uint32_t index : transparentOrder) {
+            Put(drawn[index], to);
+            const MeshSet* set = &sets[setOf[index]];
+            if (runs.size() > opaqueRuns && runs.back().set == set) {
+                ++runs.back().count;
+            } else {
+                runs.push_back({set, next, 1});
+            }
+            ++next;
+        }
+
         const GlTimer timer(stats.glSeconds);
         glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceData.size() * sizeof(float)), instanceData.data(),
@@ -470,36 +591,29 @@ struct Renderer::State {
         glEnable(GL_CULL_FACE);
         glCullFace(GL_BACK);
         glFrontFace(GL_CW);
-        Runs(ordered, runs);
-        for (auto [first, count] : runs) {
-            bool isShadow = first >= opaqueCount && first < shadowEnd;
-            DrawRun(ordered, first, count, isShadow);
+        for (size_t index = 0; index < runs.size(); ++index) {
+            const Run& run = runs[index];
+            if (index == opaqueRuns && !shadows.empty()) {
+                DrawRun(shadowMesh, shadowMaterial, shadowStart, shadows.size(), true);
+            }
+            DrawRun(run.set->mesh, run.set->material, run.first, run.count, false);
+        }
+        if (runs.size() == opaqueRuns && !shadows.empty()) {
+            DrawRun(shadowMesh, shadowMaterial, shadowStart, shadows.size(), true);
         }
         glDisable(GL_POLYGON_OFFSET_FILL);
         glDisable(GL_CULL_FACE);
         glDisable(GL_DEPTH_TEST);
         glDepthMask(GL_TRUE);
-        opaque.clear();
-        shadows.clear();
-        transparent.clear();
-        // Its instances hold meshes and materials, which must not outlive the frame.
-        ordered.clear();
+        ClearScene();
     }
 
-    /// Runs of instances in a row that share mesh and material: where each starts, and how long it is.
-    static void Runs(const std::vector<Instance>& instances, std::vector<std::pair<size_t, size_t>>& runs) {
-        runs.clear();
-        for (size_t index = 0; index < instances.size(); ++index) {
-            const Instance& instance = instances[index];
-            if (!runs.empty()) {
-                const Instance& start = instances[runs.back().first];
-                if (start.mesh.Id() == instance.mesh.Id() && start.material.Id() == instance.material.Id()) {
-                    ++runs.back().second;
-                    continue;
-                }
-            }
-            runs.emplace_back(index, 1);
-        }
+    /// Drops the pass's instances and its sets, whose meshes and materials must not outlive the frame.
+    void ClearScene() {
+        sets.clear();
+        drawn.clear();
+        setOf.clear();
+        shadows.clear();
     }
 
     void UseMeshProgram() {
@@ -518,10 +632,9 @@ struct Renderer::State {
         glUniform1i(program["uTexture"], 0);
     }
 
-    void DrawRun(const std::vector<Instance>& instances, size_t first, size_t count, bool isShadow) {
-        const Instance& instance = instances[first];
-        const Mesh::Gpu& buffers = instance.mesh.Buffers();
-        const MaterialProperties& material = instance.material.Properties();
+    void DrawRun(const Mesh& mesh, const Material& materialHandle, size_t first, size_t count, bool isShadow) {
+        const Mesh::Gpu& buffers = mesh.Buffers();
+        const MaterialProperties& material = materialHandle.Properties();
         Program& program = meshProgram;
         Color base = material.baseColor;
         glUniform4f(program["uBase"], base.r, base.g, base.b, base.a);
@@ -665,9 +778,7 @@ void Renderer::Begin(Vector2Int size, Color clear) {
         throw std::invalid_argument("a frame needs a target with an area");
     }
     // What a frame that threw half-way left behind is dropped.
-    state->opaque.clear();
-    state->shadows.clear();
-    state->transparent.clear();
+    state->ClearScene();
     state->canvasVertexData.clear();
     state->canvasIndexData.clear();
     state->batches.clear();
@@ -693,15 +804,24 @@ void Renderer::BeginScene(const Camera& camera, const Lighting& lighting) {
 }
 
 void Renderer::DrawMesh(const Mesh& mesh, const Material& material, const Matrix& world, Color tint) {
+    DrawMeshes(mesh, material, 1).front() = {world, tint};
+}
+
+std::span<MeshInstance> Renderer::DrawMeshes(const Mesh& mesh, const Material& material, size_t count) {
     if (state->pass != State::Pass::Scene) {
         throw std::logic_error("meshes need BeginScene first");
     }
     if (!mesh.Valid() || !material.Valid()) {
         throw std::invalid_argument("DrawMesh needs a mesh and a material");
     }
-    float depth = (state->camera.view * world[3]).z;
-    auto& list = material.Properties().transparent ? state->transparent : state->opaque;
-    list.push_back({mesh, material, world, tint, depth, list.size()});
+    if (count == 0) {
+        return {};
+    }
+    const uint32_t set = state->SetOf(mesh, material);
+    const size_t first = state->drawn.size();
+    state->drawn.resize(first + count);
+    state->setOf.resize(first + count, set);
+    return std::span(state->drawn).subspan(first);
 }
 
 void Renderer::DrawShadow(Vector3 ground, float radius, float opacity) {
@@ -712,8 +832,7 @@ void Renderer::DrawShadow(Vector3 ground, float radius, float opacity) {
     Vector2 shift = glm::length(Vector2{away.x, away.z}) > 0 ? glm::normalize(Vector2{away.x, away.z}) : Vector2{};
     Vector3 centre = ground + Vector3{shift.x, 0, shift.y} * (radius * SHADOW_SHIFT) + UP * (radius * SHADOW_LIFT);
     Matrix world = glm::scale(glm::translate(Matrix{1}, centre), Vector3{radius, 1, radius});
-    state->shadows.push_back(
-        {state->shadowMesh, state->shadowMaterial, world, WHITE.WithAlpha(opacity), 0, state->shadows.size()});
+    state->shadows.push_back({world, WHITE.WithAlpha(opacity)});
 }
 
 void Renderer::BeginCanvas(Vector2 size) {
@@ -754,6 +873,11 @@ void Renderer::End() {
             glDeleteSync(state->previousFrame);
         }
         state->previousFrame = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    }
+    // The depth orders of sets this frame did not draw are forgotten.
+    std::erase_if(state->keptOrders, [](const KeptOrder& order) { return !order.used; });
+    for (KeptOrder& order : state->keptOrders) {
+        order.used = false;
     }
     lastFrame = state->stats;
     ++framesDrawn;

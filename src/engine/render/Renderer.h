@@ -82,6 +82,12 @@ struct Brush {
     bool operator==(const Brush&) const = default;
 };
 
+/// One mesh drawn at a place, its material's colour multiplied by `tint`.
+struct MeshInstance {
+    Matrix world{1};
+    Color tint = WHITE;
+};
+
 /// What the last frame cost.
 struct FrameStats {
     int drawCalls = 0;
@@ -104,6 +110,9 @@ public:
     void BeginScene(const Camera& camera, const Lighting& lighting = {});
     /// `tint` multiplies the material's colour for this instance alone.
     void DrawMesh(const Mesh& mesh, const Material& material, const Matrix& world, Color tint = WHITE);
+    /// Adds `count` instances of one mesh in one material, which the caller fills in through the span before its
+    /// next call to the renderer: cheaper than as many calls to DrawMesh, and drawn just as they would be.
+    std::span<MeshInstance> DrawMeshes(const Mesh& mesh, const Material& material, size_t count);
     /// A soft dark blob on the horizontal plane through `ground`, moved a little away from the light.
     void DrawShadow(Vector3 ground, float radius, float opacity = 0.35f);
 

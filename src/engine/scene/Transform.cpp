@@ -46,12 +46,10 @@ Matrix Transform::LocalMatrix() const {
     return glm::translate(Matrix(1), localPosition) * glm::mat4_cast(localRotation) * glm::scale(Matrix(1), localScale);
 }
 
-Matrix Transform::LocalToWorld() const {
-    if (!worldKept) {
-        const Transform* parent = Parent();
-        world = parent ? parent->LocalToWorld() * LocalMatrix() : LocalMatrix();
-        worldKept = true;
-    }
+const Matrix& Transform::WorkOutWorld() const {
+    const Transform* parent = Parent();
+    world = parent ? parent->LocalToWorld() * LocalMatrix() : LocalMatrix();
+    worldKept = true;
     return world;
 }
 

@@ -32,7 +32,8 @@ public:
     Vector3 Up() const { return Rotation() * UP; }
     Vector3 Forward() const { return Rotation() * FORWARD; }
 
-    Matrix LocalToWorld() const;
+    /// Kept until this transform or one above it moves.
+    const Matrix& LocalToWorld() const { return worldKept ? world : WorkOutWorld(); }
     Matrix WorldToLocal() const;
     Vector3 TransformPoint(Vector3 point) const;
     Vector3 InverseTransformPoint(Vector3 point) const;
@@ -55,6 +56,8 @@ protected:
 
 private:
     friend class Object;
+
+    const Matrix& WorkOutWorld() const;
 
     Vector3 localPosition{0, 0, 0};
     Quaternion localRotation{1, 0, 0, 0};

@@ -6,6 +6,7 @@
 #include "engine/world/MeshShape.h"
 #include "engine/world/Tintable.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -25,9 +26,9 @@ public:
     Color Tint() const override { return tint; }
     void SetTint(Color tint) override { this->tint = tint; }
 
-    /// Adds this renderer and its shadow to the scene pass. Skips it, once naming it in the log, when its material
-    /// is unknown.
-    void Draw(Render::Renderer& renderer);
+    /// Adds every enabled renderer and its shadow to the scene pass, those of one mesh and material in one run.
+    /// Skips a renderer, once naming it in the log, while its material is unknown.
+    static void DrawAll(Render::Renderer& renderer);
 
     Color tint = WHITE;
     /// A soft blob on the horizontal plane through the object's origin, which is the base of a generated prism.
@@ -41,11 +42,21 @@ protected:
     void OnDisable() override;
 
 private:
+    /// Finds the material by its name once; false while it is unknown.
+    bool Resolve();
+    void DrawShadow(Render::Renderer& renderer) const;
+    /// Says that what this renderer draws changed, so the list of enabled renderers is sorted again.
+    void Changed() const;
+
     MeshShape shape;
     std::string material;
     std::shared_ptr<SharedMesh> mesh;  // of `shape`, found on first use
     Render::Material resolved;         // shares the library's, so edits to it show
     bool reported = false;
+    // Kept while enabled: the transform, and when this renderer joined the draw list, which orders it among those
+    // of its mesh and material.
+    const Transform* transform = nullptr;
+    uint64_t joined = 0;
 
     DESCRIBE(MeshRenderer, (), (shape, material, tint, castShadow, shadowRadius, shadowOpacity))
 };

@@ -36,9 +36,7 @@ Render::Renderer*& LentRenderer() {
 /// One camera's scene pass, then its lines and trails in a canvas pass of `size` pixels.
 void DrawCamera(Render::Renderer& renderer, const Camera& camera, const Render::Lighting& lighting, Vector2Int size) {
     renderer.BeginScene(camera.ForRenderer(), lighting);
-    for (MeshRenderer* mesh : Registry<MeshRenderer>::All()) {
-        mesh->Draw(renderer);
-    }
+    MeshRenderer::DrawAll(renderer);
     for (SpriteRenderer* sprite : Registry<SpriteRenderer>::All()) {
         sprite->Draw(renderer, camera);
     }

@@ -12,6 +12,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <algorithm>
 #include <array>
 
 namespace Engine::World {
@@ -129,6 +130,72 @@ TEST_F(WorldDrawTest, DrawsLitBevelledStacksWithSoftShadows) {
     const Color tileColor = image.Pixel(static_cast<int>(middle.x), static_cast<int>(middle.y));
     EXPECT_GT(tileColor.b, tileColor.r + 0.15f);
     EXPECT_EQ(image.Pixel(2, 2), Color::Hex(0x4A63D8));
+}
+
+// The world keeps its renderers in a list from frame to frame: one that changes its material or shape, leaves or
+// joins between frames draws just as in a scene built that way from the start.
+TEST_F(WorldDrawTest, RenderersThatChangeLeaveOrJoinDrawAsAFreshSceneDoes) {
+    MaterialLibrary::Define("Red", {.baseColor = Color::Hex(0xF5515F)});
+    MaterialLibrary::Define("Blue", {.baseColor = Color::Hex(0x3E8BFF)});
+    MaterialLibrary::Define("Glass", {.baseColor = Color::Hex(0x35D6E0).WithAlpha(0.5f), .transparent = true});
+    const MeshShape flat{.radius = 0.5f, .height = 0.1f, .bevel = 0.04f};
+    const MeshShape tall{.radius = 0.4f, .height = 0.5f, .bevel = 0.04f};
+    const auto camera = [] {
+        Object& view = Scene::Create("Camera");
+        view.GetTransform().SetPosition({0, 6, -5});
+        view.GetTransform().SetEulerAngles({50, 0, 0});
+        view.AddComponent<Camera>().clearColor = Color::Hex(0x4A63D8);
+    };
+    const auto at = [](int index) { return Vector3{static_cast<float>(index % 4) - 1.5f, 0, index / 4 - 1.0f}; };
+    const auto draw = [](Render::Renderer& renderer) {
+        Render::RenderTarget target(WINDOW);
+        target.Bind();
+        DrawWorld(renderer, WINDOW);
+        renderer.End();
+        return target.ReadPixels();
+    };
+
+    camera();
+    std::vector<MeshRenderer*> pieces;
+    for (int index = 0; index < 12; ++index) {
+        pieces.push_back(&Prism("Piece", nullptr, index % 2 == 0 ? "Red" : "Blue", flat, at(index)));
+        pieces.back()->castShadow = true;
+    }
+    Render::Renderer renderer;
+    draw(renderer);
+    EXPECT_EQ(renderer.LastFrame().instances, 12 + 12);
+    pieces[0]->SetMaterial("Blue");
+    pieces[1]->SetShape(tall);
+    pieces[2]->SetMaterial("Glass");
+    pieces[3]->SetEnabled(false);
+    pieces[4]->GetObject().SetActive(false);
+    pieces[4]->GetObject().SetActive(true);
+    pieces[5]->GetTransform().SetLocalPosition(at(5) + Vector3{0, 0.3f, 0});
+    Prism("Late", nullptr, "Red", tall, at(12));
+    const Render::Image changed = draw(renderer);
+    const Render::FrameStats changedStats = renderer.LastFrame();
+    EXPECT_EQ(changedStats.instances, 12 + 11);
+    // Red and blue flats, a tall blue and a tall red, the glass, and the shadows.
+    EXPECT_EQ(changedStats.drawCalls, 6);
+    EXPECT_TRUE(std::ranges::equal(draw(renderer).Bytes(), changed.Bytes())) << "a still frame drew differently";
+
+    Scene::Clear();
+    camera();
+    // The one enabled again joined after the others.
+    for (int index : {0, 1, 2, 5, 6, 7, 8, 9, 10, 11, 4}) {
+        const char* material = index == 0 ? "Blue" : index == 2 ? "Glass" : index % 2 == 0 ? "Red" : "Blue";
+        Vector3 place = at(index);
+        if (index == 5) {
+            place.y = 0.3f;
+        }
+        Prism("Piece", nullptr, material, index == 1 ? tall : flat, place).castShadow = true;
+    }
+    Prism("Late", nullptr, "Red", tall, at(12));
+    Render::Renderer fresh;
+    const Render::Image expected = draw(fresh);
+    EXPECT_EQ(fresh.LastFrame().drawCalls, changedStats.drawCalls);
+    EXPECT_EQ(fresh.LastFrame().instances, changedStats.instances);
+    EXPECT_TRUE(std::ranges::equal(changed.Bytes(), expected.Bytes())) << "the kept list drew another picture";
 }
 
 TEST_F(WorldDrawTest, ParticlesDrawAsOneInstancedCallPerTexture) {
