@@ -11,6 +11,7 @@
 #include "engine/world/Collider.h"
 #include "framework/popups/PopUp.h"
 #include "framework/services/Service.h"
+#include "framework/widgets/InputBlockers.h"
 #include "home/helpers/UnlockRainbowPopup.h"
 #include "net/data/Database.h"
 #include "net/data/UserDataManager.h"
@@ -479,7 +480,7 @@ TEST_F(BoosterTest, TheRainbowPictureFliesOntoItsButtonAndIsGoneAsItLands) {
     EXPECT_EQ(Engine::Scene::FindObject("UnlockRainbowIcon"), nullptr) << "the picture stays on the button";
 }
 
-TEST_F(BoosterTest, TheHammerLevelTeachesOnTheRealBoardAfterItsPopup) {
+TEST_F(BoosterTest, TheHammerLevelTeachesOnTheRealBoardAfterItsPopupAndAgainWhenTheHammerIsLeft) {
     Database::SetLevel(3);
     auto level = LoadLevelAssetFromAddressable::LoadBuiltIn(3);
     auto* teaching = dynamic_cast<PowerUpLevel*>(level.get());
@@ -498,8 +499,20 @@ TEST_F(BoosterTest, TheHammerLevelTeachesOnTheRealBoardAfterItsPopup) {
     ASSERT_NE(tutorial, nullptr);
     Frames(2);
     ASSERT_NE(tutorial->Copy(), nullptr);
+    const Engine::Object& blocker = UI::BlockUIInGame::Instance()->GetObject();
     tutorial->Copy()->OnPointerClick({});
     Frames(40);
+    ASSERT_TRUE(blocker.ActiveSelf());
+    // The panel's close leaves the hammer unused: the level's top controls take taps again, and the copy waits.
+    PowerUpManager::Instance()->GetObject().GetComponentInChildren<HammerPopUp>(true)->OnClose();
+    Frames(40);
+    EXPECT_EQ(Current(), nullptr);
+    EXPECT_FALSE(blocker.ActiveSelf());
+    ASSERT_EQ(Engine::Scene::Find<HammerTutorial>(), tutorial);
+    EXPECT_TRUE(tutorial->Copy()->GetObject().ActiveInHierarchy());
+    tutorial->Copy()->OnPointerClick({});
+    Frames(40);
+    EXPECT_TRUE(blocker.ActiveSelf());
     auto& input = Input<DestroyAllStackInTileInput>();
     // Only the prepared stack takes the hammer.
     EXPECT_FALSE(input.TapAt(Screen(Tile(manager, 0))));
@@ -507,6 +520,7 @@ TEST_F(BoosterTest, TheHammerLevelTeachesOnTheRealBoardAfterItsPopup) {
     Frames(90);
     EXPECT_TRUE(Database::HammerTutorialIsComplete());
     EXPECT_EQ(Engine::Scene::Find<HammerTutorial>(), nullptr);
+    EXPECT_FALSE(blocker.ActiveSelf());
     EXPECT_EQ(Current(), nullptr);
     EXPECT_EQ(Database::HammerAmount(), 1);
     // The copy is gone and the real button counts the use; the next hammer takes any stack again.

@@ -27,8 +27,9 @@ std::string ValueText(const boost::json::value& value) {
 }  // namespace
 
 Utils::Entities::VConcurrentDict<std::type_index, VeltraConfig::Built>& VeltraConfig::Cache() {
-    static Utils::Entities::VConcurrentDict<std::type_index, Built> cache;
-    return cache;
+    // Never destroyed: records are read and the fetch ends on workers, which may still run while the process exits.
+    static auto* cache = new Utils::Entities::VConcurrentDict<std::type_index, Built>;
+    return *cache;
 }
 
 void VeltraConfig::LogBadRecord(const std::exception& error) {

@@ -132,6 +132,7 @@ void PowerUpBase::OnClick() {
     } else if (current == this) {
         OnClickWhenActive();
         manager->SetCurrent(nullptr);
+        OnLeavePowerUp(this);
     }
 }
 
@@ -157,6 +158,7 @@ void PowerUpBase::Cancel() {
     if (PowerUpManager* manager = PowerUpManager::Instance()) {
         manager->SetCurrent(nullptr);
     }
+    OnLeavePowerUp(this);
 }
 
 }  // namespace Tavimo::Runtime

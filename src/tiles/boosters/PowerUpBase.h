@@ -48,6 +48,8 @@ public:
     static inline Engine::Notice<PowerUpBase*> OnActivePowerUp;
     /// At the end of every `Completed`.
     static inline Engine::Notice<> OnCompletePowerUp;
+    /// The booster in use was left unused, by a second tap on it or by `Cancel`.
+    static inline Engine::Notice<PowerUpBase*> OnLeavePowerUp;
 
     /// After each tap on this button has been handled, whatever the tap rule made of it.
     Engine::Notice<> Clicked;

@@ -54,16 +54,41 @@ void PowerUpTutorial<T>::OnStart() {
     }
     powerUpCopy->GetObject().SetName(COPY_PREFIX + powerUp->GetObject().Name());
     powerUpCopy->Clicked.Subscribe(*this, [this] { OnClickPowerUp(); });
-    PointAt(clickHand, tutorialCanvas->LocalPointOf(*rect));
+    PowerUpBase::OnLeavePowerUp.Subscribe(*this, [this](PowerUpBase* left) {
+        if (left == powerUpCopy.Get() && bg && !bg->ActiveSelf()) {
+            StepBack();
+        }
+    });
+    PointAtCopy();
 }
 
 template <class T>
 void PowerUpTutorial<T>::OnDestroy() {
+    Release();
+}
+
+template <class T>
+void PowerUpTutorial<T>::Release() {
     if (blocking) {
         if (auto* blocker = UI::BlockUIInGame::Instance()) {
             blocker->Unlock();
         }
+        blocking = false;
     }
+}
+
+template <class T>
+void PowerUpTutorial<T>::PointAtCopy() {
+    const auto* rect = powerUp ? dynamic_cast<const Engine::UI::RectTransform*>(&powerUp->GetTransform()) : nullptr;
+    PointAt(clickHand, rect && tutorialCanvas ? tutorialCanvas->LocalPointOf(*rect) : std::nullopt);
+}
+
+template <class T>
+void PowerUpTutorial<T>::StepBack() {
+    TakeDown();
+    Release();
+    bg->SetActive(true);
+    PointAtCopy();
 }
 
 template <class T>
@@ -96,12 +121,7 @@ void PowerUpTutorial<T>::OnClickPowerUp() {
 
 template <class T>
 void PowerUpTutorial<T>::Finish() {
-    if (blocking) {
-        if (auto* blocker = UI::BlockUIInGame::Instance()) {
-            blocker->Unlock();
-        }
-        blocking = false;
-    }
+    Release();
     Engine::Scene::Destroy(GetObject());
 }
 
@@ -125,16 +145,20 @@ void HammerTutorial::OnUpdate() {
     }
 }
 
-void HammerTutorial::CompleteTutorial() {
-    if (powerUp) {
-        powerUp->Refresh();
-    }
+void HammerTutorial::TakeDown() {
     completion.Unsubscribe();
     pointing = false;
     PointAt(clickHand, std::nullopt);
     if (input) {
         input->RemoveTarget();
     }
+}
+
+void HammerTutorial::CompleteTutorial() {
+    if (powerUp) {
+        powerUp->Refresh();
+    }
+    TakeDown();
     Database::SetHammerTutorialIsComplete(true);
     Finish();
 }
@@ -190,11 +214,7 @@ void SwapStackTutorial::HideMoveHand() {
     moveHand->GetObject().SetActive(false);
 }
 
-void SwapStackTutorial::CompleteTutorial() {
-    Database::SetSwapTutorialIsComplete(true);
-    if (powerUp) {
-        powerUp->Refresh();
-    }
+void SwapStackTutorial::TakeDown() {
     for (auto& subscription : subscriptions) {
         subscription.Unsubscribe();
     }
@@ -203,6 +223,14 @@ void SwapStackTutorial::CompleteTutorial() {
         input->RemoveTarget();
     }
     HideMoveHand();
+}
+
+void SwapStackTutorial::CompleteTutorial() {
+    Database::SetSwapTutorialIsComplete(true);
+    if (powerUp) {
+        powerUp->Refresh();
+    }
+    TakeDown();
     Finish();
 }
 

@@ -37,6 +37,8 @@ protected:
     void OnDestroy() override;
     void OnClickPowerUp();
     virtual void OnTutorial() = 0;
+    /// Takes down what `OnTutorial` set up, once the use is done or left.
+    virtual void TakeDown() {}
     /// The hand points at this UI point of the overlay, or hides.
     void PointAt(const Engine::Ref<Engine::UI::RectTransform>& hand, std::optional<Engine::Vector2> point);
     /// Lets the level take input again and goes.
@@ -50,6 +52,15 @@ protected:
     Engine::Ref<T> powerUp;
     Engine::Ref<T> powerUpCopy;
     Engine::Subscription completion;
+
+private:
+    /// The copy's use was left unused (its panel closed): back to the first step, with the level's input free and
+    /// the copy waiting under the dim layer for another tap.
+    void StepBack();
+    void PointAtCopy();
+    /// Lowers the level's input blocker that the first tap raised.
+    void Release();
+
     bool blocking = false;
 };
 
@@ -60,6 +71,7 @@ public:
 
 protected:
     void OnTutorial() override;
+    void TakeDown() override;
     void OnUpdate() override;
 
 private:
@@ -84,6 +96,7 @@ public:
 
 protected:
     void OnTutorial() override;
+    void TakeDown() override;
 
 private:
     void CompleteTutorial();

@@ -4,9 +4,12 @@
 #include "framework/sdk/actions/RepeatAction.h"
 #include "framework/sdk/actions/UnitAction.h"
 #include "framework/sdk/actions/VAction.h"
+#include "framework/sdk/host/MainThreadAction.h"
+#include "framework/sdk/host/VThreadService.h"
 #include "platform/Files.h"
 #include "platform/TempFolder.h"
 #include "platform/Time.h"
+#include "support/ExitWhileWorking.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -180,6 +183,20 @@ TEST_F(Scheduler, RepeatsPauseBetweenRunsAndSchedulesKeepARate) {
     ASSERT_GE(schedules.size(), 3u);
     EXPECT_DOUBLE_EQ(schedules[1] - schedules[0], 15);
     EXPECT_DOUBLE_EQ(schedules[2] - schedules[1], 15);
+}
+
+TEST(ActionQueues, AWorkerCanScheduleAndHandToTheMainThreadWhileTheProcessExits) {
+    // As a repeat reschedules itself on a worker, and a fetch hands its end to the main thread.
+    using Veltra::VeltraCore::Scripts::Services::MainThreads::MainThreadAction;
+    using Veltra::VeltraCore::Scripts::Services::MainThreads::VThreadService;
+    const auto action = std::make_shared<UnitAction<>>([] {});
+    EXPECT_EQ(Tavimo::Testing::ExitStatusWhileWorking([action] {
+                  action->Schedule();
+                  action->Cancel();
+                  VThreadService::MainThreadActions().Enqueue(std::make_shared<MainThreadAction<>>([] {}));
+                  (void)VThreadService::MainThreadActions().TryDequeue();
+              }),
+              0);
 }
 
 TEST(UnitAction, AThrowingCallbackIsRecordedNotThrown) {

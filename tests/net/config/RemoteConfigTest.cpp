@@ -4,6 +4,7 @@
 #include "net/config/SdkConfigs.h"
 #include "net/config/VeltraConfig.h"
 #include "platform/Files.h"
+#include "support/ExitWhileWorking.h"
 
 #include <gtest/gtest.h>
 
@@ -177,6 +178,10 @@ TEST_F(RemoteConfig, ReadersNeverWaitForTheRequest) {
     EXPECT_TRUE(answered) << "the A/B-test string waited for the network";
     EXPECT_EQ(reading.get(), "");
     EXPECT_EQ(VeltraConfig::AbTestingString(), "a:1");
+}
+
+TEST_F(RemoteConfig, RecordsCanBeReadOnAWorkerWhileTheProcessExits) {
+    EXPECT_EQ(Tavimo::Testing::ExitStatusWhileWorking([] { (void)VeltraConfig::Instance<PowerupConfig>(); }), 0);
 }
 
 TEST_F(RemoteConfig, RecordsBuiltOnManyThreadsDuringFetchesEndOnTheLastReply) {

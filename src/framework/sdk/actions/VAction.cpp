@@ -14,8 +14,9 @@ Engine::Tracked schedulerOwner;
 }  // namespace
 
 Entities::VQueue<std::shared_ptr<VAction>>& VAction::ActionQueue() {
-    static Entities::VQueue<std::shared_ptr<VAction>> queue;
-    return queue;
+    // Never destroyed: a repeat on a worker reschedules itself, and a worker may still run while the process exits.
+    static auto* queue = new Entities::VQueue<std::shared_ptr<VAction>>;
+    return *queue;
 }
 
 void VAction::InitVAction() {

@@ -23,8 +23,9 @@ void VThreadService::OnPreContinue() {
 }
 
 Utils::Entities::VQueue<std::shared_ptr<MainThreadAction<void>>>& VThreadService::MainThreadActions() {
-    static Utils::Entities::VQueue<std::shared_ptr<MainThreadAction<void>>> actions;
-    return actions;
+    // Never destroyed: workers queue here, and one may still run while the process exits.
+    static auto* actions = new Utils::Entities::VQueue<std::shared_ptr<MainThreadAction<void>>>;
+    return *actions;
 }
 
 void VThreadService::Drain() {
