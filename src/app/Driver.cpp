@@ -354,16 +354,23 @@ void Driver::WaitForLevel(LevelEnd end) {
 }
 
 void Driver::WaitUntilSettled() {
-    // Settled: no check runs, no tile is held by an animation, and the spawn boxes have finished appearing.
+    // Settled: no check runs, no tile is held by an animation or still opening, and the spawn boxes have finished
+    // appearing. A tile that has begun to open takes a stack a moment later: the board may have no other room, and
+    // the level is not lost for it.
     constexpr int QUIET_FRAMES = 20;
+    const auto opening = [](const Runtime::TileEntity& tile) {
+        const auto* lockable = dynamic_cast<const Runtime::ILockableTile*>(&tile);
+        return lockable && lockable->IsUnlocking();
+    };
     const int limit = static_cast<int>(UNTIL_LIMIT_SECONDS / FRAME_SECONDS);
     int quiet = 0;
     for (int frame = 0; frame < limit && quiet < QUIET_FRAMES; ++frame) {
         const auto* manager = Runtime::LevelManager::Instance();
         const auto* board = manager ? manager->GetBoardEntity() : nullptr;
-        const bool busy = !manager || manager->IsLock() || Runtime::MoveBoundingBox::isMoving ||
-                          (board && std::any_of(board->TileEntities.begin(), board->TileEntities.end(),
-                                                [](const auto& tile) { return tile && tile->IsBlocking(); }));
+        const bool busy =
+            !manager || manager->IsLock() || Runtime::MoveBoundingBox::isMoving ||
+            (board && std::any_of(board->TileEntities.begin(), board->TileEntities.end(),
+                                  [&](const auto& tile) { return tile && (tile->IsBlocking() || opening(*tile)); }));
         quiet = busy ? 0 : quiet + 1;
         Step();
     }
@@ -387,6 +394,9 @@ void Driver::WaitUntilSettled() {
                     keys.emplace_back(name ? name : "?");
                 }
                 held.push_back(fmt::format("tile {} {} held by {}", i, tile->ToString(), fmt::join(keys, "+")));
+            }
+            if (tile && opening(*tile)) {
+                held.push_back(fmt::format("tile {} {} still opens", i, tile->ToString()));
             }
         }
         throw Failure(
