@@ -474,13 +474,14 @@ std::string Driver::SavedBoard() {
     return Engine::Json::Serialize(saved);
 }
 
-void Driver::Autoplay() {
+void Driver::Autoplay(std::optional<int> limit) {
     constexpr int MOVE_LIMIT = 1000;
     if (!Runtime::LevelManager::Instance()) {
         throw Failure("no level is in progress");
     }
+    const int most = limit.value_or(MOVE_LIMIT);
     int moves = 0;
-    while (!won && !lost && moves < MOVE_LIMIT) {
+    while (!won && !lost && moves < most) {
         const auto move = Bot::Choose(Bot::Look());
         if (!move) {
             break;
@@ -489,10 +490,12 @@ void Driver::Autoplay() {
         ++moves;
     }
     boost::json::object result;
-    result["result"] = won ? "won" : lost ? "lost" : "none";
+    // A level that goes on past the moves that were asked for is a game not won; one with no move left is a fault.
+    const bool unfinished = !won && !lost && limit && moves == most;
+    result["result"] = won ? "won" : lost ? "lost" : unfinished ? "unfinished" : "none";
     result["moves"] = moves;
     Print(Engine::Json::Serialize(result));
-    if (!won && !lost) {
+    if (!won && !lost && !unfinished) {
         throw Failure(fmt::format("the level neither ended nor left a move after {} moves", moves));
     }
 }
@@ -808,9 +811,11 @@ void Driver::Execute(const std::vector<std::string>& words) {
     } else if (command == "monkey") {
         Require(words, 2, "monkey ACTIONS");
         Monkey(static_cast<long>(Number(words[1])));
+    } else if (command == "autoplay" && words.size() == 2) {
+        Autoplay(static_cast<int>(Number(words[1])));
     } else if (command == "autoplay") {
-        Require(words, 1, "autoplay");
-        Autoplay();
+        Require(words, 1, "autoplay, or autoplay MOVES");
+        Autoplay(std::nullopt);
     } else if (command == "screen") {
         Require(words, 1, "screen");
         boost::json::object screen;

@@ -30,22 +30,36 @@ constexpr const char* OPENS_AS_ROOM_RUNS_OUT = R"({
  "requirements": []
 })";
 
-// A tile that has begun to open is room that the lose test counts, a moment before it takes a stack: the bot waits
-// for it, as a player does, in place of stopping with the level neither won nor lost.
-TEST(AutoplayTest, WaitsForATileThatOpensWhenItIsTheLastRoom) {
-    const std::filesystem::path file = std::filesystem::path(testing::TempDir()) / "opens-as-room-runs-out.level";
-    std::ofstream(file) << OPENS_AS_ROOM_RUNS_OUT;
+Options Headless() {
     Options options;
     options.drive = true;
     options.offline = true;
     options.noDraw = true;
     options.seed = 1;
-    Game game(options);
-    Driver driver(game, options);
-    driver.Command("until StandInDialogPopUp");
-    driver.Command("tap Decline");
-    driver.Command("level-file " + file.string());
+    return options;
+}
 
+class AutoplayTest : public testing::Test {
+protected:
+    void OpenLevel() {
+        const std::filesystem::path file = std::filesystem::path(testing::TempDir()) / "opens-as-room-runs-out.level";
+        std::ofstream(file) << OPENS_AS_ROOM_RUNS_OUT;
+        driver.Command("until StandInDialogPopUp");
+        driver.Command("tap Decline");
+        driver.Command("level-file " + file.string());
+    }
+
+    void TearDown() override { game.Quit(); }
+
+    Options options = Headless();
+    Game game{options};
+    Driver driver{game, options};
+};
+
+// A tile that has begun to open is room that the lose test counts, a moment before it takes a stack: the bot waits
+// for it, as a player does, in place of stopping with the level neither won nor lost.
+TEST_F(AutoplayTest, WaitsForATileThatOpensWhenItIsTheLastRoom) {
+    OpenLevel();
     EXPECT_NO_THROW(driver.Command("autoplay"));
     const auto* manager = Runtime::LevelManager::Instance();
     ASSERT_TRUE(manager && manager->GetBoardEntity());
@@ -55,7 +69,15 @@ TEST(AutoplayTest, WaitsForATileThatOpensWhenItIsTheLastRoom) {
     EXPECT_EQ(tiles[1]->HexEntities.size(), 1u);
     // The opened tile took the second move, which left no room at all.
     EXPECT_EQ(tiles[2]->HexEntities.size(), 2u);
-    game.Quit();
+}
+
+// Asked for a number of moves, a level still going after them is a game not won, and the script goes on.
+TEST_F(AutoplayTest, ALevelStillGoingAfterTheMovesAskedForIsUnfinished) {
+    OpenLevel();
+    testing::internal::CaptureStdout();
+    EXPECT_NO_THROW(driver.Command("autoplay 1"));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "{\"result\":\"unfinished\",\"moves\":1}\n");
+    EXPECT_NO_THROW(driver.Command("autoplay 5"));
 }
 
 }  // namespace
