@@ -9,7 +9,10 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Label.h"
 #include "engine/world/Camera.h"
+#include "tiles/colortile/ColorTile.h"
+#include "tiles/lockchain/LockChainTile.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Tavimo::Bot {
@@ -18,10 +21,17 @@ namespace {
 /// Tile centres closer than this are neighbours on screen (the grid step is under 0.9 world units).
 constexpr float NEIGHBOUR_DISTANCE = 1.1f;
 constexpr int CLEAR_RUN = 10;
+/// What a clear that strikes a goal scores for each goal it strikes: more than any clear that strikes none.
+constexpr float STRIKE_SCORE = 1000;
 
 bool SameColor(Engine::Color a, Engine::Color b) {
     constexpr float CLOSE = 0.02f;
     return std::abs(a.r - b.r) < CLOSE && std::abs(a.g - b.g) < CLOSE && std::abs(a.b - b.b) < CLOSE;
+}
+
+bool Strikes(const Stack& goal, Engine::Color color) {
+    return goal.goal && (goal.strikes.empty() || std::any_of(goal.strikes.begin(), goal.strikes.end(),
+                                                             [color](Engine::Color c) { return SameColor(c, color); }));
 }
 
 /// The count a player reads on a stack: the shown label when there is one, else the pieces of the top colour
@@ -62,6 +72,13 @@ View Look() {
             stack.loose = tile->Swappable();
             const auto* objective = dynamic_cast<const Runtime::IObjective*>(tile.Get());
             stack.goal = objective && objective->Alive();
+            if (const auto* chained = dynamic_cast<const Runtime::LockChainTileEntity*>(tile.Get())) {
+                for (const Runtime::HexColor chain : {chained->Color1, chained->Color2, chained->Color3}) {
+                    if (chain != Runtime::HexColor::NONE) {
+                        stack.strikes.push_back(Runtime::PieceColor(chain));
+                    }
+                }
+            }
         }
         view.tiles.push_back(stack);
     }
@@ -92,13 +109,13 @@ std::optional<Move> Choose(const View& view) {
             }
             int matching = 0;
             int room = 0;
-            int goals = 0;
+            int struck = 0;
             for (const Stack& other : view.tiles) {
                 if (&other == &tile || glm::distance(other.world, tile.world) > NEIGHBOUR_DISTANCE) {
                     continue;
                 }
-                if (other.goal) {
-                    ++goals;
+                if (Strikes(other, box.top)) {
+                    ++struck;
                 }
                 if (other.open) {
                     ++room;
@@ -107,8 +124,11 @@ std::optional<Move> Choose(const View& view) {
                 }
             }
             const int run = matching + box.topCount;
-            const float score = static_cast<float>(matching > 0 ? (run >= CLEAR_RUN ? 2 * run : matching) : 0) * 10 +
-                                static_cast<float>(room) + static_cast<float>(goals) * 3;
+            const bool clears = matching > 0 && run >= CLEAR_RUN;
+            // A run beside a goal that it strikes counts as if it were twice as long.
+            const int built = matching > 0 ? (clears ? 2 * run : matching) : 0;
+            const float score = static_cast<float>(built * (struck > 0 ? 2 : 1)) * 10 + static_cast<float>(room) +
+                                (clears ? static_cast<float>(struck) * STRIKE_SCORE : static_cast<float>(struck) * 3);
             if (score > bestScore) {
                 bestScore = score;
                 best = Move{b, t};

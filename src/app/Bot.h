@@ -21,6 +21,8 @@ struct Stack {
     bool loose = true;
     /// Something that the level's goals count and that clears beside it strike: a cover, a figure, a pond.
     bool goal = false;
+    /// The colours whose clears beside a goal strike it, as its chains show; empty when any colour's does.
+    std::vector<Engine::Color> strikes;
     Engine::Color top;
     int topCount = 0;
 };
@@ -39,9 +41,10 @@ struct Move {
 View Look();
 
 /// Looks one move ahead: every box with a stack on every open tile, scored by the pieces of the same top colour on
-/// the tiles next to it, a run of ten or more counting double; free tiles with free neighbours win ties, so the
-/// board keeps room, and after that tiles beside the goals, where clears count. Nothing when no box or no open tile
-/// is left.
+/// the tiles next to it, a run of ten or more counting double. A clear that strikes a goal beside it comes before
+/// any other, and a run that grows beside a goal that its colour strikes counts double, so that the bot builds
+/// towards the clears that the level needs. Free tiles with free neighbours win ties, so the board keeps room.
+/// Nothing when no box or no open tile is left.
 std::optional<Move> Choose(const View& view);
 
 }  // namespace Tavimo::Bot

@@ -354,16 +354,23 @@ void Driver::WaitForLevel(LevelEnd end) {
 }
 
 void Driver::WaitUntilSettled() {
-    // Settled: no check runs, no tile is held by an animation, and the spawn boxes have finished appearing.
+    // Settled: no check runs, no tile is held by an animation or still opening, and the spawn boxes have finished
+    // appearing. A tile that has begun to open takes a stack a moment later: the board may have no other room, and
+    // the level is not lost for it.
     constexpr int QUIET_FRAMES = 20;
+    const auto opening = [](const Runtime::TileEntity& tile) {
+        const auto* lockable = dynamic_cast<const Runtime::ILockableTile*>(&tile);
+        return lockable && lockable->IsUnlocking();
+    };
     const int limit = static_cast<int>(UNTIL_LIMIT_SECONDS / FRAME_SECONDS);
     int quiet = 0;
     for (int frame = 0; frame < limit && quiet < QUIET_FRAMES; ++frame) {
         const auto* manager = Runtime::LevelManager::Instance();
         const auto* board = manager ? manager->GetBoardEntity() : nullptr;
-        const bool busy = !manager || manager->IsLock() || Runtime::MoveBoundingBox::isMoving ||
-                          (board && std::any_of(board->TileEntities.begin(), board->TileEntities.end(),
-                                                [](const auto& tile) { return tile && tile->IsBlocking(); }));
+        const bool busy =
+            !manager || manager->IsLock() || Runtime::MoveBoundingBox::isMoving ||
+            (board && std::any_of(board->TileEntities.begin(), board->TileEntities.end(),
+                                  [&](const auto& tile) { return tile && (tile->IsBlocking() || opening(*tile)); }));
         quiet = busy ? 0 : quiet + 1;
         Step();
     }
@@ -387,6 +394,9 @@ void Driver::WaitUntilSettled() {
                     keys.emplace_back(name ? name : "?");
                 }
                 held.push_back(fmt::format("tile {} {} held by {}", i, tile->ToString(), fmt::join(keys, "+")));
+            }
+            if (tile && opening(*tile)) {
+                held.push_back(fmt::format("tile {} {} still opens", i, tile->ToString()));
             }
         }
         throw Failure(
@@ -464,13 +474,14 @@ std::string Driver::SavedBoard() {
     return Engine::Json::Serialize(saved);
 }
 
-void Driver::Autoplay() {
+void Driver::Autoplay(std::optional<int> limit) {
     constexpr int MOVE_LIMIT = 1000;
     if (!Runtime::LevelManager::Instance()) {
         throw Failure("no level is in progress");
     }
+    const int most = limit.value_or(MOVE_LIMIT);
     int moves = 0;
-    while (!won && !lost && moves < MOVE_LIMIT) {
+    while (!won && !lost && moves < most) {
         const auto move = Bot::Choose(Bot::Look());
         if (!move) {
             break;
@@ -479,10 +490,12 @@ void Driver::Autoplay() {
         ++moves;
     }
     boost::json::object result;
-    result["result"] = won ? "won" : lost ? "lost" : "none";
+    // A level that goes on past the moves that were asked for is a game not won; one with no move left is a fault.
+    const bool unfinished = !won && !lost && limit && moves == most;
+    result["result"] = won ? "won" : lost ? "lost" : unfinished ? "unfinished" : "none";
     result["moves"] = moves;
     Print(Engine::Json::Serialize(result));
-    if (!won && !lost) {
+    if (!won && !lost && !unfinished) {
         throw Failure(fmt::format("the level neither ended nor left a move after {} moves", moves));
     }
 }
@@ -798,9 +811,11 @@ void Driver::Execute(const std::vector<std::string>& words) {
     } else if (command == "monkey") {
         Require(words, 2, "monkey ACTIONS");
         Monkey(static_cast<long>(Number(words[1])));
+    } else if (command == "autoplay" && words.size() == 2) {
+        Autoplay(static_cast<int>(Number(words[1])));
     } else if (command == "autoplay") {
-        Require(words, 1, "autoplay");
-        Autoplay();
+        Require(words, 1, "autoplay, or autoplay MOVES");
+        Autoplay(std::nullopt);
     } else if (command == "screen") {
         Require(words, 1, "screen");
         boost::json::object screen;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <istream>
 #include <map>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
@@ -63,7 +64,9 @@ private:
     void WaitUntilSettled();
     /// The level in progress in its saved form, without its play time, which follows the wall clock.
     std::string SavedBoard();
-    void Autoplay();
+    /// Lets the bot play the level to its end. With `limit`, a level still going after that many moves ends the
+    /// command as unfinished; without, a thousand moves fail it.
+    void Autoplay(std::optional<int> limit);
 
     /// Random input across every screen: taps, buttons, drags, boosters, levels, pauses, clock jumps, resizes and
     /// dropped connections. After each action it checks what must always hold, and fails naming the action that

@@ -25,13 +25,18 @@ START = (
 
 # Long enough for a slow sanitizer build on a busy machine; a level that takes longer has a fault.
 GAME_SECONDS = 240
+# The game's settings set no move limit, so a game goes on for as long as clears keep room: one still going after
+# this many moves is counted as a game not won, and the next game is played.
+MOST_MOVES = 1000
 
 
 def play(game, opener, tries, seed):
     """Opens a level `tries` times in one run of the game and lets the bot play it each time. `opener` is the
     driver command that opens it ("level 12", "level-file FILE"). Returns [(won, moves)], or an error text."""
     # Each game starts without a win streak, which would bring a rainbow booster and the popup that announces it.
-    script = START + "".join(f"set gameData.winStreakRainbowPowerUp 0\n{opener}\nautoplay\n" for _ in range(tries))
+    script = START + "".join(
+        f"set gameData.winStreakRainbowPowerUp 0\n{opener}\nautoplay {MOST_MOVES}\n" for _ in range(tries)
+    )
     with tempfile.TemporaryDirectory(prefix="tavimo-levels-") as data:
         path = os.path.join(data, "play.drive")
         with open(path, "w", encoding="utf-8") as file:
