@@ -292,16 +292,7 @@ void Driver::Drag(float fromX, float fromY, float toX, float toY) {
 }
 
 void Driver::OpenLevel(const std::function<void()>& load) {
-    if (won || lost) {
-        CloseLevelEnd();
-    }
-    // A level loaded while the curtain changes scenes would go with the scene that is leaving: the curtain is let
-    // finish first, as a player waits for it.
-    const int limit = static_cast<int>(UNTIL_LIMIT_SECONDS / FRAME_SECONDS);
-    for (int frame = 0; frame < limit && Runtime::Loading::Instance() && Runtime::Loading::Instance()->Busy();
-         ++frame) {
-        Step();
-    }
+    WaitForStillScreen();
     levelStarted = false;
     won = false;
     lost = false;
@@ -318,6 +309,31 @@ void Driver::OpenLevel(const std::function<void()>& load) {
     }
     // A stored level can end as soon as it is back: one left after the clear that reached its target is won at once.
     WaitForLevel(LevelEnd::Ends);
+}
+
+void Driver::WaitForStillScreen() {
+    // A player opens a level from a screen at rest. A level loaded while the curtain changes scenes would go with the
+    // scene that is leaving, and one loaded under the curtain of a retry or a next level is replaced by that level.
+    // A popup on its way out may still send the player on once it has gone: an ad closed after the pause popup's
+    // home answers a frame later, and only then does the curtain start for home. So the screen must stay at rest,
+    // with no curtain and no popup coming or going, for a moment longer than a player could tap in.
+    constexpr int STILL_FRAMES = 10;
+    const int limit = static_cast<int>(UNTIL_LIMIT_SECONDS / FRAME_SECONDS);
+    int still = 0;
+    for (int frame = 0; frame < limit && still < STILL_FRAMES; ++frame) {
+        if (won || lost) {
+            CloseLevelEnd();
+            won = false;
+            lost = false;
+            still = 0;
+            continue;
+        }
+        const Runtime::Loading* curtain = Runtime::Loading::Instance();
+        const bool moving =
+            (curtain && (curtain->Busy() || curtain->Covering())) || !Engine::UI::EventSystem::Enabled();
+        still = moving ? 0 : still + 1;
+        Step();
+    }
 }
 
 void Driver::CloseLevelEnd() {

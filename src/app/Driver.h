@@ -51,6 +51,8 @@ private:
 
     // The level commands.
     void OpenLevel(const std::function<void()>& load);
+    /// Steps until nothing is on its way: no curtain, no popup coming or going, for a few frames.
+    void WaitForStillScreen();
     /// Lets the popup that ends a level come up, then closes it.
     void CloseLevelEnd();
     /// What waiting for a level's input makes of the level ending: a failure (a move is to be made on it), or the
