@@ -117,24 +117,33 @@ def make(root):
 
 def played_design(the_plan, number, bank, neighbours, measured):
     """The design the bot's results speak of, eased a step further when it won it far too rarely for a lower target
-    to mend (two steps when never), or with its target moved when it won too often or too rarely; the first design
-    when no results fit. Gives the design and the results that still describe it."""
+    to mend (two steps when never), made a step harder when it won it far too often for a larger target to mend, or
+    with its target moved when it won too often or too rarely; the first design when no results fit. Gives the
+    design and the results that still describe it."""
 
     def attempt(ease):
         level = generate.design(the_plan, number, bank, neighbours, random.Random(f"tavimo level {number}"), ease)
         data = levelfile.level_json(number, level.board, 0, 0, spawn(level, rng_copy(number)), level.goals)
         return level, design_of(data)
 
-    for ease in range(MAX_EASE + 1):
+    for ease in [*range(MAX_EASE + 1), *range(-1, -MAX_HARDEN - 1, -1)]:
         level, design = attempt(ease)
         if not measured or measured[0] != design:
             continue
         played = measured[1], measured[2], measured[3], measured[5]
-        if ease < MAX_EASE and generate.too_hard(the_plan, level, played):
-            eased, eased_design = attempt(min(MAX_EASE, ease + (2 if played[1] == 0 else 1)))
-            # A level at its fewest colours and gentlest stacks has no gentler form: its target moves instead.
-            if eased_design != design:
-                return eased, None
+        # A level made harder and then never won is eased past where it started, and one eased is never made harder
+        # again: so no level goes back and forth between two designs from one make to the next.
+        step = None
+        if ease < MAX_EASE and generate.too_hard(the_plan, level, played) and (ease >= 0 or played[1] == 0):
+            step = min(MAX_EASE, max(1, ease + 2) if played[1] == 0 else ease + 1)
+        elif -MAX_HARDEN < ease <= 0 and generate.too_easy(the_plan, level, played):
+            step = ease - 1
+        if step is not None:
+            changed, changed_design = attempt(step)
+            # A level at its fewest colours and gentlest stacks has no gentler form, and one at its most colours and
+            # hardest stacks no harder one: its target moves instead.
+            if changed_design != design:
+                return changed, None
         level.target = generate.retarget(the_plan, level, played)
         return level, measured
     return attempt(0)[0], None
@@ -142,6 +151,9 @@ def played_design(the_plan, number, bank, neighbours, measured):
 
 # A level the bot never wins loses two colours or stack tiers at a time, one far too hard one, up to this many in all.
 MAX_EASE = 4
+# A level the bot wins far too often, with wins as long as the plan allows, gains a colour or a stack tier at a time,
+# up to this many.
+MAX_HARDEN = 3
 
 
 def rng_copy(number):

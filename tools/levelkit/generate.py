@@ -294,7 +294,9 @@ def design(plan, number, shapes, neighbour_cells, rng, ease=0, roomier=0):
     """Designs level `number`. `neighbour_cells`: the boards of the level before and after it, when known, which
     this one must not copy. `ease`: steps gentler than the measurements suggest, one colour or one stack tier
     each, for a level that the bot never won. Steps that find nothing left to take are spent on the board: it is
-    designed again on a broad board from the larger part of those that fit (`roomier`: the steps so spent)."""
+    designed again on a broad board from the larger part of those that fit (`roomier`: the steps so spent). A
+    negative `ease` is as many steps harder, for a level won far too often whose wins are as long as the plan lets
+    them be: one colour or one stack tier more each, with the same target."""
     start = rng.getstate()
     level = Level(number)
     level.intro = intro = any(lv == number for lv, _ in plan.arrivals)
@@ -346,6 +348,11 @@ def design(plan, number, shapes, neighbour_cells, rng, ease=0, roomier=0):
         else:
             spare += 1
         target = min(target, moves * stack_size(level.tier) * TARGET_SHARE)
+    for _ in range(-ease):
+        if colour_count < most and (colour_count < level.tier or level.tier == max(tiers_for(number))):
+            colour_count += 1
+        elif level.tier < max(tiers_for(number)):
+            level.tier += 1
     if spare and not roomier:
         rng.setstate(start)
         return design(plan, number, shapes, neighbour_cells, rng, ease, spare)
@@ -397,6 +404,17 @@ def too_hard(plan, level, measured):
         return False
     wanted = old_target * target_factor(level, wins, tries)
     return clamp_target(plan, level, wanted) > wanted * 1.25
+
+
+def too_easy(plan, level, measured):
+    """Whether the bot's results ask for a harder level than a larger target can give: won far too often, with wins
+    already so long that the plan's most moves keep the target from growing as far as needed."""
+    old_target, wins, tries, mean_moves = measured
+    if wins / tries <= level.rate + 0.2:
+        return False
+    _, most = plan.move_range(level.number)
+    room = most / mean_moves if mean_moves > 0 else 2.5
+    return min(2.5, room) * 1.25 < target_factor(level, wins, tries)
 
 
 def finish(level):
