@@ -99,6 +99,34 @@ TEST_F(RewardFlightTest, ABurstCountsTheCounterUpInEvenStepsAndEndsOnTheExactBal
     EXPECT_FALSE(owner.ActiveSelf());
 }
 
+// A flight holds the screen blocker until it ends; one cut short (killed, or dropped with the sequence that held
+// it when what that sequence follows is gone) must let go too, or the screen stays blocked for good.
+TEST_F(RewardFlightTest, AFlightCutShortLiftsItsBlock) {
+    const auto blocks = [] { return Runtime::UI::BlockUI::Instance()->BlockCount(); };
+    Database::SetCoin(1100);
+    Engine::Object& owner = Engine::Scene::Create("Owner");
+    {
+        Engine::Sequence burst = CoinRewardEffector().DoEffect(owner.GetTransform(), 100);
+        Frames(10);
+        EXPECT_GT(blocks(), 0);
+        burst.Kill();
+    }
+    Frames(2);
+    EXPECT_EQ(blocks(), 0) << "a killed burst";
+
+    Engine::Object& follows = Engine::Scene::Create("Follows");
+    {
+        Engine::Sequence whole;
+        whole.SetLink(follows);
+        whole.Append(CoinRewardEffector().DoEffect(owner.GetTransform(), 100));
+    }
+    Frames(10);
+    EXPECT_GT(blocks(), 0);
+    Engine::Scene::Destroy(follows);
+    Frames(2);
+    EXPECT_EQ(blocks(), 0) << "a burst inside a sequence whose link went away";
+}
+
 TEST_F(RewardFlightTest, ABurstOfFewerCoinsThanFlightsWaitsForTheLastOne) {
     Database::SetCoin(1005);
     Engine::Object& owner = Engine::Scene::Create("Owner");

@@ -34,16 +34,34 @@ constexpr float SWELL = 1.2f;
 constexpr float BACKSWING_SECONDS = 0.15f;
 constexpr float BOOSTER_END_SCALE = 0.35f;
 
-void Block() {
-    if (auto* blocker = Runtime::UI::BlockUI::Instance()) {
-        blocker->Block();
+/// The screen blocker, held from a flight's making until its end. A flight cut short (killed, or left out of its
+/// sequence because what it flies is gone) never reaches its last callback: it lets go when the flight is freed, so
+/// the screen is never left blocked. Only the blocker it raised is lowered; a later scene's is left alone.
+class Hold {
+public:
+    Hold() : blocker(Runtime::UI::BlockUI::Instance()) {
+        if (blocker) {
+            blocker->Block();
+        }
     }
-}
+    Hold(const Hold&) = delete;
+    Hold& operator=(const Hold&) = delete;
+    ~Hold() { Release(); }
 
-void Unlock() {
-    if (auto* blocker = Runtime::UI::BlockUI::Instance()) {
-        blocker->Unlock();
+    void Release() {
+        if (Runtime::UI::BlockUI* raised = blocker.Get()) {
+            blocker = nullptr;
+            raised->Unlock();
+        }
     }
+
+private:
+    Engine::Ref<Runtime::UI::BlockUI> blocker;
+};
+
+/// Blocks the screen now, until the returned callback runs or is destroyed unrun.
+std::function<void()> Block() {
+    return [hold = std::make_shared<Hold>()] { hold->Release(); };
 }
 
 Engine::Vector3 PositionOf(const Engine::Ref<Engine::Transform>& target) {
@@ -107,7 +125,7 @@ Engine::Sequence CoinRewardEffector::DoEffect(Engine::Transform& effectorOwner, 
     auto* pool = PoolManagerInGame<CoinEffect>::Instance();
     auto* layer = RewardEffectLayer::Instance();
     CoinEffect* coin = pool ? pool->Get(layer ? &layer->GetTransform() : effectorOwner.Parent()) : nullptr;
-    Block();
+    auto unlock = Block();
     flight.Append(PresentUtility::Hide(effectorOwner, OWNER_HIDE_SECONDS, HIDDEN_SCALE, Engine::Ease::InBack));
     if (coin) {
         coin->GetTransform().SetPosition(effectorOwner.Position());
@@ -120,7 +138,7 @@ Engine::Sequence CoinRewardEffector::DoEffect(Engine::Transform& effectorOwner, 
         });
         flight.Append(coin->DoEffect(targetPos));
     }
-    flight.AppendCallback(Unlock);
+    flight.AppendCallback(std::move(unlock));
     return flight;
 }
 
@@ -138,7 +156,7 @@ Engine::Sequence CoinRewardEffector::DoEffect(Engine::Transform& effectorOwner, 
         burst.AppendCallback([final] { Brackwell::Runtime::Service<ICoinManager>::Impl().OnCoinChange(final); });
         return burst;
     }
-    Block();
+    auto unlock = Block();
     const int n = Engine::Random::Range(BURST_MIN, BURST_MAX + 1);
     int shown = final - addAmount;
     const int step = addAmount / n;
@@ -159,12 +177,12 @@ Engine::Sequence CoinRewardEffector::DoEffect(Engine::Transform& effectorOwner, 
         });
         burst.Insert(0, one);
     }
-    burst.AppendCallback(Unlock);
+    burst.AppendCallback(std::move(unlock));
     return burst;
 }
 
 Engine::Sequence HeartRewardEffector::DoEffect(Engine::Transform& effectorOwner, Engine::Vector3 targetPos) {
-    Block();
+    auto unlock = Block();
     Engine::Sequence flight;
     flight.SetLink(effectorOwner);
     flight.Append(Engine::Tweens::Scale(effectorOwner, effectorOwner.LocalScale() * SWELL, duration)
@@ -172,8 +190,8 @@ Engine::Sequence HeartRewardEffector::DoEffect(Engine::Transform& effectorOwner,
     flight.Append(Engine::Tweens::Scale(effectorOwner, targetScale, duration).SetEase(Engine::Ease::OutBack));
     flight.Join(Engine::Tweens::Move(effectorOwner, targetPos, duration).SetEase(Engine::Ease::InQuint));
     Engine::Ref<Engine::Transform> owner(&effectorOwner);
-    flight.AppendCallback([owner] {
-        Unlock();
+    flight.AppendCallback([owner, unlock] {
+        unlock();
         if (owner) {
             EffectHelper::BlinkImpactEffect(*owner, 1);
             owner->GetObject().SetActive(false);
@@ -189,7 +207,7 @@ Engine::Sequence HeartRewardEffector::DoEffect(Engine::Transform& effectorOwner)
 
 Engine::Sequence ItemInGameRewardEffector::DoEffect(Engine::Transform& effectorOwner, Engine::Vector3 targetPos) {
     const Engine::Vector3 start = effectorOwner.Position();
-    Block();
+    auto unlock = Block();
     Engine::Sequence flight;
     flight.SetLink(effectorOwner);
     if (Engine::Transform* button = Target()) {
@@ -199,11 +217,11 @@ Engine::Sequence ItemInGameRewardEffector::DoEffect(Engine::Transform& effectorO
     flight.Append(Engine::Tweens::Move(effectorOwner, targetPos, duration).SetEase(Engine::Ease::InQuad));
     flight.Join(PresentUtility::Hide(effectorOwner, duration, BOOSTER_END_SCALE, Engine::Ease::InBack));
     Engine::Ref<Engine::Transform> owner(&effectorOwner);
-    flight.AppendCallback([owner] {
+    flight.AppendCallback([owner, unlock] {
         if (owner) {
             EffectHelper::BlinkImpactEffect(*owner, 1);
         }
-        Unlock();
+        unlock();
     });
     return flight;
 }
