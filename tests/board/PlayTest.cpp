@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/popups/PopUp.h"
 #include "framework/widgets/InputBlockers.h"
+#include "session/hud/HexShapeEffect.h"
 #include "session/hud/TargetBar.h"
 #include "session/results/WinPopUp.h"
 
@@ -138,6 +139,29 @@ TEST_F(LevelSceneTest, AWinBlocksTheLevelsInputUntilTheWinPopupTakesOver) {
     EXPECT_FALSE(blocker->GetObject().ActiveSelf());
     Load(MakeLevel({{0, 0}}, {{}}));
     EXPECT_FALSE(blocker->GetObject().ActiveSelf());
+}
+
+// The win waits for the bar, which counts a clear when its hexagon lands on it: a hexagon gone in mid-flight still
+// lets the bar count the clear, or the level would stay covered after the win.
+TEST_F(LevelSceneTest, AClearWhoseHexagonIsGoneInMidFlightStillFillsTheBar) {
+    auto level = MakeLevel({{0, 0}, {4, 0}}, {{}, {}});
+    level->totalHexRequired = 10;
+    LevelManager& manager = Load(level);
+    Frames(400);
+    TargetBar* bar = TargetBar::Instance();
+    ASSERT_NE(bar, nullptr);
+    StartEatSignal eat;
+    eat.tileEntity = (*manager.GetBoardEntity())[0];
+    eat.hexColor = HexColor::RED;
+    eat.amount = 10;
+    eat.timeEat = 0.5f;
+    Engine::Signals::Broadcast(eat, &manager);
+    Frames(48);
+    auto* flying = Engine::Scene::Find<HexShapeEffect>();
+    ASSERT_NE(flying, nullptr) << "the hexagon is on its way";
+    Engine::Scene::Destroy(flying->GetObject());
+    Frames(120);
+    EXPECT_EQ(bar->RemainBarFill(), 0);
 }
 
 // During a merge the rest of the level is covered but the board and boosters stay above the cover: a stack may be

@@ -72,11 +72,18 @@ void UIScore::OnStartEat(const StartEatSignal& signal) {
     sequence.AppendInterval(signal.timeEat * WAIT_SHARE);
     // The target is read as the flight is built, so a bar that moved since the level began is still found.
     Engine::Ref<UIScore> self(this);
+    // The bar counts the clear when the hexagon lands, or when its flight is cut short: the win waits for the bar.
     sequence.AppendCallback([self, flying] {
-        if (!flying || !self) {
+        if (!self) {
             return;
         }
-        flying->DoEffect(self->TargetPoint()).OnComplete([self, flying] {
+        if (!flying) {
+            if (self->targetBar) {
+                self->targetBar->UpdateScoreUI(CLEAR_COUNT_SECONDS);
+            }
+            return;
+        }
+        flying->DoEffect(self->TargetPoint()).OnKill([self, flying] {
             if (auto* pool = PoolManagerInGame<HexShapeEffect>::Instance(); pool && flying) {
                 pool->Release(*flying);
             }
