@@ -15,7 +15,9 @@
 #include "framework/popups/IPopUp.h"
 #include "framework/popups/PopUp.h"
 #include "framework/widgets/InputBlockers.h"
+#include "session/hud/TargetBar.h"
 #include "session/loading/Loading.h"
+#include "session/winlose/WinLoseManager.h"
 
 #include <fmt/format.h>
 
@@ -210,7 +212,14 @@ std::vector<std::string> InputHolders() {
     }
     if (const auto* blocker = Runtime::UI::BlockUIInGame::Instance();
         blocker && blocker->GetObject().ActiveInHierarchy()) {
-        holders.emplace_back("the level's input blocker is up");
+        // A win holds it until the score bar has filled and the level-end effects begin.
+        const auto* ending = Engine::Scene::Find<Runtime::WinLoseManager>();
+        const auto* bar = Runtime::TargetBar::Instance();
+        holders.push_back(
+            ending && ending->WaitingForBar()
+                ? fmt::format("the level's input blocker is up: the win waits for the score bar ({} to fill)",
+                              bar ? bar->RemainBarFill() : 0.0f)
+                : std::string("the level's input blocker is up"));
     }
     // Rewards on their way to the counters cover the whole screen until they land.
     if (const auto* blocker = Runtime::UI::BlockUI::Instance(); blocker && blocker->GetObject().ActiveInHierarchy()) {
