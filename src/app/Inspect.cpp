@@ -223,7 +223,8 @@ std::vector<std::string> InputHolders() {
     }
     // Rewards on their way to the counters cover the whole screen until they land.
     if (const auto* blocker = Runtime::UI::BlockUI::Instance(); blocker && blocker->GetObject().ActiveInHierarchy()) {
-        holders.push_back(fmt::format("the screen blocker is up ({} holds)", blocker->BlockCount()));
+        holders.push_back(fmt::format("the screen blocker is up ({} holds; tweens: {})", blocker->BlockCount(),
+                                      Engine::Tweens::Describe()));
     }
     // The camera tilts to and from a booster's view under a layer that takes every tap.
     if (CameraMoving()) {

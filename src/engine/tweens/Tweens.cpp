@@ -5,6 +5,8 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -363,6 +365,27 @@ bool IsTweening(const Tracked& target) {
     bool tweening = false;
     ForTarget(target, [&tweening](Tweener& tweener) { tweening = tweening || !tweener.complete; });
     return tweening;
+}
+
+std::string Describe() {
+    int running = 0;
+    int paused = 0;
+    const Tweener* oldest = nullptr;
+    for (const auto& tweener : TopLevel()) {
+        if (tweener->parent || tweener->killed) {
+            continue;
+        }
+        ++running;
+        paused += tweener->playing ? 0 : 1;
+        if (!oldest || tweener->position > oldest->position) {
+            oldest = tweener.get();
+        }
+    }
+    std::string text = fmt::format("{} running, {} paused", running, paused);
+    if (oldest) {
+        text += fmt::format(", the oldest at {:.1f} of {:.1f} s", oldest->position, oldest->Length());
+    }
+    return text;
 }
 
 }  // namespace Tweens

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <type_traits>
 #include <vector>
 
@@ -88,6 +89,9 @@ void Kill(const Tracked& target, bool complete = false);
 void Complete(const Tracked& target, bool withCallbacks = true);
 void KillAll();
 bool IsTweening(const Tracked& target);
+/// What the tweens at the top are doing, for a report: how many run, how many of those are paused, and where the
+/// one that has run longest stands ("3 running, 0 paused, the oldest at 1.2 of 4.5 s").
+std::string Describe();
 
 }  // namespace Tweens
 
