@@ -1,6 +1,7 @@
 #include "BoardFixture.h"
 #include "board/effects/BoardPools.h"
 #include "board/input/BoundingBox.h"
+#include "board/input/InputInGame.h"
 #include "board/input/MoveBoundingBox.h"
 #include "board/input/RotateLevel2.h"
 #include "board/spawner/SpawnerEntity.h"
@@ -9,6 +10,7 @@
 #include "board/view/StartLevelEvent.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/world/Camera.h"
 #include "framework/popups/PopUp.h"
 #include "framework/widgets/InputBlockers.h"
 #include "session/hud/HexShapeEffect.h"
@@ -139,6 +141,21 @@ TEST_F(LevelSceneTest, AWinBlocksTheLevelsInputUntilTheWinPopupTakesOver) {
     EXPECT_FALSE(blocker->GetObject().ActiveSelf());
     Load(MakeLevel({{0, 0}}, {{}}));
     EXPECT_FALSE(blocker->GetObject().ActiveSelf());
+}
+
+// A stack still held when a new level begins is let go: the level's input no longer counts it as moving.
+TEST_F(LevelSceneTest, AStackHeldWhenANewLevelBeginsIsLetGo) {
+    LevelManager& manager = Load(MakeLevel({{0, 0}, {4, 0}}, {{}, {}}));
+    auto* input = Engine::Scene::Find<InputInGame>();
+    ASSERT_NE(input, nullptr);
+    const BoundingBox& box = *Spawner(manager).Boxes().front();
+    const Engine::Vector3 screen = Engine::World::Camera::Main()->WorldToScreenPoint(box.GetTransform().Position());
+    Engine::UI::PointerData press;
+    press.position = {screen.x, screen.y};
+    input->OnPointerDown(press);
+    ASSERT_TRUE(MoveBoundingBox::isMoving) << "the stack is picked up";
+    Load(MakeLevel({{0, 0}}, {{}}));
+    EXPECT_FALSE(MoveBoundingBox::isMoving);
 }
 
 // The win waits for the bar, which counts a clear when its hexagon lands on it: a hexagon gone in mid-flight still

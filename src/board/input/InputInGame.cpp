@@ -24,9 +24,16 @@ Engine::World::Camera* InputInGame::Cam() {
 }
 
 bool InputInGame::OnSignal(const LevelSignal&) {
-    mouseInput = nullptr;
-    pointerId = -1;
+    // A stack held when a new level begins goes back, as on a pause: left held, it would count as moving for good.
+    EndInput();
     return true;
+}
+
+void InputInGame::EndInput() {
+    if (mouseInput) {
+        std::exchange(mouseInput, nullptr)->Revert();
+    }
+    pointerId = -1;
 }
 
 void InputInGame::OnPointerDown(const Engine::UI::PointerData& pointer) {
@@ -90,8 +97,7 @@ void InputInGame::OnUpdate() {
 
 void InputInGame::OnPause(bool paused) {
     if (paused && mouseInput) {
-        std::exchange(mouseInput, nullptr)->Revert();
-        pointerId = -1;
+        EndInput();
     }
 }
 

@@ -44,6 +44,8 @@ protected:
     void OnPause(bool paused) override;
 
 private:
+    /// Ends what the finger holds: a stack goes back to its box, a turned board settles.
+    void EndInput();
     Engine::World::Camera* Cam();
 
     Engine::Ref<Engine::World::Camera> cam;
