@@ -531,6 +531,31 @@ TEST_F(BoosterTest, TheHammerLevelTeachesOnTheRealBoardAfterItsPopupAndAgainWhen
     EXPECT_EQ(Database::HammerAmount(), 0);
 }
 
+// The lesson belongs to its board: a level that begins under it (here in the booster's mode, with the level's input
+// blocker raised by the tap on the copy) takes it away, and the player is not left facing a dim screen.
+TEST_F(BoosterTest, ABoosterTutorialEndsWhenAnotherLevelBeginsUnderIt) {
+    Database::SetLevel(3);
+    Load(LoadLevelAssetFromAddressable::LoadBuiltIn(3));
+    Frames(300);
+    Brackwell::Runtime::PopUp::GetDefault<PowerUpUnlockPopUp>()->StartTutorial();
+    Frames(90);
+    auto* tutorial = Engine::Scene::Find<HammerTutorial>();
+    ASSERT_NE(tutorial, nullptr);
+    Frames(2);
+    ASSERT_NE(tutorial->Copy(), nullptr);
+    tutorial->Copy()->OnPointerClick({});
+    Frames(40);
+    const Engine::Object& blocker = UI::BlockUIInGame::Instance()->GetObject();
+    ASSERT_TRUE(blocker.ActiveSelf());
+    LoadRow();
+    EXPECT_EQ(Engine::Scene::Find<HammerTutorial>(), nullptr);
+    EXPECT_EQ(Engine::Scene::FindObject(std::string(HammerTutorial::COPY_PREFIX) +
+                                        Button<DestroyAllStackInTile>().GetObject().Name()),
+              nullptr);
+    EXPECT_FALSE(blocker.ActiveSelf());
+    EXPECT_FALSE(Database::HammerTutorialIsComplete());
+}
+
 TEST_F(BoosterTest, TheRefreshLevelTeachesAtTheTapAndNotAgain) {
     Database::SetLevel(8);
     Platform::Preferences::Shared().SetInt("RefreshHasShown", 1);

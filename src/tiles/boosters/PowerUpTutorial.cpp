@@ -1,11 +1,13 @@
 #include "tiles/boosters/PowerUpTutorial.h"
 
 #include "board/level/BoardEntity.h"
+#include "board/level/BoardSignals.h"
 #include "board/level/LevelManager.h"
 #include "board/tiles/TileEntity.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
+#include "engine/signals/Signals.h"
 #include "engine/tweens/Tweens.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/widgets/InputBlockers.h"
@@ -53,6 +55,11 @@ void PowerUpTutorial<T>::OnStart() {
         return;
     }
     powerUpCopy->GetObject().SetName(COPY_PREFIX + powerUp->GetObject().Name());
+    // Made after its level began: a level that begins now replaces it, and the lesson goes with its board.
+    levelEnd = Engine::Signals::Subscribe<LevelSignal>(*this, [this](const LevelSignal&) {
+        TakeDown();
+        Finish();
+    });
     powerUpCopy->Clicked.Subscribe(*this, [this] { OnClickPowerUp(); });
     PowerUpBase::OnLeavePowerUp.Subscribe(*this, [this](PowerUpBase* left) {
         if (left == powerUpCopy.Get() && bg && !bg->ActiveSelf()) {

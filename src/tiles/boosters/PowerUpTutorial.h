@@ -24,7 +24,7 @@ class TutorialCanvas;
 
 /// The first use of a booster, by hand: everything dims but a copy of the booster's button, which a hand points
 /// at. A tap on the copy uses the booster for real; the booster's own steps follow, and the tutorial removes itself
-/// when the use is done. `T` is the booster's button class.
+/// when the use is done, or when another level begins under it. `T` is the booster's button class.
 template <class T>
 class PowerUpTutorial : public Engine::Component {
 public:
@@ -61,6 +61,7 @@ private:
     /// Lowers the level's input blocker that the first tap raised.
     void Release();
 
+    Engine::Subscription levelEnd;
     bool blocking = false;
 };
 
