@@ -232,7 +232,7 @@ void Driver::Step(int frames) {
             throw Failure(fmt::format("the game caught an exception: {}", caught.front()));
         }
         if (watchBlocked) {
-            blockedFrames = Inspect::InputFree() ? 0 : blockedFrames + 1;
+            blockedFrames = Inspect::InputRefused() ? blockedFrames + 1 : 0;
             if (static_cast<float>(blockedFrames) * FRAME_SECONDS > BLOCKED_LIMIT_SECONDS) {
                 throw Failure(fmt::format("input has been held back for more than {} s on {} with popups [{}]: {}",
                                           BLOCKED_LIMIT_SECONDS, Engine::Scene::Name(),

@@ -89,7 +89,7 @@ private:
     bool won = false;
     bool lost = false;
     std::string lastBoard;
-    /// While the monkey runs: frames in a row with input held back.
+    /// While the monkey runs: frames in a row with a player's input turned away.
     bool watchBlocked = false;
     int blockedFrames = 0;
     std::mt19937_64 monkeyRandom;

@@ -201,47 +201,74 @@ bool CameraMoving() {
     return camera && Engine::Tweens::IsTweening(camera->GetTransform());
 }
 
-std::vector<std::string> InputHolders() {
-    std::vector<std::string> holders;
+namespace {
+
+struct Holder {
+    std::string what;
+    /// Turns a player's input away; otherwise it only keeps the driver waiting.
+    bool refuses = true;
+};
+
+std::vector<Holder> Holders() {
+    std::vector<Holder> holders;
     if (!Engine::UI::EventSystem::Enabled()) {
         holders.push_back(
-            fmt::format("input is switched off by [{}]", fmt::join(Brackwell::Runtime::PopUp::Holding(), ", ")));
+            {fmt::format("input is switched off by [{}]", fmt::join(Brackwell::Runtime::PopUp::Holding(), ", "))});
     }
     if (const auto* curtain = Runtime::Loading::Instance(); curtain && (curtain->Busy() || curtain->Covering())) {
-        holders.emplace_back(curtain->Busy() ? "the loading curtain loads" : "the loading curtain covers the screen");
+        holders.push_back({curtain->Busy() ? "the loading curtain loads" : "the loading curtain covers the screen"});
     }
+    // A board that is settling takes stacks, but a player waits for it.
+    const auto* board = Runtime::LevelManager::Instance();
+    const bool settling = board && board->IsLock();
     if (const auto* blocker = Runtime::UI::BlockUIInGame::Instance();
         blocker && blocker->GetObject().ActiveInHierarchy()) {
         // A win holds it until the score bar has filled and the level-end effects begin.
         const auto* ending = Engine::Scene::Find<Runtime::WinLoseManager>();
         const auto* bar = Runtime::TargetBar::Instance();
         holders.push_back(
-            ending && ending->WaitingForBar()
-                ? fmt::format("the level's input blocker is up: the win waits for the score bar ({} to fill)",
-                              bar ? bar->RemainBarFill() : 0.0f)
-                : std::string("the level's input blocker is up"));
+            {ending && ending->WaitingForBar()
+                 ? fmt::format("the level's input blocker is up: the win waits for the score bar ({} to fill)",
+                               bar ? bar->RemainBarFill() : 0.0f)
+                 : std::string("the level's input blocker is up"),
+             // The settling board's own: it covers the level's buttons and leaves the board and boosters over it.
+             !(settling && blocker->LiftsLevelInput())});
     }
     // Rewards on their way to the counters cover the whole screen until they land.
     if (const auto* blocker = Runtime::UI::BlockUI::Instance(); blocker && blocker->GetObject().ActiveInHierarchy()) {
-        holders.push_back(fmt::format("the screen blocker is up ({} holds; tweens: {})", blocker->BlockCount(),
-                                      Engine::Tweens::Describe()));
+        holders.push_back({fmt::format("the screen blocker is up ({} holds; tweens: {})", blocker->BlockCount(),
+                                       Engine::Tweens::Describe())});
     }
     // The camera tilts to and from a booster's view under a layer that takes every tap.
     if (CameraMoving()) {
-        holders.emplace_back("the camera moves");
+        holders.push_back({"the camera moves"});
     }
-    // A board that is settling takes stacks, but a player waits for it.
-    if (const auto* board = Runtime::LevelManager::Instance(); board && board->IsLock()) {
-        holders.emplace_back("the merge check runs");
+    if (settling) {
+        holders.push_back({"the merge check runs", false});
     }
     if (Runtime::MoveBoundingBox::isMoving) {
-        holders.emplace_back("a stack is moving");
+        holders.push_back({"a stack is moving"});
     }
     return holders;
 }
 
+}  // namespace
+
+std::vector<std::string> InputHolders() {
+    std::vector<std::string> words;
+    for (Holder& holder : Holders()) {
+        words.push_back(std::move(holder.what));
+    }
+    return words;
+}
+
 bool InputFree() {
-    return InputHolders().empty();
+    return Holders().empty();
+}
+
+bool InputRefused() {
+    const std::vector<Holder> holders = Holders();
+    return std::any_of(holders.begin(), holders.end(), [](const Holder& holder) { return holder.refuses; });
 }
 
 }  // namespace Tavimo::Inspect

@@ -37,5 +37,8 @@ bool CameraMoving();
 std::vector<std::string> InputHolders();
 /// False while something holds input back.
 bool InputFree();
+/// True while a player's input is turned away. A board that is settling holds the driver back but not the player,
+/// who may drop more stacks on it (and keep it settling): only what it leaves the player to wait for counts.
+bool InputRefused();
 
 }  // namespace Tavimo::Inspect

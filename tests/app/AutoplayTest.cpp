@@ -1,9 +1,14 @@
+#include "app/Bot.h"
 #include "app/Driver.h"
 #include "app/Game.h"
+#include "app/Inspect.h"
 #include "board/level/BoardEntity.h"
 #include "board/level/LevelManager.h"
 #include "board/tiles/TileEntity.h"
+#include "framework/widgets/InputBlockers.h"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -78,6 +83,29 @@ TEST_F(AutoplayTest, ALevelStillGoingAfterTheMovesAskedForIsUnfinished) {
     EXPECT_NO_THROW(driver.Command("autoplay 1"));
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "{\"result\":\"unfinished\",\"moves\":1}\n");
     EXPECT_NO_THROW(driver.Command("autoplay 5"));
+}
+
+// A settling board keeps the driver waiting but takes the player's stacks: the endurance watch counts only input
+// that is turned away, or a monkey that keeps a board settling would be reported as held back.
+TEST_F(AutoplayTest, ASettlingBoardHoldsTheDriverButDoesNotTurnThePlayerAway) {
+    OpenLevel();
+    const Bot::View view = Bot::Look();
+    ASSERT_FALSE(view.boxes.empty());
+    ASSERT_EQ(view.tiles.size(), 3u);
+    // Red beside the nine red: the stack jumps and the ten clear, which takes a while.
+    const Engine::Vector2 from = view.boxes.front().screen;
+    const Engine::Vector2 to = view.tiles[1].screen;
+    driver.Command(fmt::format("drag {} {} {} {}", from.x, from.y, to.x, to.y));
+    ASSERT_TRUE(Runtime::LevelManager::Instance()->IsLock());
+    EXPECT_FALSE(Inspect::InputFree());
+    EXPECT_FALSE(Inspect::InputRefused()) << fmt::format("{}", fmt::join(Inspect::InputHolders(), "; "));
+    // Blocked as a win blocks it, the level takes nothing.
+    auto* blocker = Runtime::UI::BlockUIInGame::Instance();
+    ASSERT_NE(blocker, nullptr);
+    blocker->Block(true);
+    EXPECT_TRUE(Inspect::InputRefused());
+    blocker->Block(false);
+    EXPECT_FALSE(Inspect::InputRefused());
 }
 
 }  // namespace

@@ -40,11 +40,13 @@ void BlockUIInGame::Order(int input, int booster) {
 
 void BlockUIInGame::Block(bool hasBlockControl) {
     Order(hasBlockControl ? defaultOrder : INPUT_ORDER_ABOVE, hasBlockControl ? puOrder : BOOSTER_ORDER_ABOVE);
+    liftsLevelInput = !hasBlockControl;
     GetObject().SetActive(true);
 }
 
 void BlockUIInGame::Unlock() {
     Order(defaultOrder, puOrder);
+    liftsLevelInput = false;
     GetObject().SetActive(false);
 }
 

@@ -35,12 +35,16 @@ public:
 
     void Block(bool hasBlockControl);
     void Unlock();
+    /// Up with the level's pointer input and the booster buttons lifted over it (`Block(false)`).
+    bool LiftsLevelInput() const { return liftsLevelInput; }
 
 protected:
     void OnCreate() override;
 
 private:
     void Order(int input, int booster);
+
+    bool liftsLevelInput = false;
 
     Engine::Ref<Engine::UI::Canvas> inputCanvas;
     Engine::Ref<Engine::UI::Canvas> puInputCanvas;
