@@ -12,6 +12,7 @@ namespace {
 struct Address {
     std::string ip;
     int port = 0;
+    bool secure = true;
 };
 
 Address& Server() {
@@ -25,8 +26,8 @@ void ScChangeServer::OnData() {
     NetMonobehavior::Instance().OnChangeServer(*this);
 }
 
-void NetMonobehavior::Configure(std::string serverIp, int serverPort) {
-    Server() = {std::move(serverIp), serverPort > 0 ? serverPort : NetworkConstant::PORT};
+void NetMonobehavior::Configure(std::string serverIp, int serverPort, bool secure) {
+    Server() = {std::move(serverIp), serverPort > 0 ? serverPort : NetworkConstant::PORT, secure};
 }
 
 bool NetMonobehavior::Configured() {
@@ -37,7 +38,8 @@ std::string NetMonobehavior::Uri() {
     if (!Configured()) {
         return {};
     }
-    return fmt::format("ws://{}:{}/{}/", Server().ip, Server().port, NetworkConstant::CONTEXT);
+    return fmt::format("{}://{}:{}/{}/", Server().secure ? "wss" : "ws", Server().ip, Server().port,
+                       NetworkConstant::CONTEXT);
 }
 
 const std::string& NetMonobehavior::ServerIp() {

@@ -61,11 +61,12 @@ public:
     static constexpr float NO_PAUSE = -0.1f;
     static constexpr std::string_view KEY_SERVER = "key_server_info";
 
-    /// The server to connect to; an empty address means offline, a port of 0 the game server's own. Set before the
+    /// The server to connect to; an empty address means offline, a port of 0 the game server's own. `secure` speaks
+    /// TLS, with the server's certificate checked; without it the login token travels in the clear. Set before the
     /// component starts.
-    static void Configure(std::string serverIp, int serverPort);
+    static void Configure(std::string serverIp, int serverPort, bool secure);
     static bool Configured();
-    /// ws://HOST:PORT/tavimo/, or empty when offline.
+    /// wss://HOST:PORT/tavimo/ (ws:// when not secure), or empty when offline.
     static std::string Uri();
     static const std::string& ServerIp();
 

@@ -75,7 +75,7 @@ TEST_F(ForgedDatagram, FindsNoPathAndChangesNothing) {
     int moves = 0;
     Engine::Tracked listener;
     Net::NetMonobehavior::ServerChangeOrdered.Subscribe(listener, [&moves](const Net::ServerInfo&) { ++moves; });
-    Net::NetMonobehavior::Configure("127.0.0.1", 1);
+    Net::NetMonobehavior::Configure("127.0.0.1", 1, false);
     Net::RecordingChannel* channel = nullptr;
     const auto session = ActiveSession(channel);
     Frames(30);
