@@ -15,7 +15,7 @@ public:
         DESCRIBE(Saved, (Tile::Saved), (RemainingTurns))
     };
 
-    int turns = 1;
+    int turns = 0;
 
     std::string Problem() const override;
 

@@ -23,7 +23,7 @@ public:
     };
 
     bool clockwise = true;
-    int turns = 1;
+    int turns = 0;
 
     std::string Problem() const override;
 

@@ -19,7 +19,7 @@ public:
     };
 
     int id = 0;
-    int turns = 1;
+    int turns = 0;
 
     std::string Problem() const override;
 
