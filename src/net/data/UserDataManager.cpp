@@ -397,6 +397,7 @@ void UserDataManager::UpdateAllDataFromServer(const ClientData& received) {
     clientData.gameData = received.gameData;
     clientData.userInfo = received.userInfo;
     SaveDataToLocal(false);
+    Tavimo::Runtime::Database::OnChanged(Tavimo::Runtime::Database::Group::Record);
     RestartGameNow();
 }
 
@@ -404,6 +405,7 @@ void UserDataManager::UpdateGameDataFromServer(int sequence, const GameData& gam
     clientData.sequence = sequence;
     clientData.gameData = gameData;
     SaveDataToLocal(false);
+    Tavimo::Runtime::Database::OnChanged(Tavimo::Runtime::Database::Group::Record);
     RestartGameNow();
 }
 
@@ -411,6 +413,7 @@ void UserDataManager::RestartGameNow() {
     if (!Net::NetMonobehavior::IsNull()) {
         Net::NetMonobehavior::Instance().DisconnectServer();
     }
+    OnRestartGame();
 }
 
 void UserDataManager::OnUpdate() {
