@@ -33,11 +33,8 @@ struct ServerInfo {
 };
 
 /// The server's order to move to another server.
-class ScChangeServer : public Message<ScChangeServer, SCMessage> {
+class ScChangeServer : public Message<ScChangeServer, SCMessage, "sc_change_server"> {
 public:
-    static constexpr std::string_view EVENT = "sc_change_server";
-    static constexpr std::string_view NAME = "Net.ScChangeServer";
-
     std::string server_ip;
     int server_tcp_port = 0;
     int server_udp_port = 0;
@@ -45,7 +42,7 @@ public:
 
     void OnData() override;
 
-    DESCRIBE(ScChangeServer, (SCMessage), (server_ip, server_tcp_port, server_udp_port, server_name))
+    DESCRIBE_MESSAGE(ScChangeServer, (server_ip, server_tcp_port, server_udp_port, server_name))
 };
 
 /// The connection to the game server, kept across scene loads: it connects once started, holds the flag that

@@ -10,14 +10,12 @@
 namespace Net {
 namespace {
 
-class ScUdpCounted : public Message<ScUdpCounted, SCMessage> {
+class ScUdpCounted : public Message<ScUdpCounted, SCMessage, "s_udp"> {
 public:
-    static constexpr std::string_view EVENT = "s_udp";
-    static constexpr std::string_view NAME = "Net.ScUdpCounted";
     static inline std::vector<std::string> texts;
     std::string t;
     void OnData() override { texts.push_back(t); }
-    DESCRIBE(ScUdpCounted, (SCMessage), (t))
+    DESCRIBE_MESSAGE(ScUdpCounted, (t))
 };
 
 /// A datagram server on loopback, standing in for the game server's datagram port.

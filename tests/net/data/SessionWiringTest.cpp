@@ -19,11 +19,9 @@ using testing::ElementsAre;
 using Veltra::Mosswork::UserData::Data::FilePreferences;
 using Veltra::Mosswork::UserData::Data::UserDataManager;
 
-class CsLevelReport : public Net::Message<CsLevelReport, Net::CSMessageWaitLoginSuccess> {
+class CsLevelReport : public Net::Message<CsLevelReport, Net::CSMessageWaitLoginSuccess, "cs_level_report"> {
 public:
-    static constexpr std::string_view EVENT = "cs_level_report";
-    static constexpr std::string_view NAME = "CsLevelReport";
-    DESCRIBE(CsLevelReport, (Net::CSMessageWaitLoginSuccess), ())
+    DESCRIBE_MESSAGE(CsLevelReport, ())
 };
 
 class SessionWiring : public Net::NetTest {
