@@ -1,6 +1,5 @@
-#include "tiles/boosters/PowerUpUnlock.h"
+#include "session/boosters/PowerUpUnlock.h"
 
-#include "board/view/StartLevelEvent.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 #include "engine/templates/Template.h"
@@ -10,10 +9,11 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/popups/PopUp.h"
 #include "platform/Preferences.h"
-#include "tiles/boosters/DestroyAllStackInTile.h"
-#include "tiles/boosters/PowerUpManager.h"
-#include "tiles/boosters/SwapStackInBoundingBox.h"
-#include "tiles/boosters/SwapStackInTile.h"
+#include "session/boosters/DestroyAllStackInTile.h"
+#include "session/boosters/PowerUpManager.h"
+#include "session/boosters/SwapStackInBoundingBox.h"
+#include "session/boosters/SwapStackInTile.h"
+#include "session/hud/StartLevelEvent.h"
 
 namespace Tavimo::Runtime {
 

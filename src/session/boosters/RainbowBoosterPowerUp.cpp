@@ -1,9 +1,8 @@
-#include "tiles/boosters/RainbowBoosterPowerUp.h"
+#include "session/boosters/RainbowBoosterPowerUp.h"
 
 #include "board/level/LevelManager.h"
 #include "board/pieces/GameSetting.h"
 #include "board/spawner/SpawnerEntity.h"
-#include "board/view/StartLevelEvent.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 #include "engine/tweens/Tweens.h"
@@ -15,6 +14,7 @@
 #include "home/helpers/UnlockRainbowPopup.h"
 #include "net/data/Database.h"
 #include "platform/Preferences.h"
+#include "session/hud/StartLevelEvent.h"
 #include "session/revive/ReviveController.h"
 #include "session/tutorial/TutorialProvider.h"
 #include "session/winlose/WinLoseManager.h"

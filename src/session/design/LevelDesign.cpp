@@ -1,4 +1,4 @@
-#include "board/design/LevelDesign.h"
+#include "session/design/LevelDesign.h"
 
 #include "board/level/LevelManager.h"
 #include "board/level/SavedLevelValidator.h"

@@ -1,4 +1,4 @@
-#include "board/view/StartLevelEvent.h"
+#include "session/hud/StartLevelEvent.h"
 
 #include "board/level/LevelManager.h"
 #include "board/view/RequirementVisuals.h"

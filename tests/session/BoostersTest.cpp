@@ -2,6 +2,7 @@
 #include "board/input/BoundingBox.h"
 #include "board/level/LevelSource.h"
 #include "board/spawner/SpawnerEntity.h"
+#include "board/view/ScreenPoint.h"
 #include "engine/ui/Effects.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
@@ -16,19 +17,17 @@
 #include "net/data/Database.h"
 #include "net/data/UserDataManager.h"
 #include "platform/Preferences.h"
-#include "session/hud/ScreenPoint.h"
-#include "session/hud/TargetBar.h"
+#include "session/boosters/DestroyAllStackInTile.h"
+#include "session/boosters/PowerUpLevel.h"
+#include "session/boosters/PowerUpManager.h"
+#include "session/boosters/PowerUpTutorial.h"
+#include "session/boosters/PowerUpUI.h"
+#include "session/boosters/PowerUpUnlock.h"
+#include "session/boosters/RainbowBoosterPowerUp.h"
+#include "session/boosters/SwapStackInBoundingBox.h"
+#include "session/boosters/SwapStackInTile.h"
 #include "session/revive/ReviveController.h"
 #include "session/winlose/WinLoseManager.h"
-#include "tiles/boosters/DestroyAllStackInTile.h"
-#include "tiles/boosters/PowerUpLevel.h"
-#include "tiles/boosters/PowerUpManager.h"
-#include "tiles/boosters/PowerUpTutorial.h"
-#include "tiles/boosters/PowerUpUI.h"
-#include "tiles/boosters/PowerUpUnlock.h"
-#include "tiles/boosters/RainbowBoosterPowerUp.h"
-#include "tiles/boosters/SwapStackInBoundingBox.h"
-#include "tiles/boosters/SwapStackInTile.h"
 
 #include <fmt/format.h>
 
@@ -672,7 +671,7 @@ TEST_F(BoosterTest, WhatThePlayerPaysForInALevelIsStoredWithTheLevelAtOnce) {
         // The level is stored as the player leaves it for a moment, then played on, then something is paid for.
         manager.Save();
         const std::string paused = stored();
-        TargetBar::Instance()->SetMoveCount(4);
+        manager.Progress().SetMoveCount(4);
         Stack(manager, 1, {RED, BLUE});
         manager.SaveToUndo();
         Stack(manager, 3, {GREEN});

@@ -1,4 +1,4 @@
-#include "board/design/LevelPreview.h"
+#include "session/design/LevelPreview.h"
 
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"

@@ -1,4 +1,4 @@
-#include "tiles/boosters/PowerUpBase.h"
+#include "session/boosters/PowerUpBase.h"
 
 #include "board/level/LevelManager.h"
 #include "engine/scene/Object.h"
@@ -9,8 +9,8 @@
 #include "net/config/VeltraConfig.h"
 #include "net/data/Database.h"
 #include "platform/Log.h"
+#include "session/boosters/PowerUpManager.h"
 #include "shop/booster/BoosterOffer.h"
-#include "tiles/boosters/PowerUpManager.h"
 
 #include <fmt/format.h>
 

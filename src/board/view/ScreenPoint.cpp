@@ -1,4 +1,4 @@
-#include "session/hud/ScreenPoint.h"
+#include "board/view/ScreenPoint.h"
 
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"

@@ -1,4 +1,4 @@
-#include "board/design/TavimoScreenshotLevelController.h"
+#include "session/design/TavimoScreenshotLevelController.h"
 
 #include "board/level/BoardEntity.h"
 #include "board/level/Builder.h"

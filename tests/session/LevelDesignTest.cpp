@@ -1,7 +1,6 @@
-#include "board/design/LevelDesign.h"
+#include "session/design/LevelDesign.h"
 
-#include "BoardFixture.h"
-#include "board/design/TavimoScreenshotLevelController.h"
+#include "board/BoardFixture.h"
 #include "board/level/LevelSource.h"
 #include "board/level/SavedLevelValidator.h"
 #include "board/spawner/SpawnerEntity.h"
@@ -11,6 +10,7 @@
 #include "framework/widgets/FileDialogPopUp.h"
 #include "net/data/Database.h"
 #include "platform/FileDialog.h"
+#include "session/design/TavimoScreenshotLevelController.h"
 #include "session/loading/Loading.h"
 
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/records/Json.h"
-#include "tiles/boosters/PowerUpBase.h"
+#include "session/boosters/PowerUpBase.h"
 
 namespace Tavimo::Runtime {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "board/design/LevelPreview.h"
 #include "engine/core/Math.h"
 #include "engine/records/Json.h"
 #include "engine/scene/Component.h"
+#include "session/design/LevelPreview.h"
 
 #include <string>
 

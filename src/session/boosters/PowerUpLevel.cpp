@@ -1,12 +1,12 @@
-#include "tiles/boosters/PowerUpLevel.h"
+#include "session/boosters/PowerUpLevel.h"
 
-#include "board/view/StartLevelEvent.h"
 #include "engine/scene/Object.h"
 #include "engine/templates/Template.h"
 #include "framework/popups/PopUp.h"
 #include "net/data/Database.h"
-#include "tiles/boosters/PowerUpTutorial.h"
-#include "tiles/boosters/PowerUpUnlock.h"
+#include "session/boosters/PowerUpTutorial.h"
+#include "session/boosters/PowerUpUnlock.h"
+#include "session/hud/StartLevelEvent.h"
 
 namespace Tavimo::Runtime {
 

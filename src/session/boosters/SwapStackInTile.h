@@ -5,8 +5,8 @@
 #include "engine/routines/Routine.h"
 #include "engine/signals/Notice.h"
 #include "engine/ui/EventSystem.h"
-#include "tiles/boosters/PowerUpBase.h"
-#include "tiles/boosters/PowerUpManager.h"
+#include "session/boosters/PowerUpBase.h"
+#include "session/boosters/PowerUpManager.h"
 
 #include <memory>
 

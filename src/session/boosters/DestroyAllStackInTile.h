@@ -3,8 +3,8 @@
 #include "engine/records/Json.h"
 #include "engine/routines/Routine.h"
 #include "engine/ui/EventSystem.h"
-#include "tiles/boosters/PowerUpBase.h"
-#include "tiles/boosters/PowerUpManager.h"
+#include "session/boosters/PowerUpBase.h"
+#include "session/boosters/PowerUpManager.h"
 
 #include <memory>
 

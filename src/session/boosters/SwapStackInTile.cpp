@@ -1,4 +1,4 @@
-#include "tiles/boosters/SwapStackInTile.h"
+#include "session/boosters/SwapStackInTile.h"
 
 #include "board/level/BoardEntity.h"
 #include "board/level/LevelManager.h"

@@ -1,4 +1,4 @@
-#include "tiles/boosters/DestroyAllStackInTile.h"
+#include "session/boosters/DestroyAllStackInTile.h"
 
 #include "board/level/BoardEntity.h"
 #include "board/level/LevelManager.h"
@@ -11,7 +11,7 @@
 #include "net/config/GameConfigs.h"
 #include "net/config/VeltraConfig.h"
 #include "net/data/Database.h"
-#include "tiles/boosters/Hammer.h"
+#include "session/boosters/Hammer.h"
 
 namespace Tavimo::Runtime {
 

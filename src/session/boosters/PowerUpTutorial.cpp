@@ -1,4 +1,4 @@
-#include "tiles/boosters/PowerUpTutorial.h"
+#include "session/boosters/PowerUpTutorial.h"
 
 #include "board/level/BoardEntity.h"
 #include "board/level/BoardSignals.h"
@@ -12,11 +12,11 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/widgets/InputBlockers.h"
 #include "net/data/Database.h"
+#include "session/boosters/DestroyAllStackInTile.h"
+#include "session/boosters/PowerUpManager.h"
+#include "session/boosters/SwapStackInBoundingBox.h"
+#include "session/boosters/SwapStackInTile.h"
 #include "session/tutorial/TutorialCanvas.h"
-#include "tiles/boosters/DestroyAllStackInTile.h"
-#include "tiles/boosters/PowerUpManager.h"
-#include "tiles/boosters/SwapStackInBoundingBox.h"
-#include "tiles/boosters/SwapStackInTile.h"
 
 namespace Tavimo::Runtime {
 

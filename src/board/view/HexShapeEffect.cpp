@@ -1,4 +1,4 @@
-#include "session/hud/HexShapeEffect.h"
+#include "board/view/HexShapeEffect.h"
 
 #include "board/level/BoardHelper.h"
 #include "board/tiles/TileEntity.h"

@@ -1,4 +1,4 @@
-#include "tiles/boosters/Hammer.h"
+#include "session/boosters/Hammer.h"
 
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"

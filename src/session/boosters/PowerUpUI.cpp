@@ -1,13 +1,13 @@
-#include "tiles/boosters/PowerUpUI.h"
+#include "session/boosters/PowerUpUI.h"
 
 #include "engine/scene/Object.h"
 #include "engine/tweens/Tween.h"
 #include "engine/ui/Button.h"
+#include "session/boosters/DestroyAllStackInTile.h"
+#include "session/boosters/Hammer.h"
+#include "session/boosters/PowerUpManager.h"
+#include "session/boosters/SwapStackInTile.h"
 #include "session/hud/CanvasInGame.h"
-#include "tiles/boosters/DestroyAllStackInTile.h"
-#include "tiles/boosters/Hammer.h"
-#include "tiles/boosters/PowerUpManager.h"
-#include "tiles/boosters/SwapStackInTile.h"
 
 namespace Tavimo::Runtime {
 

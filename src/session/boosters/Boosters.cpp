@@ -1,5 +1,6 @@
-#include "tiles/boosters/Boosters.h"
+#include "session/boosters/Boosters.h"
 
+#include "board/level/LevelManager.h"
 #include "engine/records/Types.h"
 #include "engine/templates/Template.h"
 #include "engine/ui/Button.h"
@@ -9,22 +10,47 @@
 #include "engine/world/Animation.h"
 #include "engine/world/ParticleSystem.h"
 #include "framework/widgets/UIEffectManager.h"
+#include "session/boosters/DestroyAllStackInTile.h"
+#include "session/boosters/Hammer.h"
+#include "session/boosters/PowerUpBase.h"
+#include "session/boosters/PowerUpLevel.h"
+#include "session/boosters/PowerUpManager.h"
+#include "session/boosters/PowerUpTutorial.h"
+#include "session/boosters/PowerUpUI.h"
+#include "session/boosters/PowerUpUnlock.h"
+#include "session/boosters/RainbowBoosterPowerUp.h"
+#include "session/boosters/SwapStackInBoundingBox.h"
+#include "session/boosters/SwapStackInTile.h"
 #include "session/tutorial/TutorialCanvas.h"
-#include "tiles/boosters/DestroyAllStackInTile.h"
-#include "tiles/boosters/Hammer.h"
-#include "tiles/boosters/PowerUpLevel.h"
-#include "tiles/boosters/PowerUpManager.h"
-#include "tiles/boosters/PowerUpTutorial.h"
-#include "tiles/boosters/PowerUpUI.h"
-#include "tiles/boosters/PowerUpUnlock.h"
-#include "tiles/boosters/RainbowBoosterPowerUp.h"
-#include "tiles/boosters/SwapStackInBoundingBox.h"
-#include "tiles/boosters/SwapStackInTile.h"
 
 namespace Tavimo::Runtime {
 
+namespace {
+
+/// A hammer or swap that has done its work is stored with the level at once, and cannot be taken back.
+void OnBoosterUsed() {
+    LevelManager* manager = LevelManager::Instance();
+    if (!manager) {
+        return;
+    }
+    manager->SaveSpent();
+    const PowerUpManager* boosters = PowerUpManager::Instance();
+    if (boosters && dynamic_cast<const UndoMove*>(boosters->Current())) {
+        return;
+    }
+    manager->ClearUndoSaved();
+    if (UndoMove* undo = boosters ? boosters->BtnUndoMove() : nullptr) {
+        undo->Refresh();
+    }
+}
+
+}  // namespace
+
 void RegisterBoosters() {
     using Engine::Types;
+    // For the whole run: a booster completes only where a board session runs, and the handler asks for it.
+    static const Engine::Tracked wiring;
+    PowerUpBase::OnCompletePowerUp.Subscribe(wiring, OnBoosterUsed);
     Types::Component<PowerUpManager>("PowerUpManager", PowerUpManager::EXECUTION_ORDER);
     Types::Component<PUInputManager>("PUInputManager");
     Types::Component<PowerUpUI>("PowerUpUI");

@@ -1,4 +1,4 @@
-#include "tiles/boosters/SwapStackInBoundingBox.h"
+#include "session/boosters/SwapStackInBoundingBox.h"
 
 #include "board/input/BoundingBox.h"
 #include "board/level/LevelManager.h"
@@ -12,7 +12,7 @@
 #include "net/config/GameConfigs.h"
 #include "net/config/VeltraConfig.h"
 #include "net/data/Database.h"
-#include "tiles/boosters/PowerUpManager.h"
+#include "session/boosters/PowerUpManager.h"
 
 namespace Tavimo::Runtime {
 

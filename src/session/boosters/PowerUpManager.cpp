@@ -1,4 +1,4 @@
-#include "tiles/boosters/PowerUpManager.h"
+#include "session/boosters/PowerUpManager.h"
 
 #include "board/input/BoundingBox.h"
 #include "board/level/BoardEntity.h"
@@ -6,6 +6,7 @@
 #include "board/pieces/Hexagon.h"
 #include "board/spawner/SpawnerEntity.h"
 #include "board/view/GameViewManager.h"
+#include "board/view/ScreenPoint.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
@@ -14,9 +15,8 @@
 #include "engine/ui/UI.h"
 #include "engine/world/Camera.h"
 #include "engine/world/Collider.h"
-#include "session/hud/ScreenPoint.h"
-#include "tiles/boosters/PowerUpBase.h"
-#include "tiles/boosters/SwapStackInBoundingBox.h"
+#include "session/boosters/PowerUpBase.h"
+#include "session/boosters/SwapStackInBoundingBox.h"
 
 #include <algorithm>
 #include <cmath>
