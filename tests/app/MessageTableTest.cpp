@@ -1,5 +1,4 @@
 #include "app/Register.h"
-#include "board/design/LevelPreview.h"
 #include "net/config/RemoteConfigMessages.h"
 #include "net/content/LevelMessages.h"
 #include "net/data/LoginMessages.h"
@@ -8,6 +7,7 @@
 #include "net/messages/RoomMessages.h"
 #include "net/messages/SdkMessages.h"
 #include "net/reports/LevelReports.h"
+#include "session/design/LevelPreview.h"
 #include "session/winlose/LevelCompleteMessages.h"
 
 #include <gtest/gtest.h>
