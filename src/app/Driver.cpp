@@ -36,6 +36,7 @@
 #include <iostream>
 #include <set>
 #include <sstream>
+#include <thread>
 
 namespace Tavimo {
 namespace {
@@ -228,6 +229,9 @@ void Driver::Step(int frames) {
         } else {
             game.Frame(FRAME_SECONDS);
         }
+        if (options.realTime) {
+            PaceFrame();
+        }
         if (!caught.empty()) {
             throw Failure(fmt::format("the game caught an exception: {}", caught.front()));
         }
@@ -241,6 +245,19 @@ void Driver::Step(int frames) {
             }
         }
     }
+}
+
+void Driver::PaceFrame() {
+    using Clock = std::chrono::steady_clock;
+    const auto frame = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(FRAME_SECONDS));
+    const auto now = Clock::now();
+    // A frame that ran late (a busy machine, a shot) moves the schedule on rather than racing to catch up, so that
+    // game time never runs ahead of the wall clock.
+    if (!nextFrameDue || *nextFrameDue < now - MAX_PACE_LAG_FRAMES * frame) {
+        nextFrameDue = now;
+    }
+    *nextFrameDue += frame;
+    std::this_thread::sleep_until(*nextFrameDue);
 }
 
 void Driver::Wait(float seconds) {

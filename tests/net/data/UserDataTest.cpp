@@ -1,6 +1,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/templates/Template.h"
 #include "net/BuildConstant.h"
+#include "net/config/GameConfigs.h"
+#include "net/config/VeltraConfig.h"
 #include "net/data/Database.h"
 #include "net/data/FilePreferences.h"
 #include "net/data/JsonCompressing.h"
@@ -127,7 +129,7 @@ TEST_F(UserDataTest, AnUnreadableRecordIsKeptAsideBeforeANewOneBegins) {
         Store(broken);
         const ClientData& record = Manager().clientData;
         EXPECT_EQ(record.userInfo.code, 0);
-        EXPECT_LE(record.sequence, 1);
+        EXPECT_EQ(record.userInfo.token, "");
         std::optional<std::string> kept;
         for (const std::string& file : Platform::Files::List(folder.Path())) {
             if (file.starts_with(UserDataManager::UNREADABLE_RECORD_PREFIX)) {
@@ -140,6 +142,73 @@ TEST_F(UserDataTest, AnUnreadableRecordIsKeptAsideBeforeANewOneBegins) {
         EXPECT_EQ(kept, broken);
         Restart();
     }
+}
+
+TEST_F(UserDataTest, AStoredFieldOfTheWrongTypeTakesItsDefaultAndTheRestIsKept) {
+    Manager().clientData.userInfo.code = 4321;
+    Manager().clientData.gameData.hammer = 7;
+    Manager().SaveDataToLocal(true);
+    const boost::json::object good = Stored();
+    Restart();
+    struct Case {
+        const char* field;
+        boost::json::value stored;
+    };
+    for (const Case& one : std::vector<Case>{{"coin", "abc"}, {"coin", int64_t{1} << 31}, {"level", "x"}}) {
+        boost::json::object broken = good;
+        broken["gameData"].as_object()[one.field] = one.stored;
+        Store(boost::json::serialize(broken));
+        const ClientData& record = Manager().clientData;
+        EXPECT_EQ(record.userInfo.code, 4321) << one.field;
+        EXPECT_EQ(record.gameData.hammer, 7) << one.field;
+        EXPECT_EQ(Database::Coin(), 0) << one.field;
+        EXPECT_EQ(Database::Level(), 1) << one.field;
+        size_t kept = 0;
+        for (const std::string& file : Platform::Files::List(folder.Path())) {
+            if (file.starts_with(UserDataManager::UNREADABLE_RECORD_PREFIX)) {
+                ++kept;
+                EXPECT_EQ(Platform::Files::ReadText(folder / file), boost::json::serialize(broken));
+                std::filesystem::remove(folder / file);
+            }
+        }
+        EXPECT_EQ(kept, 1u) << "the record as it was is kept aside";
+        Restart();
+    }
+}
+
+TEST_F(UserDataTest, StoredCoinsLivesAndLevelBelowTheirFloorsAreRaisedToThem) {
+    boost::json::object record = Stored();
+    auto& game = record["gameData"].as_object();
+    game["coin"] = -50;
+    game["level"] = -3;
+    game["heartData"].as_object()["heartCount"] = -2;
+    Restart();
+    Store(boost::json::serialize(record));
+    EXPECT_EQ(Database::Coin(), 0);
+    EXPECT_EQ(Database::Level(), 1);
+    EXPECT_EQ(Database::HeartData().heartCount, 0);
+}
+
+TEST_F(UserDataTest, AfterAKillTheNextStartTakesANumberAboveEveryOneHandedOut) {
+    const boost::json::object durable = Stored();
+    const int durableSequence = static_cast<int>(durable.at("sequence").as_int64());
+    // Counted saves, uploaded while a session was up, whose device writes were lost with the process.
+    for (int coins = 1; coins <= 5; ++coins) {
+        Database::SetCoin(coins);
+    }
+    const int handedOut = Manager().clientData.sequence;
+    Manager().Flush();
+    Store(boost::json::serialize(durable));
+    Engine::Scene::Clear();
+    EXPECT_GT(Manager().clientData.sequence, handedOut);
+    EXPECT_EQ(Database::Coin(), 0) << "the record is the durable one";
+    EXPECT_LT(durableSequence, handedOut);
+
+    // A quit that wrote everything leaves nothing to step over: the start counts only its own save.
+    const int quitWith = Manager().clientData.sequence;
+    Engine::Scene::BroadcastQuit();
+    Engine::Scene::Clear();
+    EXPECT_LE(Manager().clientData.sequence, quitWith + 1);
 }
 
 TEST_F(UserDataTest, TheBuildsFactsComeFromTheBuildAndAnUpdateRenewsThem) {
@@ -220,6 +289,39 @@ TEST_F(UserDataTest, AGameReplacementWinsWithALowerSequenceAndKeepsTheAccount) {
     EXPECT_EQ(heldBefore.heartCount, 5);
     EXPECT_EQ(Manager().clientData.userInfo.code, 1234);
     EXPECT_EQ(Stored().at("sequence"), 40);
+}
+
+TEST_F(UserDataTest, AServerRecordForAnotherAccountIsRefusedAndOneForThisAccountIsKeptInBounds) {
+    Manager().clientData.userInfo.code = 1234;
+    Database::SetCoin(12);
+    const int before = Manager().clientData.sequence;
+    ClientData other;
+    other.userInfo.code = 1;
+    other.gameData.coin = 777;
+    ScUpdateAllData moving;
+    moving.FromJson(boost::json::object{{"clientData", Engine::Json::Write(other)}});
+    moving.OnData();
+    EXPECT_EQ(Manager().clientData.userInfo.code, 1234);
+    EXPECT_EQ(Database::Coin(), 12);
+    EXPECT_EQ(Manager().clientData.sequence, before);
+
+    ClientData own = other;
+    own.userInfo.code = 1234;
+    own.gameData.coin = std::numeric_limits<int>::min();
+    own.gameData.level = 1'000'000'000;
+    own.gameData.heartData.heartCount = -5;
+    ScUpdateAllData whole;
+    whole.FromJson(boost::json::object{{"clientData", Engine::Json::Write(own)}});
+    whole.OnData();
+    EXPECT_EQ(Database::Coin(), 0);
+    EXPECT_EQ(Database::HeartData().heartCount, 0);
+    EXPECT_EQ(Database::Level(),
+              Veltra::VeltraCore::Scripts::RemoteConfig::VeltraConfig::Instance<LevelConfig>()->MaxLevel);
+    ScUpdateGameData game;
+    game.FromJson(boost::json::object{{"sequence", 9}, {"gameData", Engine::Json::Write(own.gameData)}});
+    game.OnData();
+    EXPECT_EQ(Database::Coin(), 0);
+    EXPECT_EQ(Stored().at("gameData").at("level"), 1150);
 }
 
 TEST_F(UserDataTest, ReplacementsWithoutTheirPartsChangeNothing) {
