@@ -121,8 +121,6 @@ async function main() {
         closers.push(http.close);
         console.log(`http services listening on 127.0.0.1:${http.port}`);
     }
-    // The log's last lines go out before the process does.
-    closers.push(() => log.drained());
     const stop = () => {
         Promise.allSettled(closers.map((close) => close())).then(() => process.exit(0));
     };
