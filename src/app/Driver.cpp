@@ -23,8 +23,6 @@
 #include "platform/Preferences.h"
 #include "platform/Time.h"
 #include "platform/Window.h"
-#include "rewards/coins/ICoinManager.h"
-#include "rewards/hearts/IHeartSystem.h"
 #include "session/loading/Loading.h"
 #include "session/revive/ReviveController.h"
 #include "session/winlose/WinLoseManager.h"
@@ -111,10 +109,6 @@ void SetMember(const std::string& path, const std::string& text) {
         throw Driver::Failure(
             fmt::format("the player record holds {} at {}", Engine::Json::Serialize(Member(now, path)), path));
     }
-    // The counters redraw only when the writer tells them, as every writer of the record must.
-    Brackwell::Runtime::Service<ICoinManager>::Impl().OnCoinChange();
-    Brackwell::Runtime::Service<HeartSystem::IHeartSystem>::Impl().OnUpdateData();
-    Tavimo::Runtime::Database::OnRecordReplaced();
 }
 
 /// A preference of whichever type it was stored with, or null.
