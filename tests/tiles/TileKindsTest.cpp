@@ -162,12 +162,12 @@ std::vector<KindCase> Cases() {
          }},
         {"pointtile",
          [](TileKindsTest& t) {
-             t.progress->score = 20;
+             t.manager->Progress().AddScore(20);
              Engine::Signals::Broadcast(ScoreSignal{.score = 20});
          },
          [](TileKindsTest& t) { EXPECT_FALSE(t.Kind<PointTileEntity>().IsOpen()); },
          [](TileKindsTest& t) {
-             t.progress->score = 45;
+             t.manager->Progress().AddScore(25);
              Engine::Signals::Broadcast(ScoreSignal{.score = 45});
              t.Wait(3);
          },

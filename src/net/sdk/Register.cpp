@@ -5,8 +5,10 @@
 #include "framework/core/VGenerics.h"
 #include "net/analytics/LogSendService.h"
 #include "net/attribution/VeltraAppsFlyer.h"
+#include "net/config/RemoteConfigMessages.h"
 #include "net/config/VeltraConfig.h"
 #include "net/consent/PopupConsent.h"
+#include "net/messages/MessageRegistry.h"
 #include "net/repositories/VDeviceInfoRepo.h"
 #include "net/sdk/VeltraAdvertisingId.h"
 #include "net/sdk/VeltraMain.h"
@@ -27,6 +29,7 @@ void Register(std::string configHost, std::string eventLogHost) {
     Engine::Types::Component<VeltraCore::Scripts::ForceUpdate::CorePopupForceUpdate>("CorePopupForceUpdate");
     Engine::Types::Component<VeltraCore::Scripts::ForceUpdate::VeltraPopupForceUpdate>("VeltraPopupForceUpdate");
     Engine::Types::Component<PopupConsent>("PopupConsent");
+    ::Net::Register<VeltraCore::Scripts::RemoteConfig::SCGetRemoteConfig>();
     Engine::Types::Component<Tavimo::Net::StandInDialogPopUp>("StandInDialogPopUp");
     Tavimo::Net::StandInDialogPopUp::Install();
     VeltraAnalytics::Scripts::Payloads::LogSendService::SetHost(std::move(eventLogHost));

@@ -1,6 +1,7 @@
 #include "framework/sdk/LocalServer.h"
 #include "framework/sdk/store/VDataPool.h"
 #include "net/config/GameConfigs.h"
+#include "net/config/RemoteConfigMessages.h"
 #include "net/config/SdkConfigs.h"
 #include "net/config/VeltraConfig.h"
 #include "platform/Files.h"
@@ -146,6 +147,15 @@ TEST_F(RemoteConfig, AbTestedKeysAreCountedOnceAndKeptApartFromThePlainOnes) {
     EXPECT_EQ(Engine::Json::Serialize(body.at("abTestingConfigs")), R"({"b":"x","c":2,"gone":null})");
     EXPECT_EQ(body.at("campaignMeta").at("early"), true);
     EXPECT_EQ(VeltraConfig::AbTestingString(), "") << "rebuilt from the new, empty reply";
+}
+
+TEST_F(RemoteConfig, TheServerIsToldThePlainValuesInForceAsTexts) {
+    const LocalServer server = Gateway(R"({"abTestingFields": ["b"],
+        "configs": {"b": "x", "d": 1, "on": true, "name": "N", "gone": null, "list": [1, 2]}})");
+    Fetch(server);
+    const boost::json::value answer = CSRemoteConfigRsp::InForce().ToJson();
+    EXPECT_EQ(Engine::Json::Serialize(answer.at("remote_configs")),
+              R"({"d":"1","on":"True","name":"N","gone":"","list":"[1,2]"})");
 }
 
 TEST_F(RemoteConfig, ReadersNeverWaitForTheRequest) {
