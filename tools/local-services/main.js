@@ -22,7 +22,7 @@ const { startGameServer, REPLACEMENT_FORMS } = require('./lib/gameServer');
 const { startHttpServer } = require('./http');
 
 // The folders that the services write whole files into; what an interrupted write left there goes at start.
-const WRITTEN_FOLDERS = ['accounts', 'state', 'world'];
+const WRITTEN_FOLDERS = ['accounts', 'state', 'world', path.join('config', 'in-force')];
 
 const DEFAULT_GAME_PORT = 11116;
 // Socket.IO's own defaults.

@@ -15,9 +15,10 @@ const CHECK_EVERY = 200;
 const MOST_MEGABYTES = 400;
 const EVENTS = ['v_cs_init_session', 'v_ping', 'cs_sc_response', 'cs_login', 'cs_bind_data', 'cs_update_data',
     'cs_update_data_encoded', 'cs_check_levels', 'cs_check_ab_levels', 'cs_complete_level_tavimo', 'cs_level_error',
-    'cs_status_level', '__proto__', 'constructor', 'toString'];
+    'cs_status_level', 'cs_remote_config_rsp', '__proto__', 'constructor', 'toString'];
 const KEYS = ['_id', 'r', 'ts', 'code', 'token', 'sessionId', 'device_id', 'sequence', 'clientData', 'userInfo',
-    'gameData', 'coin', 'bind_type', 'bind_id', 'bind_data', 'level', 'ab_levels_value', '__proto__', 'constructor'];
+    'gameData', 'coin', 'bind_type', 'bind_id', 'bind_data', 'level', 'ab_levels_value', 'remote_configs', '__proto__',
+    'constructor'];
 const PATHS = ['/event-log-v2', '/batch/event-log-v2', '/kapigateway/abtestingservice/sdk-request/get-config',
     '/world/clock', '/', '//[', '/%zz', '/tavimo/?EIO=4&transport=polling', '/world/clock?x=%00'];
 const METHODS = ['GET', 'POST', 'PUT', 'DELETE', 'OPTIONS', 'BREW', 'G\u00e9T', ''];
