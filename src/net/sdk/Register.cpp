@@ -3,6 +3,7 @@
 #include "engine/scene/Loop.h"
 #include "engine/templates/Template.h"
 #include "framework/core/VGenerics.h"
+#include "net/analytics/CheckServices.h"
 #include "net/analytics/LogSendService.h"
 #include "net/attribution/VeltraAppsFlyer.h"
 #include "net/config/RemoteConfigMessages.h"
@@ -41,6 +42,10 @@ void Register(std::string configHost, std::string eventLogHost) {
     });
     Engine::Startup::Add(Engine::Startup::Wave::AfterFirstScene,
                          [] { VeltraAnalytics::Scripts::Payloads::LogSendService::Instance().Attach(); });
+    Engine::Startup::Add(Engine::Startup::Wave::AfterFirstScene, [] {
+        VeltraAnalytics::Scripts::Services::RetentionCheckService::Init();
+        VeltraAnalytics::Scripts::Services::PlayTimeCheckService::Init();
+    });
     Engine::Startup::Add(Engine::Startup::Wave::AfterFirstScene,
                          [] { VeltraCore::Scripts::ForceUpdate::CorePopupForceUpdate::Init(); });
 }

@@ -1,5 +1,6 @@
 #include "framework/sdk/LocalServer.h"
 #include "framework/sdk/store/VDataPool.h"
+#include "net/config/ConfigRequest.h"
 #include "net/config/GameConfigs.h"
 #include "net/config/RemoteConfigMessages.h"
 #include "net/config/SdkConfigs.h"
@@ -96,6 +97,12 @@ TEST_F(RemoteConfig, AFailedFetchKeepsWhatWasThere) {
         EXPECT_EQ(VeltraConfig::UpdateFromNet(), ExecState::Failed);
         EXPECT_EQ(VeltraConfig::Instance<Tavimo::RemoteConfig::CoinConfig>()->coinWinReward, 40);
     }
+    // A reply longer than any configuration needs is cut off, whatever it holds.
+    const LocalServer huge = Gateway(R"({"configs": {"coinWinReward": 41}, "pad": ")" +
+                                     std::string(ConfigRequest::MAX_REPLY_BYTES, ' ') + R"("})");
+    Fetch(huge);
+    EXPECT_EQ(VeltraConfig::UpdateFromNet(), ExecState::Failed) << "a reply over the limit";
+    EXPECT_EQ(VeltraConfig::Instance<Tavimo::RemoteConfig::CoinConfig>()->coinWinReward, 40);
     VeltraConfig::SetHost("http://127.0.0.1:1");
     VeltraConfig::VConfigInit::UpdateFromWeb();
     EXPECT_EQ(VeltraConfig::UpdateFromNet(), ExecState::Failed) << "nobody listening";
