@@ -349,5 +349,18 @@ TEST_F(TileKindsTest, AnAdTileOpensForARewardedVideoWithoutAPriceAndStaysShutFor
     EXPECT_EQ(Database::Coin(), 100) << "nothing is spent";
 }
 
+TEST_F(TileKindsTest, AnAdTileBoughtWithCoinsTakesItsPriceOnce) {
+    Configure({{"adTilePrice", 900}});
+    Database::SetCoin(1000);
+    Start("adtile");
+    auto& tile = Kind<AdTileEntity>();
+    tile.Unlock();
+    EXPECT_TRUE(tile.IsOpen());
+    Wait(2);
+    EXPECT_TRUE(tile.Available());
+    tile.Unlock();
+    EXPECT_EQ(Database::Coin(), 100);
+}
+
 }  // namespace
 }  // namespace Tavimo::Runtime
