@@ -8,7 +8,6 @@
 #include "board/level/Level.h"
 #include "board/level/LevelManager.h"
 #include "board/tiles/TileEntity.h"
-#include "board/view/StartLevelEvent.h"
 #include "engine/records/Json.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
@@ -23,8 +22,7 @@
 #include "platform/Preferences.h"
 #include "platform/Time.h"
 #include "platform/Window.h"
-#include "rewards/coins/ICoinManager.h"
-#include "rewards/hearts/IHeartSystem.h"
+#include "session/hud/StartLevelEvent.h"
 #include "session/loading/Loading.h"
 #include "session/revive/ReviveController.h"
 #include "session/winlose/WinLoseManager.h"
@@ -98,23 +96,20 @@ boost::json::value& Member(boost::json::value& record, const std::string& path) 
     return *at;
 }
 
-/// Sets the member at `path` and saves through `Database`; fails unless the record then holds exactly that value.
+/// Sets the member at `path` and saves through `Database`; fails unless the record took exactly that value. What the
+/// game makes of it afterwards (lives due by their clock, say) is the game's own answer to the change.
 void SetMember(const std::string& path, const std::string& text) {
     auto& record = UserDataManager::Instance().clientData;
     boost::json::value json = Engine::Json::Write(record);
     const boost::json::value wanted = Engine::Json::Parse(text);
     Member(json, path) = wanted;
     record = Engine::Json::FromJson<Veltra::Mosswork::UserData::ClientData>(json);
-    Tavimo::Runtime::Database::SaveDataToServer();
     boost::json::value now = Engine::Json::Write(record);
     if (Member(now, path) != wanted) {
         throw Driver::Failure(
             fmt::format("the player record holds {} at {}", Engine::Json::Serialize(Member(now, path)), path));
     }
-    // The counters redraw only when the writer tells them, as every writer of the record must.
-    Brackwell::Runtime::Service<ICoinManager>::Impl().OnCoinChange();
-    Brackwell::Runtime::Service<HeartSystem::IHeartSystem>::Impl().OnUpdateData();
-    Tavimo::Runtime::Database::OnRecordReplaced();
+    Tavimo::Runtime::Database::SaveDataToServer();
 }
 
 /// A preference of whichever type it was stored with, or null.
@@ -478,7 +473,8 @@ void Driver::Place(int box, int tile) {
     }
     const Engine::Vector2 from = view.boxes[box].screen;
     const Engine::Vector2 to = view.tiles[tile].screen;
-    const auto* progress = Engine::Scene::Find<Runtime::ILevelProgress>();
+    const auto* manager = Runtime::LevelManager::Instance();
+    const Runtime::LevelProgress* progress = manager ? &manager->Progress() : nullptr;
     const int movesBefore = progress ? progress->MoveCount() : 0;
     const int settledBefore = settledBoards;
     Drag(from.x, from.y, to.x, to.y);

@@ -8,6 +8,7 @@
 #include "net/config/GameConfigs.h"
 #include "providers/attribution/IAttributionSdk.h"
 #include "rewards/display/GiftPackageDisplay.h"
+#include "session/boosters/RainbowBoosterPowerUp.h"
 #include "session/confirm/ConfirmRetryController.h"
 #include "session/effects/EffectNodes.h"
 #include "session/hud/TargetBar.h"
@@ -20,7 +21,6 @@
 #include "session/rewards/WinRewards.h"
 #include "session/sequences/ActionSequence.h"
 #include "session/winlose/WinLoseLogger.h"
-#include "tiles/boosters/RainbowBoosterPowerUp.h"
 
 namespace Tavimo::Runtime {
 namespace {
@@ -235,7 +235,7 @@ TEST_F(LevelEndTest, MoreMovesGiveTheMovesBack) {
     LevelManager& manager = Load(level);
     ASSERT_EQ(manager.MaxMoves(), 20);
     TargetBar& bar = *TargetBar::Instance();
-    bar.SetMoveCount(20);
+    manager.Progress().SetMoveCount(20);
     UI::ReviveController::Instance()->MoreMoves(3, true);
     EXPECT_EQ(bar.MoveCount(), 17);
     EXPECT_EQ(manager.moreMovesWithAds, 1);

@@ -2,6 +2,7 @@
 
 #include "board/level/BoardEntity.h"
 #include "board/level/BoardHelper.h"
+#include "board/level/ITutorialProvider.h"
 #include "board/pieces/GameSetting.h"
 #include "board/pieces/HexEntity.h"
 #include "board/tiles/TileEntity.h"
@@ -9,7 +10,6 @@
 #include "engine/templates/Template.h"
 #include "framework/services/Service.h"
 #include "platform/Preferences.h"
-#include "session/tutorial/TutorialProvider.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -53,6 +53,17 @@ TileEntity* TileCreator::Create(const Tile& tile) {
         entity->Set(entity->NormalState());
     }
     return entity;
+}
+
+std::shared_ptr<Tile::Saved> TileCreator::Save(const TileEntity& entity) const {
+    const auto found = stores.find(typeid(entity));
+    return found != stores.end() ? found->second.save(entity) : std::make_shared<Tile::Saved>();
+}
+
+void TileCreator::Load(TileEntity& entity, const Tile::Saved& saved) const {
+    if (const auto found = stores.find(typeid(entity)); found != stores.end()) {
+        found->second.load(entity, saved);
+    }
 }
 
 Builder::Builder(const Level& level, const Level::Saved* saved, ICreator<BoardEntity>& boardCreator,

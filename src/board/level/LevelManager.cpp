@@ -4,6 +4,7 @@
 #include "board/level/BoardHelper.h"
 #include "board/level/Builder.h"
 #include "board/level/LevelCheck.h"
+#include "board/level/LevelNotices.h"
 #include "board/level/LevelSource.h"
 #include "board/pieces/HexEntity.h"
 #include "board/tiles/TileEntity.h"
@@ -23,11 +24,6 @@
 #include "net/data/Database.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
-#include "session/revive/ReviveController.h"
-#include "shop/ads/AdsManager.h"
-#include "tiles/boosters/PowerUpBase.h"
-#include "tiles/boosters/PowerUpManager.h"
-#include "tiles/boosters/SwapStackInBoundingBox.h"
 
 #include <fmt/format.h>
 
@@ -136,24 +132,16 @@ bool HasPendingMerge(const Level& level, const Level::Saved& saved) {
 void LevelManager::OnCreate() {
     SerializedMonoBehaviourSingleton::OnCreate();
     // A second chance is counted for its price: the coin ones are stored with the level, the ad ones reset by a win.
-    UI::ReviveController::OnRevive.Subscribe(*this,
-                                             [this](bool withAds) { ++(withAds ? reviveWithAds : reviveWithCoin); });
-    UI::ReviveController::OnMoreMoves.Subscribe(
-        *this, [this](bool withAds) { ++(withAds ? moreMovesWithAds : moreMovesWithCoin); });
-    PowerUpBase::OnCompletePowerUp.Subscribe(*this, [this] { OnUseBooster(); });
+    LevelNotices::Revived.Subscribe(*this, [this](bool withAds) { ++(withAds ? reviveWithAds : reviveWithCoin); });
+    LevelNotices::MovesAdded.Subscribe(*this,
+                                       [this](bool withAds) { ++(withAds ? moreMovesWithAds : moreMovesWithCoin); });
+    // Subscribed when the session is made, before any view of the score: they all find the clear counted.
+    Engine::Signals::Subscribe<StartEatSignal>(*this, [this](const StartEatSignal& signal) { OnStartEat(signal); });
 }
 
-void LevelManager::OnUseBooster() {
-    SaveSpent();
-    // A hammer or a swap cannot be taken back.
-    const PowerUpManager* boosters = PowerUpManager::Instance();
-    if (boosters && dynamic_cast<const UndoMove*>(boosters->Current())) {
-        return;
-    }
-    ClearUndoSaved();
-    if (UndoMove* undo = boosters ? boosters->BtnUndoMove() : nullptr) {
-        undo->Refresh();
-    }
+void LevelManager::OnStartEat(const StartEatSignal& signal) {
+    scoreSignal.score = progress.AddScore(signal.amount);
+    Engine::Signals::Broadcast(scoreSignal, this);
 }
 
 void LevelManager::OnDestroy() {
@@ -272,9 +260,7 @@ void LevelManager::LoadLevel(int levelIndex) {
     LoadLevel(loaded, IsValid(*loaded, saved.get()) ? saved : nullptr, false);
     ReportStart(currentAssetLevelIndex);
     needSaveUndo = true;
-    if (auto* ads = AdsManager::Instance()) {
-        ads->InitAdsBreak();
-    }
+    LevelNotices::Played();
 }
 
 void LevelManager::LoadTestLevel(std::shared_ptr<Level> testLevel) {
@@ -308,6 +294,8 @@ void LevelManager::LoadLevel(std::shared_ptr<Level> loaded, std::shared_ptr<Leve
     level = std::move(loaded);
     totalHexRequired = level->totalHexRequired;
     maxMoves = ComputeMaxMoves(*level);
+
+    progress.Start(totalHexRequired, maxMoves, saved ? saved->totalHexClaimed : 0, saved ? saved->totalMove : 0);
 
     levelSignal.isUndo = isUndo;
     levelSignal.score = saved ? saved->totalHexClaimed : 0;
@@ -374,13 +362,8 @@ Level::Saved LevelManager::Snapshot() const {
     if (const ISpawnArea* spawner = GetSpawnerEntity()) {
         saved.spawned = spawner->ToColors();
     }
-    if (const auto* progress = Engine::Scene::Find<ILevelProgress>()) {
-        saved.totalHexClaimed = progress->Score();
-        saved.totalMove = progress->MoveCount();
-    } else {
-        saved.totalHexClaimed = levelSignal.score;
-        saved.totalMove = levelSignal.move;
-    }
+    saved.totalHexClaimed = progress.Score();
+    saved.totalMove = progress.MoveCount();
     if (levelRequirementManager) {
         saved.requirementSaved = levelRequirementManager->ToSaved();
     }
@@ -431,9 +414,7 @@ bool LevelManager::LoadUndo() {
     // A test level has no number in any source: its own record is built again.
     LoadLevel(isTestLevel ? level : LoadFromSource(currentAssetLevelIndex), snapshot, true);
     undoSaved.reset();
-    if (auto* ads = AdsManager::Instance()) {
-        ads->InitAdsBreak();
-    }
+    LevelNotices::Played();
     return true;
 }
 
@@ -738,7 +719,7 @@ void LevelManager::Settle() {
     Await(MergeStep::Idle);
     Engine::Signals::Broadcast(boardSignal, this);
     needSaveUndo = true;
-    Engine::Signals::Broadcast(Reward::PowerUpSignal{});
+    Engine::Signals::Broadcast(PowerUpSignal{});
 }
 
 }  // namespace Tavimo::Runtime

@@ -3,6 +3,7 @@
 #include "board/level/BoardParts.h"
 #include "board/level/BoardSignals.h"
 #include "board/level/Level.h"
+#include "board/level/LevelProgress.h"
 #include "board/level/SavedLevelValidator.h"
 #include "board/requirements/LevelRequirementManager.h"
 #include "engine/audio/Audio.h"
@@ -38,6 +39,10 @@ enum class LoseState { NONE = 0, OutOfSpace = 1, OutOfMove = 2 };
 /// along each colour cluster, clears runs of ten or more, lets end-of-turn tiles act, repeats until nothing changes
 /// and then broadcasts `BoardSignal`. The model changes as each action is built, so the board can be saved at any
 /// moment; a restored board is checked once, so a save taken in mid-merge settles after the restore.
+///
+/// The level's score and moves live in its `Progress()` record, which the rules read and the HUD shows. The session
+/// counts each clear as its tile announces it, having subscribed when it was made, before any view of the score; the
+/// spawn area counts the moves.
 class LevelManager : public Brackwell::Runtime::SerializedMonoBehaviourSingleton<LevelManager> {
 public:
     static constexpr float JUMP_SECONDS = 0.5f;
@@ -88,6 +93,9 @@ public:
     static std::string PrefixLevel();
     /// The loaded level record.
     const Level* CurrentLevel() const { return level.get(); }
+    /// The score and moves of the level in progress; empty before the first load.
+    const LevelProgress& Progress() const { return progress; }
+    LevelProgress& Progress() { return progress; }
 
     /// The move limit in force for a level, from the configuration; in single precision as the rules say.
     static int ComputeMaxMoves(const Level& level);
@@ -115,8 +123,8 @@ protected:
 private:
     /// Destroys board and spawn area and ends everything that works on them.
     void TearDown();
-    /// A used hammer or swap drops the undo snapshot.
-    void OnUseBooster();
+    /// Counts a clear, and tells those who follow the score.
+    void OnStartEat(const StartEatSignal& signal);
     Level::Saved Snapshot() const;
     std::shared_ptr<Level> LoadFromSource(int assetIndex) const;
 
@@ -144,6 +152,8 @@ private:
     std::chrono::system_clock::time_point startTime;
     int totalHexRequired = 0;
     int maxMoves = 0;
+    LevelProgress progress;
+    ScoreSignal scoreSignal;
 
     bool needSaveUndo = false;
     bool isTestLevel = false;

@@ -1,9 +1,7 @@
 #include "board/level/SavedLevelValidator.h"
 
+#include "board/level/LevelNotices.h"
 #include "framework/resources/Resource.h"
-#include "session/retry/RetryHandler.h"
-#include "session/revive/ReviveController.h"
-#include "session/winlose/WinLoseManager.h"
 
 namespace Tavimo::Runtime {
 
@@ -55,10 +53,10 @@ void LevelCacheSupervisor::SetHasSave(bool value) {
 void LevelCacheSupervisor::OnCreate() {
     MonoSubscriber::OnCreate();
     inLoseProgress = false;
-    WinLoseManager::OnLose.Subscribe(*this, [] { inLoseProgress = true; });
-    UI::ReviveController::OnRevive.Subscribe(*this, [](bool) { inLoseProgress = false; });
-    UI::ReviveController::OnMoreMoves.Subscribe(*this, [](bool) { inLoseProgress = false; });
-    ButtonBackToHome::OnBackHome.Subscribe(*this, [] { OnBackHome(); });
+    LevelNotices::Lost.Subscribe(*this, [] { inLoseProgress = true; });
+    LevelNotices::Revived.Subscribe(*this, [](bool) { inLoseProgress = false; });
+    LevelNotices::MovesAdded.Subscribe(*this, [](bool) { inLoseProgress = false; });
+    LevelNotices::LeavingForHome.Subscribe(*this, [] { OnBackHome(); });
 }
 
 void LevelCacheSupervisor::OnBackHome() {

@@ -1,10 +1,12 @@
 #include "engine/templates/Template.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/ui/Sprite.h"
 #include "platform/Log.h"
 
 #include <fmt/std.h>
 
+#include <optional>
 #include <unordered_map>
 
 namespace Engine::Templates {
@@ -87,16 +89,28 @@ object Merge(object base, const object& over) {
             std::vector<bool> matched(components.size(), false);
             for (const value& component : item.as_array()) {
                 const std::string type = TypeOf(component.as_object());
-                bool merged = false;
-                for (size_t i = 0; i < components.size() && !merged; ++i) {
+                // The base's component of the same class, else one of a class this one derives from: a derived
+                // component takes over its base's slot and the fields set there.
+                std::optional<size_t> slot;
+                for (size_t i = 0; i < components.size() && !slot; ++i) {
                     if (!matched[i] && TypeOf(components[i].as_object()) == type) {
-                        for (const auto& [field, fieldValue] : component.as_object()) {
-                            components[i].as_object()[field] = fieldValue;
-                        }
-                        matched[i] = merged = true;
+                        slot = i;
                     }
                 }
-                if (!merged) {
+                if (const Types::Entry* derived = slot ? nullptr : Types::Find(type)) {
+                    for (size_t i = 0; i < components.size() && !slot; ++i) {
+                        const Types::Entry* base = Types::Find(TypeOf(components[i].as_object()));
+                        if (!matched[i] && base && derived->IsA(base->type)) {
+                            slot = i;
+                        }
+                    }
+                }
+                if (slot) {
+                    for (const auto& [field, fieldValue] : component.as_object()) {
+                        components[*slot].as_object()[field] = fieldValue;
+                    }
+                    matched[*slot] = true;
+                } else {
                     components.push_back(component);
                     matched.push_back(true);
                 }
@@ -290,7 +304,40 @@ void ReadFields(std::vector<Pending>& pending, Object& root, const Resolver& res
     }
 }
 
+/// Every text in the components' fields of `node` and below: the asset keys among them are what building will read.
+void CollectTexts(const value& item, std::vector<std::string>& texts) {
+    if (const auto* text = item.if_string()) {
+        texts.emplace_back(*text);
+    } else if (const auto* list = item.if_array()) {
+        for (const value& each : *list) {
+            CollectTexts(each, texts);
+        }
+    } else if (const auto* fields = item.if_object()) {
+        for (const auto& [key, each] : *fields) {
+            CollectTexts(each, texts);
+        }
+    }
+}
+
+void CollectComponentTexts(const object& node, std::vector<std::string>& texts) {
+    if (const value* components = node.if_contains("components")) {
+        CollectTexts(*components, texts);
+    }
+    if (const value* children = node.if_contains("children"); children && children->is_array()) {
+        for (const value& child : children->get_array()) {
+            if (child.is_object()) {
+                CollectComponentTexts(child.get_object(), texts);
+            }
+        }
+    }
+}
+
 Object& InstantiateExpanded(const object& node, Object* parent, const Resolver& resolve) {
+    // The pictures are read side by side first: read one by one as the fields come, they are most of a new screen's
+    // cost.
+    std::vector<std::string> texts;
+    CollectComponentTexts(node, texts);
+    UI::Sprite::Prefetch(texts);
     std::vector<Pending> pending;
     Ref<Object> built;
     try {
@@ -313,6 +360,12 @@ Object& InstantiateExpanded(const object& node, Object* parent, const Resolver& 
 
 Object& Instantiate(std::string_view key, Object* parent) {
     return InstantiateExpanded(Expand(Load(key).as_object(), 0), parent, Resolve);
+}
+
+std::vector<std::string> TextsOf(std::string_view key) {
+    std::vector<std::string> texts;
+    CollectComponentTexts(Expand(Load(key).as_object(), 0), texts);
+    return texts;
 }
 
 Object& Instantiate(const Json::value& description, Object* parent, std::string_view source) {

@@ -562,6 +562,7 @@ void UserDataManager::TakeFromServer() {
     SaveDataToLocal(false);
     // The server numbers the saves from here on.
     HandOutUpTo(clientData.sequence);
+    Tavimo::Runtime::Database::OnChanged(Tavimo::Runtime::Database::Group::Record);
     RestartGameNow();
 }
 
@@ -569,6 +570,7 @@ void UserDataManager::RestartGameNow() {
     if (!Net::NetMonobehavior::IsNull()) {
         Net::NetMonobehavior::Instance().DisconnectServer();
     }
+    OnRestartGame();
 }
 
 void UserDataManager::OnUpdate() {

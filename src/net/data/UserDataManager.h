@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/routines/Routine.h"
+#include "engine/signals/Notice.h"
 #include "framework/singletons/Singleton.h"
 #include "net/userdata/ClientData.h"
 #include "platform/Workers.h"
@@ -114,7 +115,11 @@ public:
     void UpdateAllDataFromServer(const ClientData& received);
     /// The same for the game state alone.
     void UpdateGameDataFromServer(int sequence, const GameData& gameData);
+    /// Closes the session, so that the next one logs in with the record as it now is, and raises `OnRestartGame`.
     void RestartGameNow();
+    /// Raised after the record changed under the running game: the screens rebuild from it (the curtain brings
+    /// Home up again, except during boot).
+    static inline Engine::Notice<> OnRestartGame;
 
     /// The device's identifier: the platform's stored random id, which differs between equal machines.
     static std::string DeviceUniqueIdentifier();

@@ -105,8 +105,6 @@ public:
 /// A message from the client. Every send goes through the active session and happens on the main thread.
 class CSMessage : public VMessage {
 public:
-    enum class TransportType { TCP = 0, UDP = 1 };
-
     /// Through the active session, as a normal message. Nothing happens when no session has started yet, and the
     /// session drops it while it is not active.
     virtual void Send();
@@ -116,11 +114,8 @@ public:
     /// leaves `r` as it is. Gives this message a fresh `_id`, sends it, and returns a new handle for that id that
     /// expires `timeOut` seconds from now. The handle is registered even when nothing could be sent.
     std::shared_ptr<VFuture> Send(const std::shared_ptr<VFuture>& future, int timeOut = DEFAULT_TIMEOUT_SECONDS);
-    /// UDP hands it to the datagram path; TCP is `Send()`.
-    void Send(TransportType transport);
     /// `roomId` is not used.
     void Broadcast(const std::string& roomId);
-    void Broadcast(const std::string& roomId, TransportType transport);
 
     static constexpr int DEFAULT_TIMEOUT_SECONDS = 5;
 

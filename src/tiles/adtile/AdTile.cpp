@@ -3,10 +3,9 @@
 #include "board/effects/BoardPools.h"
 #include "board/level/BoardEntity.h"
 #include "board/level/BoardSignals.h"
-#include "board/level/Builder.h"
 #include "board/level/LevelManager.h"
-#include "board/level/SavedLevelValidator.h"
 #include "board/pieces/Hexagon.h"
+#include "board/tiles/ITileShop.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 #include "engine/signals/Signals.h"
@@ -17,11 +16,9 @@
 #include "engine/world/Camera.h"
 #include "framework/services/Service.h"
 #include "framework/services/ads/AdServices.h"
-#include "home/screen/UIHome.h"
+#include "framework/widgets/NumberText.h"
 #include "net/data/Database.h"
-#include "rewards/coins/ICoinManager.h"
-#include "shop/ads/AdNotify.h"
-#include "shop/ui/UIShop.h"
+#include "tiles/common/TileKind.h"
 #include "tiles/common/UnlockBurst.h"
 
 #include <fmt/format.h>
@@ -65,7 +62,7 @@ void AdTileEntity::RefreshIcons() {
 void AdTileEntity::LateInitialize() {
     TileEntity::LateInitialize();
     if (priceLabel) {
-        priceLabel->SetText(UILevelDisplay::Format(AdTilePrice()));
+        priceLabel->SetText(Brackwell::Runtime::GroupedNumber(AdTilePrice()));
     }
     RefreshIcons();
 }
@@ -75,13 +72,9 @@ void AdTileEntity::Unlock() {
         return;
     }
     if (IsUsingCoin()) {
-        auto& coins = Brackwell::Runtime::Service<ICoinManager>::Impl();
-        if (!coins.CheckAndSpendCoin(AdTilePrice(), WHERE)) {
-            UIShop::Open();
-            return;
+        if (Brackwell::Runtime::Service<ITileShop>::Impl().Spend(AdTilePrice(), WHERE)) {
+            Opened();
         }
-        Opened();
-        coins.OnCoinChange();
         return;
     }
     Engine::Ref<AdTileEntity> self(this);
@@ -93,7 +86,7 @@ void AdTileEntity::Unlock() {
                 self->Opened();
             }
         },
-        [] { AdNotify::Notify(); });
+        [] { Brackwell::Runtime::Service<ITileShop>::Impl().VideoFailed(); });
 }
 
 void AdTileEntity::Opened() {
@@ -143,30 +136,22 @@ AdTileEntity* AdTileEntity::ClosedAt(Engine::Vector2 screenPoint) {
     return tile && !tile->IsOpen() ? tile : nullptr;
 }
 
-std::shared_ptr<Tile::Saved> AdTileEntity::ToSaved() const {
-    auto saved = std::make_shared<AdTile::Saved>();
-    saved->IsOpen = IsOpen();
-    return saved;
-}
-
-void AdTileEntity::Load(const Tile::Saved& saved) {
-    if (const auto* ad = dynamic_cast<const AdTile::Saved*>(&saved)) {
-        SetIsOpen(ad->IsOpen);
-        if (open) {
-            Set(NormalState());
-        }
-    }
-}
-
 void RegisterAdTile() {
-    using Engine::Types;
-    Types::Record<AdTile>("Tavimo.Runtime.AdTile");
-    Types::Record<AdTile::Saved>("Tavimo.Runtime.AdTile+Saved");
-    Types::Component<AdTileEntity>("AdTileEntity");
-    TileCreator::Instance().Register<AdTile, AdTileEntity>(
-        "Ad Tile Entity", [](AdTileEntity& entity, const AdTile&) { entity.Set(entity.LockState()); });
-    SavedLevelValidator::Register<AdTile, AdTile::Saved>(
-        [](const Level&, const Level::Saved&, const AdTile&, const AdTile::Saved& saved) { return saved.IsOpen; });
+    RegisterTileKind<AdTile, AdTileEntity>({
+        .record = "Tavimo.Runtime.AdTile",
+        .entity = "AdTileEntity",
+        .prefab = "Ad Tile Entity",
+        .bind = [](AdTileEntity& entity, const AdTile&) { entity.Set(entity.LockState()); },
+        .stored = {Stored(&AdTile::Saved::IsOpen, &AdTileEntity::IsOpen, &AdTileEntity::SetIsOpen)},
+        .restored =
+            [](AdTileEntity& entity) {
+                if (entity.IsOpen()) {
+                    entity.Set(entity.NormalState());
+                }
+            },
+        .takesStacks = [](const Level&, const Level::Saved&, const AdTile&,
+                          const AdTile::Saved& saved) { return saved.IsOpen; },
+    });
 }
 
 }  // namespace Tavimo::Runtime

@@ -58,7 +58,7 @@ protected:
     }
 
     void Connect(int port) {
-        NetMonobehavior::Configure("127.0.0.1", port);
+        NetMonobehavior::Configure("127.0.0.1", port, false);
         NetMonobehavior::Instance();
     }
 
@@ -170,7 +170,7 @@ TEST_F(LiveServer, MalformedAndOversizedFramesAreDroppedAndTheGameGoesOn) {
 }
 
 TEST_F(LiveServer, WithoutAServerNothingHappensAndNothingIsLogged) {
-    NetMonobehavior::Configure("", 0);
+    NetMonobehavior::Configure("", 0, false);
     Engine::Startup::Run(Engine::Startup::Wave::AfterFirstScene);
     Frames(30);
     EXPECT_TRUE(NetMonobehavior::IsNull());

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <regex>
 
 namespace {
@@ -271,6 +272,84 @@ TEST_F(UserDataTest, DeviceOnlyValuesAndTheDailyLoginDoNotSave) {
     EXPECT_EQ(Database::TempRainbowAmount(), 3);
     EXPECT_EQ(Database::PlayerDailyLoginData().milestone, 2);
     EXPECT_EQ(Manager().clientData.sequence, before);
+}
+
+TEST_F(UserDataTest, EveryWriteTellsItsGroupOnceTheValueIsInTheRecord) {
+    using Group = Database::Group;
+    Engine::Tracked owner;
+    std::vector<Group> told;
+    int coinsWhenTold = -1;
+    Database::OnChanged.Subscribe(owner, [&](Group group) {
+        told.push_back(group);
+        coinsWhenTold = Database::Coin();
+    });
+    struct Case {
+        const char* write;
+        std::function<void()> run;
+        Group group;
+    };
+    const std::vector<Case> cases = {
+        {"coins", [] { Database::SetCoin(77); }, Group::Coins},
+        {"level", [] { Database::SetLevel(9); }, Group::Level},
+        {"lives", [] { Database::SetHeartData(Database::HeartData()); }, Group::Lives},
+        {"hammer", [] { Database::SetHammerAmount(4); }, Group::Boosters},
+        {"swap tutorial", [] { Database::SetSwapTutorialIsComplete(true); }, Group::Boosters},
+        {"device-only rainbow", [] { Database::SetTempRainbowAmount(2); }, Group::Boosters},
+        {"no ads", [] { Database::SetNoAdsStartTime(TimeUtility::DateTimeData(Platform::Clock::Now())); }, Group::Shop},
+        {"daily login, unsaved", [] { Database::SetPlayerDailyLoginData(PlayerDailyLoginData{}); }, Group::Daily},
+        {"free reward", [] { Database::SetDailyRewardFreeRewardExpireTime(Platform::Clock::Now()); }, Group::Daily},
+        {"bricks", [] { Database::SetBrick(3); }, Group::HomeCity},
+        {"profile", [] { Database::SetHasRenamed(true); }, Group::Profile},
+        {"a change through the root", [] { Database::SaveDataToServer(); }, Group::Record},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.write);
+        told.clear();
+        each.run();
+        EXPECT_EQ(told, std::vector<Group>{each.group});
+    }
+    told.clear();
+    Database::SetCoin(31);
+    EXPECT_EQ(coinsWhenTold, 31);
+
+    // An older count moved on its first read is a write as well; the second read writes nothing.
+    Platform::Preferences::Shared().SetInt(Database::UNDO_KEY, 6);
+    told.clear();
+    EXPECT_EQ(Database::UndoAmount(), 6);
+    EXPECT_EQ(Database::UndoAmount(), 6);
+    EXPECT_EQ(told, std::vector<Group>{Group::Boosters});
+}
+
+TEST_F(UserDataTest, AServerReplacementTellsTheWholeAndRestartsTheGameOnce) {
+    using Group = Database::Group;
+    Engine::Tracked owner;
+    std::vector<Group> told;
+    int restarts = 0;
+    Database::OnChanged.Subscribe(owner, [&](Group group) { told.push_back(group); });
+    UserDataManager::OnRestartGame.Subscribe(owner, [&] { ++restarts; });
+
+    ClientData server;
+    server.gameData.coin = 640;
+    ScUpdateAllData whole;
+    whole.FromJson(boost::json::object{{"clientData", Engine::Json::Write(server)}});
+    whole.OnData();
+    EXPECT_EQ(told, std::vector<Group>{Group::Record});
+    EXPECT_EQ(restarts, 1);
+
+    told.clear();
+    ScUpdateGameData game;
+    game.FromJson(boost::json::object{{"sequence", 5}, {"gameData", Engine::Json::Write(server.gameData)}});
+    game.OnData();
+    EXPECT_EQ(told, std::vector<Group>{Group::Record});
+    EXPECT_EQ(restarts, 2);
+
+    // A replacement that is refused changes nothing, so nothing is told and nothing restarts.
+    told.clear();
+    ScUpdateGameData empty;
+    empty.FromJson(boost::json::object{{"sequence", 3}});
+    empty.OnData();
+    EXPECT_TRUE(told.empty());
+    EXPECT_EQ(restarts, 2);
 }
 
 TEST_F(UserDataTest, AGameReplacementWinsWithALowerSequenceAndKeepsTheAccount) {

@@ -148,11 +148,12 @@ for (const [form, event] of [
         const ahead = await WireClient.session(server.port, { ...account, sequence: 41 });
         t.after(() => ahead.close());
         assert.equal((await ahead.next('sc_login')).update_status, 1);
-        assert.deepEqual(await ahead.settle(), []);
+        // No replacement: only the question every login gets.
+        assert.deepEqual(await ahead.settle(), ['sc_get_remote_config']);
     });
 }
 
-test('a bound account leads another device back to its game account', async (t) => {
+test('an outside account binds to one game account, and naming it from another hands over nothing', async (t) => {
     const server = await startServer(t, temporaryFolder(t));
     const first = await newAccount(server.port);
     t.after(() => first.client.close());
@@ -167,13 +168,15 @@ test('a bound account leads another device back to its game account', async (t) 
     first.client.emit('cs_bind_data', bind);
     assert.equal((await first.client.next('sc_bind_data_rsp')).bind_status, 'ALREADY_BOUND');
 
+    // Anyone may name an outside id: the binding proves nothing, so the owner's record and token stay its own.
     const other = await newAccount(server.port);
     t.after(() => other.client.close());
-    other.client.emit('cs_bind_data', bind);
-    const { clientData } = await other.client.next('sc_bind_data_update');
-    assert.equal(clientData.userInfo.code, first.account.code);
-    assert.equal(clientData.userInfo.token, first.account.token);
-    assert.equal(clientData.gameData.coin, 5);
+    other.client.emit('cs_bind_data', { ...bind, _id: 'steal', r: 2 });
+    assert.equal((await other.client.next('sc_bind_data_rsp')).bind_status, 'BOUND_ELSEWHERE');
+    assert.equal((await other.client.next('cs_sc_response')).code, 'bound_elsewhere');
+    await other.client.settle();
+    const seen = JSON.stringify(other.client.events);
+    assert.ok(!seen.includes(first.account.token) && !seen.includes('sc_bind_data_update'), seen.slice(0, 300));
 });
 
 test('the HTTP registry serves its modules and refuses a route served twice', async (t) => {
@@ -187,3 +190,27 @@ test('the HTTP registry serves its modules and refuses a route served twice', as
     await assert.rejects(startHttpServer({ httpPort: 0 }, [module, module]), /a second time/);
     assert.equal(await startHttpServer({ httpPort: 0 }, []), null);
 });
+
+test('every login asks for the configuration in force and keeps the answer, refusing one that is not all texts',
+    async (t) => {
+        const data = temporaryFolder(t);
+        const server = await startServer(t, data);
+        const { client, account } = await newAccount(server.port);
+        t.after(() => client.close());
+        await client.next('sc_get_remote_config');
+        client.emit('cs_remote_config_rsp', { remote_configs: { MaxLevel: '1150', homeBuilding: 'True' }, _id: 'a', r: 2 });
+        assert.equal((await client.next('cs_sc_response')).success, true);
+        const kept = JSON.parse(fs.readFileSync(path.join(data, 'config', 'in-force', `${account.code}.json`), 'utf8'));
+        assert.deepEqual(kept, { MaxLevel: '1150', homeBuilding: 'True' });
+
+        for (const remote_configs of [{ MaxLevel: 1150 }, ['1150'], null]) {
+            client.emit('cs_remote_config_rsp', { remote_configs, _id: 'b', r: 2 });
+            assert.equal((await client.next('cs_sc_response')).code, 'bad_configs');
+        }
+        const stranger = await WireClient.connect(server.port);
+        t.after(() => stranger.close());
+        stranger.emit('v_cs_init_session', { sessionId: 'stranger' });
+        await stranger.next('v_sc_init_session');
+        stranger.emit('cs_remote_config_rsp', { remote_configs: {}, _id: 'c', r: 2 });
+        assert.equal((await stranger.next('cs_sc_response')).code, 'not_logged_in');
+    });
