@@ -55,7 +55,12 @@ void LevelCacheSupervisor::SetHasSave(bool value) {
 void LevelCacheSupervisor::OnCreate() {
     MonoSubscriber::OnCreate();
     inLoseProgress = false;
-    WinLoseManager::OnLose.Subscribe(*this, [] { inLoseProgress = true; });
+    // A lost level is no level in progress: entered again, it is a new try, which costs a life. A second chance
+    // stores it again.
+    WinLoseManager::OnLose.Subscribe(*this, [] {
+        inLoseProgress = true;
+        SetHasSave(false);
+    });
     UI::ReviveController::OnRevive.Subscribe(*this, [](bool) { inLoseProgress = false; });
     UI::ReviveController::OnMoreMoves.Subscribe(*this, [](bool) { inLoseProgress = false; });
     ButtonBackToHome::OnBackHome.Subscribe(*this, [] { OnBackHome(); });

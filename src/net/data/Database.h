@@ -29,6 +29,7 @@ public:
     /// Device-only counters, never part of the record.
     static constexpr const char* TEMP_WIN_STREAK_RAINBOW_KEY = "TempWinStreakRainbow";
     static constexpr const char* TEMP_RAINBOW_AMOUNT_KEY = "TempRainbowAmount";
+    static constexpr const char* TEMP_RAINBOW_REWARDED_STREAK_KEY = "TempRainbowRewardedStreak";
 
     /// Saves the record as it is, for a caller that changed it through the record's root.
     static void SaveDataToServer();
@@ -143,6 +144,8 @@ public:
     static void SetTempWinStreakRainbowPowerUp(int value);
     static int TempRainbowAmount();
     static void SetTempRainbowAmount(int value);
+    static int TempRainbowRewardedStreak();
+    static void SetTempRainbowRewardedStreak(int value);
 
 private:
     static GameData& Game();

@@ -77,9 +77,8 @@ void WinLoseLogger::LogLose() {
         const LevelManager* manager = LevelManager::Instance();
         const TargetBar* bar = TargetBar::Instance();
         const int index = manager ? manager->CurrentAssetLevelIndex() : Database::Level();
-        const auto duration = manager ? std::chrono::duration_cast<std::chrono::milliseconds>(
-                                            std::chrono::system_clock::now() - manager->StartTime())
-                                      : std::chrono::milliseconds(0);
+        const auto duration = std::chrono::milliseconds(
+            manager ? static_cast<int64_t>((Platform::Clock::Now() - manager->StartTime()).TotalMilliseconds()) : 0);
         const int moves = bar ? bar->MoveCount() : 0;
         const std::string key = FailCountKey(index);
         const int count = Brackwell::Runtime::Resource<int>::Load(key, 0);

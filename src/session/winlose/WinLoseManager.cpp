@@ -131,8 +131,7 @@ bool WinLoseManager::OnSignal(const BoardSignal&) {
         const TargetBar* bar = TargetBar::Instance();
         logger.CacheMoveCount = bar ? bar->MoveCount() : 0;
         if (manager) {
-            logger.CacheDuration =
-                std::chrono::duration<double>(std::chrono::system_clock::now() - manager->StartTime()).count();
+            logger.CacheDuration = (Platform::Clock::Now() - manager->StartTime()).TotalSeconds();
             logger.CacheLogLevel = manager->CurrentAssetLevelIndex();
         }
         if (manager) {
