@@ -14,7 +14,7 @@ pkg_check_modules(gles REQUIRED IMPORTED_TARGET glesv2 egl)
 set_property(TARGET PkgConfig::gles APPEND PROPERTY INTERFACE_LINK_LIBRARIES PkgConfig::sdl)
 pkg_check_modules(fonts REQUIRED IMPORTED_TARGET freetype2 harfbuzz)
 pkg_check_modules(storage REQUIRED IMPORTED_TARGET sqlite3 zlib)
-pkg_check_modules(network REQUIRED IMPORTED_TARGET libcurl libcrypto)
+pkg_check_modules(network REQUIRED IMPORTED_TARGET libcurl libssl libcrypto)
 
 add_compile_definitions(GLM_FORCE_LEFT_HANDED GLM_FORCE_CTOR_INIT BOOST_ALL_NO_LIB BOOST_JSON_DYN_LINK FMT_SHARED
     GTEST_HAS_PTHREAD=1)

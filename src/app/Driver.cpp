@@ -23,8 +23,6 @@
 #include "platform/Preferences.h"
 #include "platform/Time.h"
 #include "platform/Window.h"
-#include "rewards/coins/ICoinManager.h"
-#include "rewards/hearts/IHeartSystem.h"
 #include "session/loading/Loading.h"
 #include "session/revive/ReviveController.h"
 #include "session/winlose/WinLoseManager.h"
@@ -36,6 +34,7 @@
 #include <iostream>
 #include <set>
 #include <sstream>
+#include <thread>
 
 namespace Tavimo {
 namespace {
@@ -110,10 +109,6 @@ void SetMember(const std::string& path, const std::string& text) {
         throw Driver::Failure(
             fmt::format("the player record holds {} at {}", Engine::Json::Serialize(Member(now, path)), path));
     }
-    // The counters redraw only when the writer tells them, as every writer of the record must.
-    Brackwell::Runtime::Service<ICoinManager>::Impl().OnCoinChange();
-    Brackwell::Runtime::Service<HeartSystem::IHeartSystem>::Impl().OnUpdateData();
-    Tavimo::Runtime::Database::OnRecordReplaced();
 }
 
 /// A preference of whichever type it was stored with, or null.
@@ -228,6 +223,9 @@ void Driver::Step(int frames) {
         } else {
             game.Frame(FRAME_SECONDS);
         }
+        if (options.realTime) {
+            PaceFrame();
+        }
         if (!caught.empty()) {
             throw Failure(fmt::format("the game caught an exception: {}", caught.front()));
         }
@@ -241,6 +239,19 @@ void Driver::Step(int frames) {
             }
         }
     }
+}
+
+void Driver::PaceFrame() {
+    using Clock = std::chrono::steady_clock;
+    const auto frame = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(FRAME_SECONDS));
+    const auto now = Clock::now();
+    // A frame that ran late (a busy machine, a shot) moves the schedule on rather than racing to catch up, so that
+    // game time never runs ahead of the wall clock.
+    if (!nextFrameDue || *nextFrameDue < now - MAX_PACE_LAG_FRAMES * frame) {
+        nextFrameDue = now;
+    }
+    *nextFrameDue += frame;
+    std::this_thread::sleep_until(*nextFrameDue);
 }
 
 void Driver::Wait(float seconds) {

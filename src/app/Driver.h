@@ -3,6 +3,7 @@
 #include "app/Game.h"
 #include "engine/core/Ref.h"
 
+#include <chrono>
 #include <functional>
 #include <istream>
 #include <map>
@@ -23,6 +24,8 @@ public:
     static constexpr float UNTIL_LIMIT_SECONDS = 60;
     /// The longest that the monkey lets input be held back, in game time.
     static constexpr float BLOCKED_LIMIT_SECONDS = 15;
+    /// With --real-time, how far the frames may fall behind the wall clock before the schedule gives up catching up.
+    static constexpr int MAX_PACE_LAG_FRAMES = 6;
 
     Driver(Game& game, const Options& options);
     /// Runs the script of the options, or standard input, to its end or its first failure. Returns the exit code.
@@ -42,6 +45,8 @@ public:
 private:
     void Execute(const std::vector<std::string>& words);
     void Step(int frames = 1);
+    /// Sleeps out the rest of a frame's share of the wall clock.
+    void PaceFrame();
     void Wait(float seconds);
     void Until(const std::string& name);
     void UntilText(const std::string& text);
@@ -93,6 +98,8 @@ private:
     bool watchBlocked = false;
     int blockedFrames = 0;
     std::mt19937_64 monkeyRandom;
+    /// With --real-time: when the next frame is due on the wall clock. Every frame is paced, drawn or not.
+    std::optional<std::chrono::steady_clock::time_point> nextFrameDue;
 };
 
 }  // namespace Tavimo

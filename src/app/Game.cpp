@@ -17,6 +17,7 @@
 #include "net/popups/NotifyFromServer.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
+#include "platform/SocketIo.h"
 #include "platform/Time.h"
 #include "platform/Window.h"
 #include "platform/Workers.h"
@@ -63,7 +64,9 @@ Game::Game(const Options& givenOptions) : options(givenOptions) {
     if (options.offline) {
         settings = {};
     }
-    Net::NetMonobehavior::Configure(settings.serverIp, settings.serverPort);
+    Platform::SocketIo::TrustCertificates(settings.serverCaFile);
+    Net::NetMonobehavior::Configure(settings.serverIp, settings.serverPort,
+                                    settings.serverScheme == Settings::SECURE_SCHEME);
     Veltra::VeltraCore::Scripts::Utils::VActions::Variances::Starts::NetCheckRequest::SetProbeUrl(settings.probeUrl);
     if (options.seed) {
         Engine::Random::Seed(*options.seed);

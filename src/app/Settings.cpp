@@ -11,7 +11,12 @@ Settings Settings::Load(const std::filesystem::path& file) {
     if (!text) {
         throw Engine::Json::Error(fmt::format("cannot read the settings file {}", file));
     }
-    return Engine::Json::FromText<Settings>(*text, {.rejectUnknown = true, .source = file.string()});
+    Settings settings = Engine::Json::FromText<Settings>(*text, {.rejectUnknown = true, .source = file.string()});
+    if (settings.serverScheme != SECURE_SCHEME && settings.serverScheme != PLAIN_SCHEME) {
+        throw Engine::Json::Error(fmt::format("{}, field serverScheme: \"{}\" is neither \"{}\" nor \"{}\"", file,
+                                              settings.serverScheme, SECURE_SCHEME, PLAIN_SCHEME));
+    }
+    return settings;
 }
 
 }  // namespace Tavimo

@@ -12,8 +12,17 @@ namespace Tavimo {
 /// quietly; all are empty by default, and no real address is built in. The ways to reach support from the settings
 /// popup are keys of the same file; a way without an address is hidden.
 struct Settings : Runtime::SupportLinks {
+    static constexpr const char* SECURE_SCHEME = "wss";
+    static constexpr const char* PLAIN_SCHEME = "ws";
+
     std::string serverIp;
     int serverPort = 0;
+    /// "wss" speaks TLS to the game server and checks its certificate; "ws" sends everything, the login token too,
+    /// in the clear, for a server on this machine.
+    std::string serverScheme = SECURE_SCHEME;
+    /// A PEM file of certificate authorities trusted besides the system's, for a server with a certificate of its
+    /// own; empty trusts the system's only.
+    std::string serverCaFile;
     std::string configHost;
     std::string eventLogHost;
     std::string probeUrl;
@@ -25,12 +34,13 @@ struct Settings : Runtime::SupportLinks {
     /// The desktop ads stand-in has no ad to give, as a network without fill.
     bool noAdAvailable = false;
 
-    /// Reads the file; an unreadable file or an unknown key throws an error that names the file and the key.
+    /// Reads the file; an unreadable file, an unknown key or a scheme other than "wss" and "ws" throws an error that
+    /// names the file and the key.
     static Settings Load(const std::filesystem::path& file);
 
     DESCRIBE(Settings, (Runtime::SupportLinks),
-             (serverIp, serverPort, configHost, eventLogHost, probeUrl, adsSdkKey, storePageUrl, feedbackFormUrl,
-              noAdAvailable))
+             (serverIp, serverPort, serverScheme, serverCaFile, configHost, eventLogHost, probeUrl, adsSdkKey,
+              storePageUrl, feedbackFormUrl, noAdAvailable))
 };
 
 }  // namespace Tavimo

@@ -9,10 +9,12 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/redirect_error.hpp>
+#include <boost/asio/ssl.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/use_awaitable.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/websocket.hpp>
+#include <boost/beast/websocket/ssl.hpp>
 #include <boost/json/parse.hpp>
 #include <boost/json/serialize.hpp>
 #include <boost/json/value.hpp>
@@ -22,9 +24,11 @@
 #include <cmath>
 #include <cstdint>
 #include <deque>
+#include <mutex>
 #include <optional>
 #include <random>
 #include <thread>
+#include <variant>
 
 namespace Platform {
 namespace {
@@ -33,11 +37,24 @@ namespace asio = boost::asio;
 namespace beast = boost::beast;
 namespace websocket = beast::websocket;
 using ErrorCode = boost::system::error_code;
-using Stream = websocket::stream<beast::tcp_stream>;
+namespace ssl = asio::ssl;
+using PlainStream = websocket::stream<beast::tcp_stream>;
+using TlsStream = websocket::stream<ssl::stream<beast::tcp_stream>>;
+/// The link of one attempt, plain or over TLS as its address says.
+using Stream = std::variant<std::shared_ptr<PlainStream>, std::shared_ptr<TlsStream>>;
 using SteadyClock = std::chrono::steady_clock;
 
 constexpr std::string_view ENGINE_QUERY = "EIO=4&transport=websocket";
 constexpr std::string_view DEFAULT_PORT = "80";
+constexpr std::string_view DEFAULT_TLS_PORT = "443";
+
+std::mutex trustedMutex;
+std::string trustedFile;
+
+/// Drops the socket under the link at once.
+void CloseSocket(const Stream& stream) {
+    std::visit([](const auto& link) { beast::get_lowest_layer(*link).close(); }, stream);
+}
 /// Enough doublings to reach any cap; more would only overflow.
 constexpr int MAX_COUNTED_FAILURES = 30;
 /// How long the server may take to answer our close frame before the socket is simply dropped.
@@ -69,13 +86,16 @@ struct Address {
     std::string host;
     std::string port;
     std::string target;
+    bool secure = false;
 };
 
 std::optional<Address> ParseUrl(std::string_view url) {
     size_t start = 0;
-    for (const std::string_view scheme : {"ws://", "http://"}) {
+    bool secure = false;
+    for (const std::string_view scheme : {"ws://", "http://", "wss://", "https://"}) {
         if (url.starts_with(scheme)) {
             start = scheme.size();
+            secure = scheme.starts_with("wss") || scheme.starts_with("https");
         }
     }
     if (start == 0 || url.find_first_of(" \t\r\n") != std::string_view::npos) {
@@ -84,6 +104,7 @@ std::optional<Address> ParseUrl(std::string_view url) {
     const size_t authorityEnd = std::min(url.find_first_of("/?", start), url.size());
     const std::string_view authority = url.substr(start, authorityEnd - start);
     Address address;
+    address.secure = secure;
     // A bracketed IPv6 address holds colons of its own.
     const size_t closing = authority.starts_with('[') ? authority.find(']') : 0;
     if (closing == std::string_view::npos) {
@@ -94,7 +115,8 @@ std::optional<Address> ParseUrl(std::string_view url) {
     if (closing > 0) {
         address.host = address.host.substr(1, closing - 1);
     }
-    address.port = colon == std::string_view::npos ? DEFAULT_PORT : authority.substr(colon + 1);
+    address.port =
+        colon == std::string_view::npos ? (secure ? DEFAULT_TLS_PORT : DEFAULT_PORT) : authority.substr(colon + 1);
     const bool numeric =
         !address.port.empty() && address.port.size() <= 5 &&
         std::all_of(address.port.begin(), address.port.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -137,7 +159,9 @@ struct Run {
     bool stopped = false;
     bool parked = false;
 
-    std::shared_ptr<Stream> stream;
+    Stream stream;
+    /// Counts the attempts, so that a deadline armed for an earlier stream leaves a later one alone.
+    uint64_t streamNumber = 0;
     /// Closes the stream when the server stays silent too long.
     asio::steady_timer deadline;
     bool timedOut = false;
@@ -151,8 +175,34 @@ struct Run {
     bool closeWhenSent = false;
 };
 
+/// Checks the server's certificate against the system's authorities and those that TrustCertificates named, and its
+/// name against the host; TLS 1.2 at least.
+ssl::context MakeTlsContext() {
+    ssl::context context(ssl::context::tls_client);
+    SSL_CTX_set_min_proto_version(context.native_handle(), TLS1_2_VERSION);
+    context.set_verify_mode(ssl::verify_peer);
+    ErrorCode error;
+    context.set_default_verify_paths(error);
+    if (error) {
+        Log::Warning("TLS: the system's certificate authorities cannot be read: {}", error.message());
+    }
+    std::string file;
+    {
+        const std::scoped_lock lock(trustedMutex);
+        file = trustedFile;
+    }
+    if (!file.empty()) {
+        context.load_verify_file(file, error);
+        if (error) {
+            Log::Warning("TLS: the certificate authorities of {} cannot be read: {}", file, error.message());
+        }
+    }
+    return context;
+}
+
 struct SocketIo::Core : std::enable_shared_from_this<Core> {
-    explicit Core(Handlers handlers) : handlers(std::move(handlers)), thread([this] { io.run(); }) {}
+    explicit Core(Handlers handlers)
+        : handlers(std::move(handlers)), tls(MakeTlsContext()), thread([this] { io.run(); }) {}
     ~Core() {
         work.reset();
         io.stop();
@@ -169,6 +219,7 @@ struct SocketIo::Core : std::enable_shared_from_this<Core> {
 
     // Network thread.
     asio::io_context io;
+    ssl::context tls;
     asio::executor_work_guard<asio::io_context::executor_type> work{io.get_executor()};
     std::shared_ptr<Run> run;
     std::optional<SteadyClock::time_point> lastEnd;
@@ -208,14 +259,14 @@ struct SocketIo::Core : std::enable_shared_from_this<Core> {
         stopping->stopped = true;
         stopping->parked = false;
         stopping->wait.cancel();
-        if (!stopping->stream) {
+        if (stopping->streamNumber == 0) {
             return;
         }
         if (stopping->ready) {
             Send(stopping, "41");
             Close(stopping, "io client disconnect");
         } else {
-            beast::get_lowest_layer(*stopping->stream).close();
+            CloseSocket(stopping->stream);
         }
     }
 
@@ -235,9 +286,14 @@ struct SocketIo::Core : std::enable_shared_from_this<Core> {
                     break;
                 }
             }
-            const bool accepted = co_await Attempt(kept);
+            const SteadyClock::time_point began = SteadyClock::now();
+            const bool accepted =
+                kept->address.secure ? co_await Attempt<TlsStream>(kept) : co_await Attempt<PlainStream>(kept);
             lastEnd = SteadyClock::now();
-            failures = accepted ? 0 : std::min(failures + 1, MAX_COUNTED_FAILURES);
+            // A link the server ends soon after accepting it is a failure too: the series of waits goes on, so a
+            // server that closes every link at once is not met with a new one, and a new login, each second.
+            const bool lasted = *lastEnd - began >= Seconds(STABLE_LINK_SECONDS);
+            failures = accepted && lasted ? 0 : std::min(failures + 1, MAX_COUNTED_FAILURES);
             while (kept->parked && !kept->stopped) {
                 kept->wait.expires_at(SteadyClock::time_point::max());
                 co_await kept->wait.async_wait(Into(ignored));
@@ -245,13 +301,24 @@ struct SocketIo::Core : std::enable_shared_from_this<Core> {
         }
     }
 
+    template <class Link>
+    std::shared_ptr<Link> MakeStream() {
+        if constexpr (std::is_same_v<Link, TlsStream>) {
+            return std::make_shared<Link>(io, tls);
+        } else {
+            return std::make_shared<Link>(io);
+        }
+    }
+
     /// One connection, from resolving the host until it ends. Returns whether the server accepted the namespace.
+    template <class Link>
     asio::awaitable<bool> Attempt(std::shared_ptr<Run> attempt) {
-        attempt->stream = std::make_shared<Stream>(io);
+        const std::shared_ptr<Link> stream = MakeStream<Link>();
+        attempt->stream = stream;
+        ++attempt->streamNumber;
         attempt->timedOut = attempt->opened = attempt->ready = attempt->writing = attempt->closeWhenSent = false;
         attempt->endReason.clear();
         attempt->outbox.clear();
-        const std::shared_ptr<Stream> stream = attempt->stream;
         const Address& address = attempt->address;
         Arm(attempt, Seconds(CONNECT_TIMEOUT_SECONDS));
 
@@ -260,6 +327,23 @@ struct SocketIo::Core : std::enable_shared_from_this<Core> {
         const auto endpoints = co_await resolver.async_resolve(address.host, address.port, Into(error));
         if (!error && !attempt->stopped) {
             co_await beast::get_lowest_layer(*stream).async_connect(endpoints, Into(error));
+        }
+        if constexpr (std::is_same_v<Link, TlsStream>) {
+            if (!error && !attempt->stopped) {
+                auto& layer = stream->next_layer();
+                // The name goes out for servers that keep several certificates, and the certificate must carry it.
+                if (!SSL_set_tlsext_host_name(layer.native_handle(), address.host.c_str())) {
+                    error = ErrorCode(static_cast<int>(::ERR_get_error()), asio::error::get_ssl_category());
+                }
+                layer.set_verify_callback(ssl::host_name_verification(address.host));
+                if (!error) {
+                    co_await layer.async_handshake(ssl::stream_base::client, Into(error));
+                }
+                if (error && !attempt->stopped && !attempt->timedOut) {
+                    // Said once an attempt, at the back-off's pace: a certificate that is refused must not pass unseen.
+                    Log::Warning("TLS: the link to {}:{} is refused: {}", address.host, address.port, error.message());
+                }
+            }
         }
         if (!error && !attempt->stopped) {
             beast::get_lowest_layer(*stream).expires_never();
@@ -295,7 +379,8 @@ struct SocketIo::Core : std::enable_shared_from_this<Core> {
     }
 
     /// Reads frames until the link ends. Returns why it ended.
-    asio::awaitable<std::string> Read(std::shared_ptr<Run> attempt, std::shared_ptr<Stream> stream) {
+    template <class Link>
+    asio::awaitable<std::string> Read(std::shared_ptr<Run> attempt, std::shared_ptr<Link> stream) {
         beast::flat_buffer buffer;
         ErrorCode error;
         while (true) {
@@ -397,20 +482,22 @@ struct SocketIo::Core : std::enable_shared_from_this<Core> {
         attempt->outbox.push_back(std::move(frame));
         if (!attempt->writing) {
             attempt->writing = true;
-            asio::co_spawn(io, Write(attempt, attempt->stream), OnCoroutineEnd);
+            std::visit([&](const auto& link) { asio::co_spawn(io, Write(attempt, link), OnCoroutineEnd); },
+                       attempt->stream);
         }
     }
 
-    asio::awaitable<void> Write(std::shared_ptr<Run> attempt, std::shared_ptr<Stream> stream) {
+    template <class Link>
+    asio::awaitable<void> Write(std::shared_ptr<Run> attempt, std::shared_ptr<Link> stream) {
         ErrorCode error;
-        while (!error && stream == attempt->stream && !attempt->outbox.empty()) {
+        while (!error && Stream(stream) == attempt->stream && !attempt->outbox.empty()) {
             const std::string frame = std::move(attempt->outbox.front());
             attempt->outbox.pop_front();
             stream->text(true);
             co_await stream->async_write(asio::buffer(frame), Into(error));
         }
         // A newer attempt has its own writer.
-        if (stream != attempt->stream) {
+        if (Stream(stream) != attempt->stream) {
             co_return;
         }
         attempt->writing = false;
@@ -430,25 +517,28 @@ struct SocketIo::Core : std::enable_shared_from_this<Core> {
             attempt->closeWhenSent = true;
             return;
         }
-        asio::co_spawn(
-            io,
-            [stream = attempt->stream]() -> asio::awaitable<void> {
-                ErrorCode ignored;
-                co_await stream->async_close(websocket::close_code::normal, Into(ignored));
+        std::visit(
+            [&](const auto& link) {
+                asio::co_spawn(
+                    io,
+                    [link]() -> asio::awaitable<void> {
+                        ErrorCode ignored;
+                        co_await link->async_close(websocket::close_code::normal, Into(ignored));
+                    },
+                    OnCoroutineEnd);
             },
-            OnCoroutineEnd);
+            attempt->stream);
     }
 
     /// Drops the stream unless something arrives, or the attempt ends, within `limit`.
     void Arm(const std::shared_ptr<Run>& attempt, SteadyClock::duration limit) {
         attempt->deadline.expires_after(limit);
-        attempt->deadline.async_wait([attempt, stream = std::weak_ptr(attempt->stream)](const ErrorCode& error) {
-            const auto current = stream.lock();
-            if (error || current == nullptr || current != attempt->stream) {
+        attempt->deadline.async_wait([attempt, number = attempt->streamNumber](const ErrorCode& error) {
+            if (error || number != attempt->streamNumber) {
                 return;
             }
             attempt->timedOut = true;
-            beast::get_lowest_layer(*current).close();
+            CloseSocket(attempt->stream);
         });
     }
 };
@@ -614,6 +704,11 @@ bool SocketIo::Emit(std::string_view event, std::string_view jsonText) {
 
 bool SocketIo::IsConnected() const {
     return core->connected;
+}
+
+void SocketIo::TrustCertificates(std::string pemFile) {
+    const std::scoped_lock lock(trustedMutex);
+    trustedFile = std::move(pemFile);
 }
 
 }  // namespace Platform

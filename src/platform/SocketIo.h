@@ -9,15 +9,19 @@
 
 namespace Platform {
 
-/// A Socket.IO 4 client on the root namespace, over WebSocket only, with text events only.
+/// A Socket.IO 4 client on the root namespace, over WebSocket only, with text events only; over TLS for wss://.
 ///
 /// The network runs on a thread of its own and every callback runs on the main thread, through MainQueue, so a frame
 /// never waits for the network. Connect keeps the link up until Disconnect: after a failed attempt or a drop the
 /// client tries again by itself. It waits FIRST_RETRY_SECONDS before the first retry and twice as long before each
 /// further one, up to MAX_RETRY_SECONDS, each wait randomised by RETRY_RANDOMNESS of its length; a link that the
-/// server accepted starts the series over. Nothing shortens a wait, neither Reconnect nor a new Connect, so a caller
-/// that asks for a reconnection on every disconnect cannot turn a refused port into a busy loop. The back-off belongs
-/// to the object: keep one client for one server.
+/// server accepted and kept for STABLE_LINK_SECONDS starts the series over. Nothing shortens a wait, neither
+/// Reconnect nor a new Connect, so a caller that asks for a reconnection on every disconnect cannot turn a refused
+/// port, or a server that ends every link at once, into a busy loop. The back-off belongs to the object: keep one
+/// client for one server.
+///
+/// Over TLS the server's certificate must chain to an authority of the system's or of `TrustCertificates`, and must
+/// name the host of the URL; a link that fails either check is refused as a failed attempt.
 ///
 /// The server's pings are answered; a server that stays silent for its ping interval and ping timeout counts as
 /// gone. A frame that is no packet this client knows is logged as a warning and dropped, and the link goes on. A frame
@@ -27,6 +31,8 @@ public:
     static constexpr double FIRST_RETRY_SECONDS = 1;
     static constexpr double MAX_RETRY_SECONDS = 5;
     static constexpr double RETRY_RANDOMNESS = 0.5;
+    /// A link that ends sooner than this after it began counts as a failed attempt for the back-off.
+    static constexpr double STABLE_LINK_SECONDS = 30;
     /// From the start of an attempt until the server has accepted the namespace.
     static constexpr double CONNECT_TIMEOUT_SECONDS = 20;
     static constexpr size_t MAX_FRAME_BYTES = 4 * 1024 * 1024;
@@ -52,9 +58,13 @@ public:
     SocketIo(const SocketIo&) = delete;
     SocketIo& operator=(const SocketIo&) = delete;
 
-    /// Starts keeping a link to `url`: ws://HOST:PORT/PATH/ (http:// is read alike). The Engine.IO query is added
-    /// when the URL has none. A link in progress is first ended as by Disconnect. A URL that cannot be read calls
-    /// `error` on a later frame and nothing else.
+    /// A PEM file of certificate authorities trusted besides the system's, by the clients made after the call; empty
+    /// trusts only the system's. For a server with a certificate of its own, such as the local services' test one.
+    static void TrustCertificates(std::string pemFile);
+
+    /// Starts keeping a link to `url`: ws://HOST:PORT/PATH/ (http:// is read alike), or wss:// (https://) over TLS. The
+    /// Engine.IO query is added when the URL has none. A link in progress is first ended as by Disconnect. A URL that
+    /// cannot be read calls `error` on a later frame and nothing else.
     void Connect(const std::string& url);
     /// After the server closed the socket or refused the namespace, the client waits for this call before it tries
     /// again (and then still keeps its back-off). Anywhere else it does nothing.

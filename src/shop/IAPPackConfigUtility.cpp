@@ -1,7 +1,9 @@
 #include "shop/IAPPackConfigUtility.h"
 
+#include "platform/Log.h"
 #include "rewards/gifts/GiftKeys.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string>
 #include <utility>
@@ -11,43 +13,34 @@ namespace {
 
 using Tavimo::Runtime::Reward::GiftKeys;
 
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-/// (key, amount) of the first match of each key, in the order they first appear.
+/// (key, amount) of the first item of each key, in the order they first appear.
 std::vector<std::pair<std::string_view, int>> Matches(std::string_view config) {
     std::vector<std::pair<std::string_view, int>> found;
-    size_t at = 0;
-    while (at < config.size()) {
-        if (!IsDigit(config[at])) {
-            ++at;
+    size_t start = 0;
+    while (start <= config.size()) {
+        const size_t comma = std::min(config.find(',', start), config.size());
+        const std::string_view item = config.substr(start, comma - start);
+        start = comma + 1;
+        if (item.empty()) {
             continue;
         }
-        size_t end = at;
-        while (end < config.size() && IsDigit(config[end])) {
-            ++end;
-        }
-        // A match is the whole run of digits with a key right after it; the keys are tried in table order.
-        std::string_view key;
-        for (std::string_view candidate : GiftKeys::KEYS) {
-            if (config.substr(end, candidate.size()) == candidate) {
-                key = candidate;
-                break;
-            }
-        }
-        if (key.empty()) {
-            at = end;
+        const size_t end = std::min(item.find_first_not_of("0123456789"), item.size());
+        const auto key = std::find(GiftKeys::KEYS.begin(), GiftKeys::KEYS.end(), item.substr(end));
+        if (end == 0 || key == GiftKeys::KEYS.end()) {
+            Platform::Log::Warning("A pack text's item \"{:.40}\" is no count and gift key; it is passed over", item);
             continue;
         }
         int amount = 0;
-        const auto [stop, error] = std::from_chars(config.data() + at, config.data() + end, amount);
-        const bool seen =
-            std::any_of(found.begin(), found.end(), [&](const auto& entry) { return entry.first == key; });
-        if (error == std::errc() && stop == config.data() + end && !seen) {
-            found.emplace_back(key, amount);
+        const auto [stop, error] = std::from_chars(item.data(), item.data() + end, amount);
+        if (error != std::errc() || stop != item.data() + end) {
+            Platform::Log::Warning("A pack text's amount of {} is too large; it is passed over", *key);
+            continue;
         }
-        at = end + key.size();
+        if (std::any_of(found.begin(), found.end(), [&](const auto& entry) { return entry.first == *key; })) {
+            Platform::Log::Warning("A pack text names {} twice; the second amount is passed over", *key);
+            continue;
+        }
+        found.emplace_back(*key, amount);
     }
     return found;
 }

@@ -10,11 +10,11 @@
 
 namespace Tavimo::RemoteConfig {
 
-/// Reads pack texts loosely: every "number directly followed by a known key" anywhere in the text counts, whatever
-/// stands around it ("10info" is ten minutes of infinite lives, "coin5" and "5 coin" are nothing), keys are lower
-/// case only, and the first amount of each key wins. A number too large for an int is passed over, so the next
-/// match of that key may still count; an absent text (null) reads as empty. The event rewards use a stricter parser
-/// item by item.
+/// Reads pack texts item by item: "3000coin,2hammer,30inf". Every comma separates; an item is a run of digits and
+/// one key of the table right after it, nothing else ("10info", "coin5", "5 coin", "5Coin" and "-5coin" are
+/// nothing). Keys are lower case only, and the first amount of each key wins. An item that is no gift, a number too
+/// large for an int and a second amount of a key are passed over with a warning, so a broken configuration shows
+/// in the log; an empty item is passed over quietly, and an absent text (null) reads as empty.
 class IAPPackConfigUtility {
 public:
     using GiftMap = Engine::OrderedMap<std::type_index, std::shared_ptr<IGift>>;

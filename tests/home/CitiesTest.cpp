@@ -1,4 +1,5 @@
 #include "HomeFixture.h"
+#include "engine/ui/Canvas.h"
 #include "home/buildings/BuildingController.h"
 #include "home/buildings/HoldClickableButton.h"
 #include "home/buildings/RemainBrickLabel.h"
@@ -157,6 +158,8 @@ TEST_F(CitiesTest, ALockedRowShakesAndChangesNothing) {
     MakeCity();
     Frames(2);
     screen->Show();
+    // The list shows the rows its window holds: the screen takes a phone's window.
+    Engine::UI::FitCanvases({1080, 1920});
     Engine::Object& list = *screen->GetObject().FindDeep("CityList");
     list.SetActive(true);
     Frames(2);

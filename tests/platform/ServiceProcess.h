@@ -34,8 +34,10 @@ public:
         return std::nullopt;
     }
 
-    /// `script` is relative to the source folder.
-    ServiceProcess(const std::string& script, std::vector<std::string> arguments) {
+    /// `script` is relative to the source folder. `listener` names the line whose port `Port` gives, when the program
+    /// prints several: "tls game server " takes "tls game server listening on 127.0.0.1:PORT".
+    ServiceProcess(const std::string& script, std::vector<std::string> arguments, std::string listener = {})
+        : listener(std::move(listener)) {
         arguments.insert(arguments.begin(), Path(script).string());
         arguments.insert(arguments.begin(), "node");
         Start(arguments);
@@ -85,7 +87,7 @@ private:
         close(pipeEnds[1]);
         output = pipeEnds[0];
         const auto end = std::chrono::steady_clock::now() + READY_WAIT;
-        const std::regex ready("listening on 127\\.0\\.0\\.1:(\\d+)");
+        const std::regex ready(listener + "listening on 127\\.0\\.0\\.1:(\\d+)");
         std::string text;
         std::smatch found;
         while (!std::regex_search(text, found, ready)) {
@@ -113,6 +115,7 @@ private:
         throw std::runtime_error(fmt::format("{} did not start, as {}: {}", script, why, printed));
     }
 
+    std::string listener;
     pid_t pid = -1;
     int output = -1;
     int port = 0;

@@ -114,12 +114,12 @@ protected:
         EXPECT_THAT(exceptions, IsEmpty());
     }
 
-    std::unique_ptr<ServiceProcess> GameServer(std::vector<std::string> arguments = {}) {
+    std::unique_ptr<ServiceProcess> GameServer(std::vector<std::string> arguments = {}, std::string listener = {}) {
         arguments.insert(arguments.end(), {"--data", data.Path().string()});
         if (std::find(arguments.begin(), arguments.end(), "--port") == arguments.end()) {
             arguments.insert(arguments.end(), {"--port", "0"});
         }
-        return std::make_unique<ServiceProcess>(std::string(GAME_SERVER), arguments);
+        return std::make_unique<ServiceProcess>(std::string(GAME_SERVER), arguments, std::move(listener));
     }
 
     std::unique_ptr<ServiceProcess> RawServer(std::vector<std::string> arguments = {}) {
@@ -242,6 +242,45 @@ TEST_F(SocketIoTest, ARefusedPortIsRetriedSlowlyHoweverOftenReconnectIsAsked) {
     EXPECT_EQ(recorder.connects, 0);
     ASSERT_FALSE(recorder.errors.empty());
     EXPECT_THAT(recorder.errors[0], testing::HasSubstr("Cannot connect to 127.0.0.1:"));
+}
+
+TEST_F(SocketIoTest, AServerThatEndsEveryLinkAtOnceIsMetWithTheSameBackOffAsARefusedPort) {
+    const auto server = RawServer({"--close-on-connect"});
+    SocketIo client(recorder.Handlers());
+    client.Connect(Url(server->Port()));
+    // Links at about 0, 1, 3 and 7 s: the waits grow as after failed attempts, from 0.5 to 1.5 s, 1 to 3 s and so on,
+    // where a link taken as accepted would start the series over and come back every 0.5 to 1.5 s.
+    PumpUntil(
+        [&] {
+            client.Reconnect();
+            return false;
+        },
+        8s);
+    EXPECT_GE(recorder.connects, 2) << "it keeps trying";
+    EXPECT_LE(recorder.connects, 5) << "it must back off";
+    EXPECT_EQ(recorder.disconnects.size(), static_cast<size_t>(recorder.connects));
+}
+
+TEST_F(SocketIoTest, OverTlsTheCertificateMustChainToATrustedAuthority) {
+    const auto server = GameServer({"--tls-port", "0"}, "tls game server ");
+    const std::string url = fmt::format("wss://127.0.0.1:{}/tavimo/", server->Port());
+    SocketIo::TrustCertificates(std::string(SOURCE_FOLDER) + "/tools/local-services/tls/test-ca.pem");
+    {
+        SocketIo client(recorder.Handlers());
+        client.Connect(url);
+        ASSERT_TRUE(PumpUntil([&] { return recorder.connects == 1; })) << fmt::format("{}", recorder.errors);
+        EXPECT_TRUE(RoundTrip(client, "over-tls"));
+    }
+
+    // The same server with only the system's authorities trusted: its certificate is refused, and nothing is sent.
+    SocketIo::TrustCertificates("");
+    Recorder untrusted;
+    SocketIo client(untrusted.Handlers());
+    client.Connect(url);
+    ASSERT_TRUE(PumpUntil([&] { return !untrusted.errors.empty(); }));
+    EXPECT_THAT(untrusted.errors[0], testing::HasSubstr("certificate verify failed"));
+    EXPECT_EQ(untrusted.connects, 0);
+    EXPECT_FALSE(client.Emit("v_ping", "{}"));
 }
 
 TEST_F(SocketIoTest, MalformedFramesAreDroppedAndTheLinkGoesOn) {

@@ -1,5 +1,6 @@
 // A bare Engine.IO 4 server for the client's tests, doing what a well-behaved Socket.IO server never does on request.
-//   node raw-socketio-server.js [--ping-interval MS] [--ping-timeout MS]
+//   node raw-socketio-server.js [--ping-interval MS] [--ping-timeout MS] [--close-on-connect]
+// With --close-on-connect it accepts the namespace and closes the socket at once, every time.
 // The client steers it with events: "echo" comes back as it went; "raw" with { frames: [...] } sends those frames as
 // they are, with { big: N } a frame of N bytes, with { silence: true } stops pinging.
 'use strict';
@@ -9,7 +10,11 @@ const { parseArgs } = require('node:util');
 const { WebSocketServer } = require(path.join(__dirname, '..', '..', 'tools', 'local-services', 'node_modules', 'ws'));
 
 const { values } = parseArgs({
-    options: { 'ping-interval': { type: 'string', default: '25000' }, 'ping-timeout': { type: 'string', default: '20000' } },
+    options: {
+        'ping-interval': { type: 'string', default: '25000' },
+        'ping-timeout': { type: 'string', default: '20000' },
+        'close-on-connect': { type: 'boolean', default: false },
+    },
 });
 const pingInterval = Number(values['ping-interval']);
 const pingTimeout = Number(values['ping-timeout']);
@@ -24,6 +29,9 @@ server.on('connection', (socket) => {
         const text = data.toString();
         if (text === '40') {
             socket.send('40{"sid":"raw-socket"}');
+            if (values['close-on-connect']) {
+                socket.close();
+            }
             return;
         }
         if (!text.startsWith('42')) {

@@ -7,6 +7,7 @@
 #include "framework/widgets/InputBlockers.h"
 #include "rewards/display/ArrangeStrategy.h"
 #include "rewards/display/GiftPackageDisplay.h"
+#include "rewards/display/PreviewRewardDisplay.h"
 #include "rewards/display/RewardDisplayUtility.h"
 #include "rewards/effects/RewardEffectLayer.h"
 #include "rewards/effects/RewardEffectors.h"
@@ -179,6 +180,23 @@ TEST_F(RewardFlightTest, TheRewardPopupRevealsItsGiftsThenFliesThemAndTellsWhenT
     EXPECT_FALSE(popup->GetObject().ActiveSelf());
     EXPECT_EQ(PresentPool::Instance()->Waiting(typeid(CoinGift)), 1u) << "the views went back to their pool";
     EXPECT_EQ(PresentPool::Instance()->Waiting(typeid(HammerGift)), 1u);
+}
+
+TEST_F(RewardFlightTest, APreviewLeavesOutGiftsThatDidNotParse) {
+    Engine::Object& holder = Engine::Templates::Instantiate(Engine::Json::Parse(R"({
+        "name": "Preview", "rect": {},
+        "components": [{"$type": "Canvas"}, {"$type": "PreviewRewardDisplay", "frameBG": "Frame",
+                        "itemsHoriGroup1": "Frame/Row1", "itemsHoriGroup2": "Frame/Row2"}],
+        "children": [
+            {"name": "Frame", "rect": {}, "children": [{"name": "Row1", "rect": {}}, {"name": "Row2", "rect": {}}]},
+            {"name": "Views", "components": [{"$type": "PreviewPresentPool", "RewardPresenters": ["Views/Coin"]}],
+             "children": [{"name": "Coin", "template": "coin-presenter"}]}]})"));
+    Frames(1);
+    auto& preview = *holder.GetComponent<PreviewRewardDisplay>();
+    preview.Show(GiftConfigUtility::ParseGiftsListFromString("5coin,bad,7coin,,9coin,1coin"), {0, 0, 0});
+    EXPECT_TRUE(holder.Find("Frame")->ActiveSelf());
+    EXPECT_EQ(holder.Find("Frame/Row1")->ChildCount(), 3u);
+    EXPECT_EQ(holder.Find("Frame/Row2")->ChildCount(), 1u) << "four gifts parsed; the two bad items take no place";
 }
 
 TEST_F(RewardFlightTest, ADescriptionShowsForOneShowingAndSevenGiftsSitLower) {

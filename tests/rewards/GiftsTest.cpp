@@ -90,6 +90,20 @@ TEST_F(GiftsTest, SpendingNeedsEnoughCoinsAndLogsASinkRecordOnlyWhenItSpends) {
     EXPECT_EQ(resources, (std::vector<std::string>{"Sink RefillHeart coin 100"}));
 }
 
+TEST_F(GiftsTest, CoinsHoldAtTheLargestBalanceInsteadOfWrappingToADebt) {
+    constexpr int TOP = std::numeric_limits<int>::max();
+    Database::SetCoin(2'147'483'640);
+    CoinGift(25).ClaimGift("Win");
+    EXPECT_EQ(Database::Coin(), TOP);
+    Database::SetCoin(100);
+    for (const auto& gift : GiftConfigUtility::ParseGiftsListFromString("2147483647coin")) {
+        gift->ClaimGift("Event");
+    }
+    EXPECT_EQ(Database::Coin(), TOP);
+    EXPECT_TRUE(Coins().CheckAndSpendCoin(TOP, "Shop"));
+    EXPECT_EQ(Database::Coin(), 0);
+}
+
 TEST_F(GiftsTest, ACoinBarShowsTheBalanceWhenEnabledThenWhatTheNoticeSays) {
     Database::SetCoin(1250);
     Engine::Object& object = Engine::Templates::Instantiate(Engine::Json::Parse(R"({
@@ -106,7 +120,7 @@ TEST_F(GiftsTest, ACoinBarShowsTheBalanceWhenEnabledThenWhatTheNoticeSays) {
     EXPECT_EQ(label.GetText(), "1,250");
 }
 
-TEST_F(GiftsTest, GiftStringsAreReadItemByItemAndABadItemIsAnEmptyEntry) {
+TEST_F(GiftsTest, GiftStringsAreReadItemByItemAndAnItemThatIsNotWhollyAGiftIsAnEmptyEntry) {
     struct Case {
         std::string text;
         std::vector<std::string> gifts;
@@ -114,8 +128,7 @@ TEST_F(GiftsTest, GiftStringsAreReadItemByItemAndABadItemIsAnEmptyEntry) {
     const std::vector<Case> cases = {
         {"2000coin,1hammer,1refresh", {"2000 coin", "1 hammer", "1 refresh"}},
         {"30inf,5HEART,2Swap,3undo", {"30 inf_heart", "5 heart", "2 swap", "3 undo"}},
-        {"x7coin", {"7 coin"}},          // text before the digits is skipped
-        {"1hammer2swap", {"1 hammer"}},  // a second pair in one item is ignored
+        {"x7coin,-777coin,12abc34coin,1hammer2swap", {"-", "-", "-", "-"}},  // only a whole item is a gift
         {"1coin,,2coin", {"1 coin", "-", "2 coin"}},
         {"1 coin,2coins,coin,5", {"-", "-", "-", "-"}},
         {"", {"-"}},

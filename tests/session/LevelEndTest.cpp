@@ -400,5 +400,17 @@ TEST_F(LevelEndTest, TheCatchUpMovesTheMilestoneWithEachClaimSoLeavingBetweenDis
     EXPECT_EQ(second.Queued(), 0u);
 }
 
+TEST_F(LevelEndTest, TheCatchUpStepsThroughTheTableSoAFarStoredLevelStartsAtOnce) {
+    const WinLose::WinRewards table = WinLose::WinRewards::Default();
+    ASSERT_FALSE(table.rewardsMap.empty());
+    const int last = table.rewardsMap.rbegin()->first;
+    Database::SetLevel(1'000'000'000);
+    Database::SetWinLevelMilestone(last - 1);
+    auto& catchUp = Engine::Scene::Create("CatchUp").AddComponent<WinLose::CheckPassedWinRewards>();
+    Frames(2);
+    EXPECT_EQ(catchUp.Queued(), 0u);
+    EXPECT_EQ(Database::WinLevelMilestone(), 999'999'999) << "the table's last reward was claimed";
+}
+
 }  // namespace
 }  // namespace Tavimo::Runtime

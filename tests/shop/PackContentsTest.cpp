@@ -34,25 +34,32 @@ std::string Describe(const IAPPackConfigUtility::GiftMap& gifts) {
     return Describe(list);
 }
 
-TEST_F(PackContentsTest, PackTextsFindEveryNumberRightBeforeAKeyAndKeepTheFirstOfEach) {
+TEST_F(PackContentsTest, PackTextsAreReadItemByItemAndWhatIsPassedOverIsLogged) {
     struct Case {
         std::string text;
         std::string gifts;
+        size_t warnings;
     };
     const std::vector<Case> cases = {
-        {"3000coin,2hammer", "3000coin,2hammer"},
-        {"2hammer,5hammer", "2hammer"},
-        {"coin5", ""},
-        {"5 coin", ""},
-        {"5Coin", ""},
-        {"10info", "10inf_heart"},
-        {"0coin", "0coin"},
-        {"buy 3swap and 2undo!", "3swap,2undo"},
-        {"99999999999coin,7coin,1heart", "7coin,1heart"},  // too large for an int: that match is passed over
-        {"", ""},
+        {"3000coin,2hammer", "3000coin,2hammer", 0},
+        {"2hammer,5hammer", "2hammer", 1},
+        {"coin5,5 coin,5Coin,10info", "", 4},
+        {"-777coin,12abc34coin,1swap", "1swap", 2},
+        {"0coin,,1undo", "0coin,1undo", 0},
+        {"buy 3swap and 2undo!", "", 1},
+        {"99999999999coin,7coin,1heart", "7coin,1heart", 1},
+        {"", "", 0},
     };
     for (const Case& one : cases) {
+        std::vector<std::string> warned;
+        Platform::Log::SetListener([&warned](Platform::Log::Level level, std::string_view text) {
+            if (level == Platform::Log::Level::Warning) {
+                warned.emplace_back(text);
+            }
+        });
         EXPECT_EQ(Describe(IAPPackConfigUtility::ParseGiftsListFromString(one.text)), one.gifts) << one.text;
+        EXPECT_EQ(warned.size(), one.warnings) << one.text;
+        Platform::Log::SetListener({});
     }
     EXPECT_EQ(Describe(IAPPackConfigUtility::ParseGiftsListFromString(static_cast<const char*>(nullptr))), "");
     EXPECT_EQ(Describe(IAPPackConfigUtility::ParseGiftsFromString(static_cast<const char*>(nullptr), true)),

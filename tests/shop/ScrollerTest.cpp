@@ -31,11 +31,10 @@ struct TestData : Scroller::ICellData {
 /// A list 300 long, so three rows of 100 are in sight, in a carousel with its page dots.
 constexpr const char* LIST = R"({
   "name": "List", "rect": {"sizeDelta": {"x": 100, "y": 300}},
-  "components": [{"$type": "ScrollView", "content": "Content", "horizontal": false},
-                 {"$type": "AdvanceScrollView", "scroller": ".", "cellViewWrappers": ["Cell"], "numberOfCellsPerRow": 2},
+  "components": [{"$type": "ScrollView", "horizontal": false},
+                 {"$type": "AdvanceScrollView", "cellViewWrappers": ["Cell"], "numberOfCellsPerRow": 2},
                  {"$type": "ChapterPackScroller", "chapterPacks": "."}],
-  "children": [{"name": "Content", "rect": {"anchors": "stretch-top", "pivot": {"x": 0.5, "y": 1}}},
-               {"name": "Cell", "rect": {"sizeDelta": {"x": 100, "y": 100}}, "components": [{"$type": "TestCell"}]},
+  "children": [{"name": "Cell", "rect": {"sizeDelta": {"x": 100, "y": 100}}, "components": [{"$type": "TestCell"}]},
                {"name": "Bar", "rect": {}, "components": [{"$type": "ChapterScrollBar", "chapterPackScroller": "/",
                   "imageTab": "Dot", "bar": "Bar", "onTab": "tick", "offTab": "lock"}],
                 "children": [{"name": "Dot", "rect": {}, "components": [{"$type": "Image"}]}]}]
@@ -76,10 +75,13 @@ TEST_F(ScrollerTest, RowsHoldSeveralItemsAndOnlyTheRowsInSightHaveViews) {
     EXPECT_LE(View().RowsShown(), 4);
     ASSERT_NE(View().GetCellViewAtDataIndex(2), nullptr);
     EXPECT_EQ(dynamic_cast<TestCell*>(View().GetCellViewAtDataIndex(2))->shownItem, 2) << "row 1 starts at item 2";
-    View().MoveScrollViewToItem(8);
+    View().MoveScrollViewToItem(5);
     EXPECT_EQ(View().GetCellViewAtDataIndex(0), nullptr) << "the first row went out of sight";
-    ASSERT_NE(View().GetCellViewAtDataIndex(16), nullptr);
-    EXPECT_EQ(View().GetCurrentCellViewIndexAtPosition(), 8);
+    ASSERT_NE(View().GetCellViewAtDataIndex(10), nullptr);
+    EXPECT_EQ(View().GetCurrentCellViewIndexAtPosition(), 5);
+    View().MoveScrollViewToItem(8);
+    EXPECT_EQ(View().GetCurrentCellViewIndexAtPosition(), 7) << "the last rows stop where the content ends";
+    ASSERT_NE(View().GetCellViewAtDataIndex(18), nullptr);
 }
 
 TEST_F(ScrollerTest, TheCarouselWalksBackAndForthAndRestsAfterADrag) {

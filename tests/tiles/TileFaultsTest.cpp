@@ -141,5 +141,25 @@ TEST_F(TileFaultsTest, APeriodLongerThanTheRingsTableFillsInEvenSteps) {
     EXPECT_EQ(Tile(0).Colors(), (std::vector<HexColor>{BLUE, RED})) << "flipped on the twelfth move";
 }
 
+TEST_F(TileFaultsTest, AKindWithAPeriodOfMovesIsRefusedWithoutOne) {
+    for (const std::string kind : {"Tavimo.Runtime.ReverseTile", "Tavimo.Runtime.SpinningTile",
+                                   "Tavimo.Runtime.TileEntities.TeleportTileEntity.TeleportTile"}) {
+        SCOPED_TRACE(kind);
+        const auto file = [&kind](const std::string& members) {
+            return R"({"Id": "1", "TotalHexRequired": 10, "Spawn": {"colors": {"RED": {"point": 0}}}, "Map": {"Tiles": [
+                {"coordinate": {"x": 0, "y": 0}, "links": []},
+                {"$type": ")" +
+                   kind + R"(, T", "coordinate": {"x": 1, "y": 0}, "links": [])" + members + "}]}}";
+        };
+        try {
+            ReadLevelFile(file(""), "Level 1.txt");
+            ADD_FAILURE() << "a tile without turns was accepted";
+        } catch (const LevelError& error) {
+            EXPECT_NE(std::string(error.what()).find("Map.Tiles[1]: turns"), std::string::npos) << error.what();
+        }
+        EXPECT_NO_THROW(ReadLevelFile(file(R"(, "turns": 2)"), "Level 1.txt"));
+    }
+}
+
 }  // namespace
 }  // namespace Tavimo::Runtime

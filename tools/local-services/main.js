@@ -1,9 +1,11 @@
 #!/usr/bin/env node
 // Stands in for the game's outside services on loopback: the game server and the HTTP services (the configuration
 // gateway).
-//   node main.js --data DIR [--port N] [--http-port N] [--ping-interval MS] [--ping-timeout MS] [--replace-with full|encoded|game]
-// Prints "game server listening on 127.0.0.1:PORT" once it takes connections, then "http services listening on
-// 127.0.0.1:PORT"; a port of 0 picks a free one.
+//   node main.js --data DIR [--port N] [--tls-port N] [--http-port N] [--ping-interval MS] [--ping-timeout MS]
+//                [--replace-with full|encoded|game]
+// Prints "game server listening on 127.0.0.1:PORT" once it takes connections, "tls game server listening on
+// 127.0.0.1:PORT" when --tls-port asks for the same server over TLS (with the test certificate of tls/, whose CA is
+// tls/test-ca.pem), then "http services listening on 127.0.0.1:PORT"; a port of 0 picks a free one.
 'use strict';
 
 const { parseArgs } = require('node:util');
@@ -45,6 +47,7 @@ function readOptions() {
             options: {
                 data: { type: 'string' },
                 port: { type: 'string', default: process.env.TAVIMO_SERVER_PORT ?? String(DEFAULT_GAME_PORT) },
+                'tls-port': { type: 'string' },
                 'http-port': { type: 'string', default: process.env.TAVIMO_HTTP_PORT ?? '0' },
                 'ping-interval': { type: 'string', default: String(DEFAULT_PING_INTERVAL_MS) },
                 'ping-timeout': { type: 'string', default: String(DEFAULT_PING_TIMEOUT_MS) },
@@ -63,6 +66,7 @@ function readOptions() {
     return {
         data: values.data,
         port: portOption(values.port, '--port'),
+        tlsPort: values['tls-port'] === undefined ? null : portOption(values['tls-port'], '--tls-port'),
         httpPort: portOption(values['http-port'], '--http-port'),
         pingInterval: positiveOption(values['ping-interval'], '--ping-interval'),
         pingTimeout: positiveOption(values['ping-timeout'], '--ping-timeout'),
@@ -78,6 +82,9 @@ async function main() {
     const game = await startGameServer({ ...options, store, log });
     closers.push(game.close);
     console.log(`game server listening on 127.0.0.1:${game.port}`);
+    if (game.tlsPort !== null) {
+        console.log(`tls game server listening on 127.0.0.1:${game.tlsPort}`);
+    }
     const http = await startHttpServer({ ...options, store, log });
     if (http) {
         closers.push(http.close);

@@ -57,16 +57,13 @@ private:
 };
 
 /// The server asks for a picture of a level.
-class SCGetLevelPreview : public Net::Message<SCGetLevelPreview, Net::SCMessage> {
+class SCGetLevelPreview : public Net::Message<SCGetLevelPreview, Net::SCMessage, "sc_get_level_preview"> {
 public:
-    static constexpr std::string_view EVENT = "sc_get_level_preview";
-    static constexpr std::string_view NAME = "Veltra.Mosswork.SCGetLevelPreview";
-
     std::string level_data;
 
     void OnData() override;
 
-    DESCRIBE(SCGetLevelPreview, (Net::SCMessage), (level_data))
+    DESCRIBE_MESSAGE(SCGetLevelPreview, (level_data))
 };
 
 }  // namespace Veltra::Mosswork
@@ -74,15 +71,13 @@ public:
 namespace Dunmarrow::Rivetfold {
 
 /// The picture of a level, with the level text it was asked for, unchanged.
-class CSLevelPreviewRsp : public Net::Message<CSLevelPreviewRsp, Net::CSMessageWaitLoginSuccess> {
+class CSLevelPreviewRsp
+    : public Net::Message<CSLevelPreviewRsp, Net::CSMessageWaitLoginSuccess, "cs_level_preview_rsp"> {
 public:
-    static constexpr std::string_view EVENT = "cs_level_preview_rsp";
-    static constexpr std::string_view NAME = "Dunmarrow.Rivetfold.CSLevelPreviewRsp";
-
     std::string level_data;
     std::vector<uint8_t> image;
 
-    DESCRIBE(CSLevelPreviewRsp, (Net::CSMessageWaitLoginSuccess), (level_data, image))
+    DESCRIBE_MESSAGE(CSLevelPreviewRsp, (level_data, image))
 };
 
 }  // namespace Dunmarrow::Rivetfold

@@ -55,6 +55,17 @@ TileEntity* TileCreator::Create(const Tile& tile) {
     return entity;
 }
 
+std::shared_ptr<Tile::Saved> TileCreator::Save(const TileEntity& entity) const {
+    const auto found = stores.find(typeid(entity));
+    return found != stores.end() ? found->second.save(entity) : std::make_shared<Tile::Saved>();
+}
+
+void TileCreator::Load(TileEntity& entity, const Tile::Saved& saved) const {
+    if (const auto found = stores.find(typeid(entity)); found != stores.end()) {
+        found->second.load(entity, saved);
+    }
+}
+
 Builder::Builder(const Level& level, const Level::Saved* saved, ICreator<BoardEntity>& boardCreator,
                  ICreatorOf<TileEntity, Tile>& tileCreator, ICreator<HexEntity>& stackCreator)
     : level(level), saved(saved), boardCreator(boardCreator), tileCreator(tileCreator), stackCreator(stackCreator) {}

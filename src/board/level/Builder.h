@@ -67,6 +67,13 @@ public:
         std::function<void(TileEntity&, const Tile&)> bind;
     };
 
+    /// How an entity kind's progress is stored: its own saved record, made from the entity and put back on it.
+    struct Store {
+        std::function<std::shared_ptr<Tile::Saved>(const TileEntity&)> save;
+        /// Called only with a saved record of the kind's own type.
+        std::function<void(TileEntity&, const Tile::Saved&)> load;
+    };
+
     static TileCreator& Instance();
 
     /// Ties a record kind to its view and template; each feature's `Register` names its own kinds.
@@ -77,11 +84,18 @@ public:
                      bind(dynamic_cast<Entity&>(entity), dynamic_cast<const Record&>(tile));
                  }};
     }
+    /// Gives an entity kind a saved record of its own; a kind without one saves a plain `Tile::Saved`.
+    void RegisterStore(std::type_index entity, Store store) { stores[entity] = std::move(store); }
 
     TileEntity* Create(const Tile& tile) override;
+    /// The entity's saved record, by its kind's store.
+    std::shared_ptr<Tile::Saved> Save(const TileEntity& entity) const;
+    /// Puts a saved record back on the entity; a record of another kind than the entity's changes nothing.
+    void Load(TileEntity& entity, const Tile::Saved& saved) const;
 
 private:
     std::unordered_map<std::type_index, Kind> kinds;
+    std::unordered_map<std::type_index, Store> stores;
 };
 
 /// Turns a level and its stored progress into a live board: tiles placed on the grid and linked as the level says,

@@ -1,6 +1,7 @@
 #include "board/tiles/TileEntity.h"
 
 #include "board/level/BoardHelper.h"
+#include "board/level/Builder.h"
 #include "board/pieces/HexEntity.h"
 #include "board/pieces/Hexagon.h"
 #include "engine/scene/Object.h"
@@ -208,6 +209,14 @@ Engine::Tween TileEntity::HideCount() {
     Engine::Tweens::Complete(*labelCanvas);
     labelCanvas->SetLocalScale(Engine::Vector3(1));
     return Engine::Tweens::Scale(*labelCanvas, 0.0f, LABEL_SCALE_SECONDS);
+}
+
+std::shared_ptr<Tile::Saved> TileEntity::ToSaved() const {
+    return TileCreator::Instance().Save(*this);
+}
+
+void TileEntity::Load(const Tile::Saved& saved) {
+    TileCreator::Instance().Load(*this, saved);
 }
 
 void TileEntity::LateInitialize() {

@@ -78,8 +78,9 @@ public:
     virtual Engine::Tween RemoveAllStack();
     /// Once the whole board is built: shows the label at once.
     virtual void LateInitialize();
-    virtual std::shared_ptr<Tile::Saved> ToSaved() const { return std::make_shared<Tile::Saved>(); }
-    virtual void Load(const Tile::Saved& saved) { (void)saved; }
+    /// The tile's progress in the saved record that its kind registered.
+    virtual std::shared_ptr<Tile::Saved> ToSaved() const;
+    virtual void Load(const Tile::Saved& saved);
 
     int Count() const { return static_cast<int>(HexEntities.size()); }
     bool Empty() const { return HexEntities.empty(); }

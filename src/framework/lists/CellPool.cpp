@@ -25,15 +25,20 @@ void CellPool::Build(const std::vector<Engine::UI::RectTransform*>& templates, E
         const Engine::Object& object = rect->GetObject();
         auto* element = object.GetComponent<Engine::UI::LayoutElement>();
         auto* view = object.GetComponent<ICellView>();
-        if (!element || !view) {
-            throw std::invalid_argument(
-                fmt::format("the cell template {} needs a layout element and a cell view", object.Name()));
+        if (!view) {
+            throw std::invalid_argument(fmt::format("the cell template {} needs a cell view", object.Name()));
         }
-        const std::type_index kind = typeid(*view);
+        const std::string kind = view->ViewKind();
         if (!cellPools.try_emplace(kind).second) {
             throw std::invalid_argument(fmt::format("two cell templates have the view {}", object.Name()));
         }
-        cells.emplace(kind, Template{rect, {element->MinSize(0), element->MinSize(1)}});
+        Template entry{rect, rect->Size()};
+        if (element) {
+            entry.size = {element->MinSize(0), element->MinSize(1)};
+            entry.measured[0] = element->MinSize(0) < 0;
+            entry.measured[1] = element->MinSize(1) < 0;
+        }
+        cells.emplace(kind, entry);
     }
     Engine::Object& pool = Engine::Scene::Create<Engine::UI::RectTransform>(POOL_NAME, &owner);
     pool.SetParent(&owner, false);
@@ -41,7 +46,8 @@ void CellPool::Build(const std::vector<Engine::UI::RectTransform*>& templates, E
 }
 
 ICellView& CellPool::Get(const ICellData& data) {
-    auto& idle = cellPools.at(data.ViewType());
+    const std::string kind = data.ViewKind();
+    auto& idle = cellPools.at(kind);
     while (!idle.empty()) {
         ICellView* view = idle.front().Get();
         idle.pop_front();
@@ -51,25 +57,43 @@ ICellView& CellPool::Get(const ICellData& data) {
             return *view;
         }
     }
-    const Template& source = cells.at(data.ViewType());
+    const Template& source = cells.at(kind);
     Engine::Object& copy = Engine::Templates::Clone(source.rect->GetObject(), goCellPool.Get());
     copy.SetActive(true);
     auto* view = copy.GetComponent<ICellView>();
     if (!view) {
         throw std::logic_error(fmt::format("the copy of {} has no cell view", copy.Name()));
     }
+    ++made;
     return *view;
 }
 
 Engine::Vector2 CellPool::CellSize(const ICellData& data) const {
-    return cells.at(data.ViewType()).size;
+    return cells.at(data.ViewKind()).size;
 }
 
-void CellPool::Release(const ICellData& data, ICellView& view) {
+bool CellPool::Measured(const ICellData& data, int axis) const {
+    return cells.at(data.ViewKind()).measured[axis];
+}
+
+float CellPool::Measure(ICellData& data, int axis, float cross) {
+    ICellView& view = Get(data);
+    data.Craw(&view);
+    auto& rect = Engine::UI::RectTransform::Of(ComponentOf(view));
+    rect.SetSize(1 - axis, cross);
+    Engine::UI::RebuildNow(rect);
+    const float length = Engine::UI::LayoutSizeOf(rect, axis).preferred;
+    Release(data, view);
+    return length;
+}
+
+void CellPool::Release(ICellData& data, ICellView& view) {
+    data.Released(view);
     Engine::Object& object = ComponentOf(view).GetObject();
     object.SetParent(goCellPool.Get(), false);
     object.SetActive(false);
-    cellPools.at(data.ViewType()).emplace_back(&view);
+    // Under the view's own kind: the row may have changed its kind while it was shown.
+    cellPools.at(view.ViewKind()).emplace_back(&view);
 }
 
 size_t CellPool::Idle() const {

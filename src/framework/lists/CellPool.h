@@ -6,7 +6,7 @@
 #include "framework/lists/ListCell.h"
 
 #include <deque>
-#include <typeindex>
+#include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -18,8 +18,9 @@ namespace Brackwell::Runtime::Lists {
 /// template copied. Nothing here destroys a view.
 class CellPool {
 public:
-    /// Reads the templates (each with a layout element and one `ICellView` component) and makes the pool object
-    /// ">------> cell pool <-------<" under `owner`. Two templates with the same kind of view are an error.
+    /// Reads the templates (each with one `ICellView` component, and a layout element that gives its size; without
+    /// one its rect's size counts) and makes the pool object ">------> cell pool <-------<" under `owner`. Two
+    /// templates of the same `ViewKind` are an error.
     void Build(const std::vector<Engine::UI::RectTransform*>& templates, Engine::Object& owner);
 
     /// A view of the kind `data` names, switched on, still under the pool object. An unknown kind throws
@@ -27,20 +28,32 @@ public:
     ICellView& Get(const ICellData& data);
     /// The template's layout element's minimum width and height.
     Engine::Vector2 CellSize(const ICellData& data) const;
-    void Release(const ICellData& data, ICellView& view);
+    /// Whether the rows of this kind take their length along `axis` (0: width, 1: height) from their content: their
+    /// template's layout element sets no minimum along it.
+    bool Measured(const ICellData& data, int axis) const;
+    /// The length along `axis` that a view of the row asks once filled with `data` and `cross` wide across the
+    /// list: the preferred size of its layout, such as the height of its wrapped text.
+    float Measure(ICellData& data, int axis, float cross);
+    /// Hands the view back, after telling `data`, to wait among the views of its own kind.
+    void Release(ICellData& data, ICellView& view);
 
     /// Views waiting, over every kind.
     size_t Idle() const;
+    /// Views made so far, over every kind: since none is destroyed, every view of the list that exists.
+    size_t Made() const { return made; }
+    Engine::Object* PoolObject() const { return goCellPool.Get(); }
 
 private:
     struct Template {
         Engine::Ref<Engine::UI::RectTransform> rect;
         Engine::Vector2 size;
+        bool measured[2] = {false, false};
     };
 
     Engine::Ref<Engine::Object> goCellPool;
-    std::unordered_map<std::type_index, std::deque<Engine::Ref<ICellView>>> cellPools;
-    std::unordered_map<std::type_index, Template> cells;
+    std::unordered_map<std::string, std::deque<Engine::Ref<ICellView>>> cellPools;
+    std::unordered_map<std::string, Template> cells;
+    size_t made = 0;
 };
 
 }  // namespace Brackwell::Runtime::Lists

@@ -18,6 +18,9 @@ namespace Brackwell::Runtime::Lists {
 class ICellView {
 public:
     virtual ~ICellView() = default;
+    /// What the pool keeps its views of this template under: by default the view's class, so that two templates
+    /// of one class must tell themselves apart here.
+    virtual std::string ViewKind() const { return typeid(*this).name(); }
 };
 
 /// A row's data: it names the kind of view that shows it and fills such a view.
@@ -27,6 +30,10 @@ public:
     virtual void Craw(ICellView* cellView) = 0;
     /// The exact class of the view component.
     virtual std::type_index ViewType() const = 0;
+    /// The `ICellView::ViewKind` of the template that shows this row.
+    virtual std::string ViewKind() const { return ViewType().name(); }
+    /// The view that `Craw` filled goes back to the pool; what the row lent it may be taken back here.
+    virtual void Released(ICellView& /*cellView*/) {}
 };
 
 /// `view` as a `T`; null stays null, a view of another class throws std::bad_cast.

@@ -8,7 +8,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollView.h"
 #include "framework/audio/IVibration.h"
 #include "framework/services/Service.h"
 #include "home/buildings/HomeBuildingManager.h"
@@ -108,7 +107,8 @@ void CitiesCollectionItem::SetupItem(int cityIndex, std::string name, ClickActio
     if (itemName) {
         itemName->SetText(cityName);
     }
-    onClickAction.push_back(std::move(action));
+    // One action: a row is set up again each time it comes into sight.
+    onClickAction = std::move(action);
 }
 
 void CitiesCollectionItem::SetLook(Engine::Color color, bool locked) {
@@ -178,38 +178,66 @@ void CitiesCollectionItem::OnPointerClick(const Engine::UI::PointerData& /*point
         LockEffect();
         return;
     }
-    // Copied first: an action may set the row up again.
-    const std::vector<ClickAction> actions = onClickAction;
-    for (const ClickAction& action : actions) {
-        action(index, cityName);
+    // Copied first: the action may set the row up again.
+    const ClickAction action = onClickAction;
+    const int clicked = index;
+    if (action) {
+        action(clicked, std::string(cityName));
     }
-    onItemClicked(index);
+    onItemClicked(clicked);
 }
 
-void CitiesCollectionListView::OnCreate() {
-    if (hierarchyItem && itemsCache.empty()) {
-        itemsCache.push_back(hierarchyItem);
+namespace {
+
+/// A row of the city list: the city's number and name, and what a click on it does.
+class CityRow : public Leaderboard::CustomListView::SimpleCellData<CitiesCollectionItem> {
+public:
+    CityRow(int index, std::string name, CitiesCollectionItem::ClickAction action)
+        : index(index), name(std::move(name)), action(std::move(action)) {}
+
+protected:
+    void Setup(CitiesCollectionItem* row) override {
+        if (!row) {
+            return;
+        }
+        row->SetupItem(index, name, action);
+        const CitiesCollection* collection = CitiesCollection::Instance.Get();
+        if (!row->IsUnlocked()) {
+            row->SetDisabledVisual();
+        } else if (index == (collection ? collection->ActiveCityIndex() : 0)) {
+            row->SetSelectedVisual();
+        } else {
+            row->SetNormalVisual();
+        }
     }
-}
+
+private:
+    int index;
+    std::string name;
+    CitiesCollectionItem::ClickAction action;
+};
+
+}  // namespace
 
 void CitiesCollectionListView::OnEnable() {
     HomeBuildingManager* manager = HomeBuildingManager::Instance();
     if (!manager) {
         return;
     }
-    const std::vector<std::string> names = manager->CitiesNameSortByIndex();
-    Setup(names);
+    Setup(manager->CitiesNameSortByIndex());
     if (CitiesCollection* collection = CitiesCollection::Instance.Get()) {
-        ScrollTo(collection->ActiveCityIndex(), static_cast<int>(names.size()));
+        ScrollTo(collection->ActiveCityIndex());
     }
 }
 
 void CitiesCollectionListView::Setup(const std::vector<std::string>& citiesName) {
+    if (!list) {
+        return;
+    }
     CitiesCollection* collection = CitiesCollection::Instance.Get();
     const int active = collection ? collection->ActiveCityIndex() : 0;
-    const int total = static_cast<int>(citiesName.size());
     Engine::Ref<CitiesCollectionListView> self(this);
-    auto action = [self, total](int index, const std::string& name) {
+    auto action = [self](int index, const std::string& name) {
         if (CitiesCollection* cities = CitiesCollection::Instance.Get()) {
             cities->ShowCityByIndex(index);
         }
@@ -217,57 +245,37 @@ void CitiesCollectionListView::Setup(const std::vector<std::string>& citiesName)
             self->currentCityNameLabel->SetText(name);
         }
         if (self) {
-            self->ScrollTo(index, total);
+            self->ScrollTo(index);
         }
     };
+    list->data.clear();
     for (size_t i = 0; i < citiesName.size(); ++i) {
         std::string name = citiesName[i];
         std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::toupper(c); });
-        if (i >= itemsCache.size() && hierarchyItem) {
-            Engine::Object& copy =
-                Engine::Templates::Clone(hierarchyItem->GetObject(), content ? &content->GetObject() : nullptr);
-            itemsCache.emplace_back(copy.GetComponent<CitiesCollectionItem>());
+        if (static_cast<int>(i) == active && currentCityNameLabel) {
+            currentCityNameLabel->SetText(name);
         }
-        CitiesCollectionItem* row = i < itemsCache.size() ? itemsCache[i].Get() : nullptr;
-        if (!row) {
-            continue;
-        }
-        row->SetupItem(static_cast<int>(i), name, action);
-        if (static_cast<int>(i) == active) {
-            if (currentCityNameLabel) {
-                currentCityNameLabel->SetText(name);
-            }
-            row->SetSelectedVisual();
-        } else {
-            row->SetNormalVisual();
-        }
-        if (!row->IsUnlocked()) {
-            row->SetDisabledVisual();
-        }
-        row->GetObject().SetActive(true);
+        list->data.push_back(std::make_shared<CityRow>(static_cast<int>(i), std::move(name), action));
     }
-    for (size_t i = citiesName.size(); i < itemsCache.size(); ++i) {
-        if (itemsCache[i]) {
-            itemsCache[i]->GetObject().SetActive(false);
-        }
+    list->Initialize();
+}
+
+void CitiesCollectionListView::ScrollTo(int index) {
+    if (list) {
+        list->JumpTo(index, Brackwell::Runtime::Lists::Align::Start, 0);
     }
 }
 
-void CitiesCollectionListView::ScrollTo(int index, int totalItem) {
-    if (!scrollRect) {
-        return;
+std::vector<CitiesCollectionItem*> CitiesCollectionListView::Items() const {
+    std::vector<CitiesCollectionItem*> shown;
+    if (list) {
+        for (const auto& row : list->Cells()) {
+            if (auto* item = dynamic_cast<CitiesCollectionItem*>(row.view.Get())) {
+                shown.push_back(item);
+            }
+        }
     }
-    if (index <= 0) {
-        scrollRect->SetNormalizedPosition({0, 1});
-        return;
-    }
-    auto* row = hierarchyItem ? dynamic_cast<Engine::UI::RectTransform*>(&hierarchyItem->GetTransform()) : nullptr;
-    auto* view = dynamic_cast<Engine::UI::RectTransform*>(&scrollRect->GetTransform());
-    const float rowHeight = row ? row->Size().y : 0;
-    const float visible = (view && rowHeight > 0) ? view->Size().y / rowHeight : 0;
-    const float span = static_cast<float>(totalItem) - visible;
-    const float position = span > 0 ? 1 - static_cast<float>(index) / span : 1;
-    scrollRect->SetNormalizedPosition({0, std::clamp(position, 0.0f, 1.0f)});
+    return shown;
 }
 
 void CityListToggleButton::ToggleList() {

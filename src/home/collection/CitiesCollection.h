@@ -8,6 +8,7 @@
 #include "engine/signals/Notice.h"
 #include "engine/tweens/Sequence.h"
 #include "engine/ui/EventSystem.h"
+#include "framework/lists/SimpleListView.h"
 #include "framework/singletons/MonoSingleton.h"
 
 #include <functional>
@@ -56,7 +57,9 @@ private:
 };
 
 /// One row of the city list. A locked row shakes its lock when touched; an unlocked one shows its city.
-class CitiesCollectionItem : public Engine::Component, public Engine::UI::IPointerClick {
+class CitiesCollectionItem : public Engine::Component,
+                             public Engine::UI::IPointerClick,
+                             public Brackwell::Runtime::Lists::ICellView {
 public:
     static constexpr float SHAKE_ANGLE = 10;
     static constexpr float SHAKE_EDGE_SECONDS = 0.03f;
@@ -65,6 +68,7 @@ public:
 
     using ClickAction = std::function<void(int index, const std::string& name)>;
 
+    /// Shows city `cityIndex`; a click on it calls `action`, in place of the one it was set up with before.
     void SetupItem(int cityIndex, std::string name, ClickAction action);
     void SetSelectedVisual();
     void SetNormalVisual();
@@ -94,30 +98,29 @@ private:
     Engine::Color disabledColor = Engine::Color::Hex(0xB8B3C8);
     int index = 0;
     std::string cityName;
-    std::vector<ClickAction> onClickAction;
+    ClickAction onClickAction;
 
     DESCRIBE(CitiesCollectionItem, (), (itemName, itemImage, lockIcon, selectedColor, normalColor, disabledColor))
 };
 
-/// The list of every city, with the shown city's name above it.
+/// The list of every city, with the shown city's name above it. Its rows are those of `list`, the game's recycling
+/// list, whose template row is a `CitiesCollectionItem`.
 class CitiesCollectionListView : public Engine::Component {
 public:
     void Setup(const std::vector<std::string>& citiesName);
-    void ScrollTo(int index, int totalItem);
-    const std::vector<Engine::Ref<CitiesCollectionItem>>& Items() const { return itemsCache; }
+    /// Brings the row of city `index` to the top of the list, as far as the list goes.
+    void ScrollTo(int index);
+    /// The rows in sight, in order.
+    std::vector<CitiesCollectionItem*> Items() const;
 
 protected:
-    void OnCreate() override;
     void OnEnable() override;
 
 private:
     Engine::Ref<Engine::UI::Label> currentCityNameLabel;
-    Engine::Ref<Engine::UI::ScrollView> scrollRect;
-    Engine::Ref<Engine::UI::RectTransform> content;
-    Engine::Ref<CitiesCollectionItem> hierarchyItem;
-    std::vector<Engine::Ref<CitiesCollectionItem>> itemsCache;
+    Engine::Ref<Leaderboard::CustomListView::SimpleListView> list;
 
-    DESCRIBE(CitiesCollectionListView, (), (currentCityNameLabel, scrollRect, content, hierarchyItem))
+    DESCRIBE(CitiesCollectionListView, (), (currentCityNameLabel, list))
 };
 
 /// Opens the city list.

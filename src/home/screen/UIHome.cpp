@@ -112,12 +112,16 @@ std::string UILevelDisplay::Format(int level) {
 }
 
 void UILevelDisplay::OnEnable() {
-    Database::OnRecordReplaced.Subscribe(*this, [this] { UpdateLevel(); });
+    Database::OnChanged.Subscribe(*this, [this](Database::Group group) {
+        if (Database::Touches(group, Database::Group::Level)) {
+            UpdateLevel();
+        }
+    });
     UpdateLevel();
 }
 
 void UILevelDisplay::OnDisable() {
-    Database::OnRecordReplaced.Unsubscribe(*this);
+    Database::OnChanged.Unsubscribe(*this);
 }
 
 void UILevelDisplay::UpdateLevel() {

@@ -1,8 +1,6 @@
 #include "net/connection/NetMonobehavior.h"
 
 #include "engine/scene/Time.h"
-#include "net/connection/UDPNetworkManager.h"
-#include "net/messages/RoomMessages.h"
 #include "net/session/VFuture.h"
 #include "net/session/VSession.h"
 #include "net/session/VSocketIOChannel.h"
@@ -14,7 +12,7 @@ namespace {
 struct Address {
     std::string ip;
     int port = 0;
-    int udpPort = NetworkConstant::PORT_UDP;
+    bool secure = true;
 };
 
 Address& Server() {
@@ -28,8 +26,8 @@ void ScChangeServer::OnData() {
     NetMonobehavior::Instance().OnChangeServer(*this);
 }
 
-void NetMonobehavior::Configure(std::string serverIp, int serverPort, int udpPort) {
-    Server() = {std::move(serverIp), serverPort > 0 ? serverPort : NetworkConstant::PORT, udpPort};
+void NetMonobehavior::Configure(std::string serverIp, int serverPort, bool secure) {
+    Server() = {std::move(serverIp), serverPort > 0 ? serverPort : NetworkConstant::PORT, secure};
 }
 
 bool NetMonobehavior::Configured() {
@@ -40,24 +38,17 @@ std::string NetMonobehavior::Uri() {
     if (!Configured()) {
         return {};
     }
-    return fmt::format("ws://{}:{}/{}/", Server().ip, Server().port, NetworkConstant::CONTEXT);
+    return fmt::format("{}://{}:{}/{}/", Server().secure ? "wss" : "ws", Server().ip, Server().port,
+                       NetworkConstant::CONTEXT);
 }
 
 const std::string& NetMonobehavior::ServerIp() {
     return Server().ip;
 }
 
-int NetMonobehavior::UdpPort() {
-    return Server().udpPort;
-}
-
 void NetMonobehavior::SetActiveSession(bool active) {
     sessionActive = active;
     reconnecting = !active;
-    if (active && !udpStarted && Configured()) {
-        udpStarted = true;
-        Instance().InitUDP();
-    }
 }
 
 void NetMonobehavior::OnCreate() {
@@ -191,38 +182,16 @@ Engine::Routine NetMonobehavior::ReForcusApp() {
     timePause = NO_PAUSE;
 }
 
-void NetMonobehavior::InitUDP() {
-    StartRoutine(DelayInitUDP());
-}
-
-Engine::Routine NetMonobehavior::DelayInitUDP() {
-    for (;;) {
-        co_await Engine::Seconds(POLL_SECONDS);
-        bool sent = false;
-        try {
-            UDPNetworkManager& udp = UDPNetworkManager::Instance();
-            sent = udp.Init() && udp.Send(CSUDPInit());
-        } catch (const std::exception& error) {
-            Platform::Log::Warning("The datagram path cannot start yet: {}", error.what());
-        }
-        if (sent) {
-            co_return;
-        }
-    }
-}
-
 void NetMonobehavior::Shutdown() {
     if (session) {
         session->RemoveAllListeners();
     }
     session = nullptr;
     SocketClient::Instance().SetActiveSession(nullptr);
-    UDPNetworkManager::Instance().Close();
     sessionActive = false;
     reconnecting = true;
     appIsPause = false;
     timePause = NO_PAUSE;
-    udpStarted = false;
     if (!IsNull()) {
         Instance().retired.clear();
     }

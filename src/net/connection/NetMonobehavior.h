@@ -19,7 +19,6 @@ struct NetworkConstant {
     static constexpr std::string_view CONTEXT = "tavimo";
     /// The game server's Socket.IO port, unless the settings name another.
     static constexpr int PORT = 11116;
-    static constexpr int PORT_UDP = 16119;
 };
 
 /// Where the server ordered the client to go.
@@ -33,11 +32,8 @@ struct ServerInfo {
 };
 
 /// The server's order to move to another server.
-class ScChangeServer : public Message<ScChangeServer, SCMessage> {
+class ScChangeServer : public Message<ScChangeServer, SCMessage, "sc_change_server"> {
 public:
-    static constexpr std::string_view EVENT = "sc_change_server";
-    static constexpr std::string_view NAME = "Net.ScChangeServer";
-
     std::string server_ip;
     int server_tcp_port = 0;
     int server_udp_port = 0;
@@ -45,7 +41,7 @@ public:
 
     void OnData() override;
 
-    DESCRIBE(ScChangeServer, (SCMessage), (server_ip, server_tcp_port, server_udp_port, server_name))
+    DESCRIBE_MESSAGE(ScChangeServer, (server_ip, server_tcp_port, server_udp_port, server_name))
 };
 
 /// The connection to the game server, kept across scene loads: it connects once started, holds the flag that
@@ -65,21 +61,20 @@ public:
     static constexpr float NO_PAUSE = -0.1f;
     static constexpr std::string_view KEY_SERVER = "key_server_info";
 
-    /// The server to connect to; an empty address means offline, a port of 0 the game server's own. Set before the
+    /// The server to connect to; an empty address means offline, a port of 0 the game server's own. `secure` speaks
+    /// TLS, with the server's certificate checked; without it the login token travels in the clear. Set before the
     /// component starts.
-    static void Configure(std::string serverIp, int serverPort, int udpPort = NetworkConstant::PORT_UDP);
+    static void Configure(std::string serverIp, int serverPort, bool secure);
     static bool Configured();
-    /// ws://HOST:PORT/tavimo/, or empty when offline.
+    /// wss://HOST:PORT/tavimo/ (ws:// when not secure), or empty when offline.
     static std::string Uri();
     static const std::string& ServerIp();
-    static int UdpPort();
 
     /// A session is active: sending is allowed.
     static bool SessionActive() { return sessionActive; }
     /// No usable connection; a new one is being obtained.
     static bool Reconnecting() { return reconnecting; }
-    /// Sets `SessionActive` to `active` and `Reconnecting` to the opposite. The first activation starts the datagram
-    /// path.
+    /// Sets `SessionActive` to `active` and `Reconnecting` to the opposite.
     static void SetActiveSession(bool active);
     static float TimePause() { return timePause; }
     static bool AppIsPause() { return appIsPause; }
@@ -98,10 +93,8 @@ public:
     /// Closes the current session and polls for a new one.
     void DisconnectServer();
     void OnChangeServer(const ScChangeServer& message);
-    /// Starts the datagram path; `SetActiveSession(true)` calls it once.
-    void InitUDP();
 
-    /// Drops the connection and the datagram path at once, without a word to the server, and forgets the flags.
+    /// Drops the connection at once, without a word to the server, and forgets the flags.
     /// Runs at quit; tests call it between cases.
     static void Shutdown();
 
@@ -116,7 +109,6 @@ private:
     Engine::Routine StartAfterFrame();
     Engine::Routine ReConectToServer();
     Engine::Routine ReForcusApp();
-    Engine::Routine DelayInitUDP();
     void BeginPoll();
     void Retire();
 
@@ -125,7 +117,6 @@ private:
     static inline bool reconnecting = true;
     static inline bool appIsPause = false;
     static inline float timePause = NO_PAUSE;
-    static inline bool udpStarted = false;
 
     Platform::DateTime timePauseSpan;
     Engine::RoutineHandle poll;

@@ -19,40 +19,31 @@ struct LevelItem {
 };
 
 /// The normal level set the client has: its version, the built-in one, and how many server files it holds.
-class CsCheckLevel : public Net::Message<CsCheckLevel, Net::CSMessageWaitLoginSuccess> {
+class CsCheckLevel : public Net::Message<CsCheckLevel, Net::CSMessageWaitLoginSuccess, "cs_check_levels"> {
 public:
-    static constexpr std::string_view EVENT = "cs_check_levels";
-    static constexpr std::string_view NAME = "CsCheckLevel";
-
     int last_version = 0;
     int original_version = 0;
     std::string app_version;
     int max_level_of_client = 0;
     int max_level_get_from_server = 0;
 
-    DESCRIBE(CsCheckLevel, (Net::CSMessageWaitLoginSuccess),
-             (last_version, original_version, app_version, max_level_of_client, max_level_get_from_server))
+    DESCRIBE_MESSAGE(CsCheckLevel,
+                     (last_version, original_version, app_version, max_level_of_client, max_level_get_from_server))
 };
 
 /// The A/B level set the client has: the server's hash of the last set received and the client's variant.
-class CSCheckABLevel : public Net::Message<CSCheckABLevel, Net::CSMessageWaitLoginSuccess> {
+class CSCheckABLevel : public Net::Message<CSCheckABLevel, Net::CSMessageWaitLoginSuccess, "cs_check_ab_levels"> {
 public:
-    static constexpr std::string_view EVENT = "cs_check_ab_levels";
-    static constexpr std::string_view NAME = "CSCheckABLevel";
-
     std::string md5_text_levels;
     std::string ab_levels_value;
     std::string app_version;
 
-    DESCRIBE(CSCheckABLevel, (Net::CSMessageWaitLoginSuccess), (md5_text_levels, ab_levels_value, app_version))
+    DESCRIBE_MESSAGE(CSCheckABLevel, (md5_text_levels, ab_levels_value, app_version))
 };
 
 /// Tells the server that a stored level file could not be read as a level.
-class CsLevelError : public Net::Message<CsLevelError, Net::CSMessageWaitLoginSuccess> {
+class CsLevelError : public Net::Message<CsLevelError, Net::CSMessageWaitLoginSuccess, "cs_level_error"> {
 public:
-    static constexpr std::string_view EVENT = "cs_level_error";
-    static constexpr std::string_view NAME = "CsLevelError";
-
     CsLevelError() = default;
     /// `last_version` is the level-set version on the device.
     explicit CsLevelError(int level);
@@ -60,31 +51,25 @@ public:
     int last_version = 0;
     int level = 0;
 
-    DESCRIBE(CsLevelError, (Net::CSMessageWaitLoginSuccess), (last_version, level))
+    DESCRIBE_MESSAGE(CsLevelError, (last_version, level))
 };
 
 /// Levels of the normal set. A set older than the one on the device is ignored; the version is taken only once
 /// every file of the message is written, so a failed write is asked for again at the next check.
-class ScUpdateLevels : public Net::Message<ScUpdateLevels, Net::SCMessage> {
+class ScUpdateLevels : public Net::Message<ScUpdateLevels, Net::SCMessage, "sc_update_levels"> {
 public:
-    static constexpr std::string_view EVENT = "sc_update_levels";
-    static constexpr std::string_view NAME = "ScUpdateLevels";
-
     int last_version = 0;
     std::optional<std::vector<LevelItem>> levels_data;
 
     void OnData() override;
 
-    DESCRIBE(ScUpdateLevels, (Net::SCMessage), (last_version, levels_data))
+    DESCRIBE_MESSAGE(ScUpdateLevels, (last_version, levels_data))
 };
 
 /// Levels of one A/B variant, into the folder the message names. A variant that is not one plain folder name makes
 /// the whole message ignored. The hash is taken only once the asked-for delete and every write have succeeded.
-class SCUpdateABLevels : public Net::Message<SCUpdateABLevels, Net::SCMessage> {
+class SCUpdateABLevels : public Net::Message<SCUpdateABLevels, Net::SCMessage, "sc_update_ab_levels"> {
 public:
-    static constexpr std::string_view EVENT = "sc_update_ab_levels";
-    static constexpr std::string_view NAME = "SCUpdateABLevels";
-
     std::string md5_text_levels;
     std::string ab_levels_value;
     bool delete_all_old_txts = false;
@@ -92,5 +77,5 @@ public:
 
     void OnData() override;
 
-    DESCRIBE(SCUpdateABLevels, (Net::SCMessage), (md5_text_levels, ab_levels_value, delete_all_old_txts, levels_data))
+    DESCRIBE_MESSAGE(SCUpdateABLevels, (md5_text_levels, ab_levels_value, delete_all_old_txts, levels_data))
 };

@@ -24,7 +24,12 @@ Database::GameData& Database::Game() {
 }
 
 void Database::SaveDataToServer() {
+    Save(Group::Record);
+}
+
+void Database::Save(Group group) {
     UserDataManager::Instance().SaveDataToLocalLocalAndServer(true);
+    OnChanged(group);
 }
 
 int Database::Level() {
@@ -33,7 +38,7 @@ int Database::Level() {
 
 void Database::SetLevel(int level) {
     Game().level = level;
-    SaveDataToServer();
+    Save(Group::Level);
 }
 
 bool Database::IsMigratePowerUpTutorial(std::string_view oldKey, bool& value) {
@@ -62,7 +67,7 @@ bool Database::MigratedFlag(const char* oldKey, bool GameData::*field) {
     bool value = false;
     if (IsMigratePowerUpTutorial(oldKey, value)) {
         Game().*field = value;
-        SaveDataToServer();
+        Save(Group::Boosters);
     }
     return Game().*field;
 }
@@ -71,7 +76,7 @@ int Database::MigratedCount(const char* oldKey, int GameData::*field) {
     int value = 0;
     if (IsMigratePowerUpKey(oldKey, value)) {
         Game().*field = value;
-        SaveDataToServer();
+        Save(Group::Boosters);
     }
     return Game().*field;
 }
@@ -82,7 +87,7 @@ bool Database::HammerTutorialIsComplete() {
 
 void Database::SetHammerTutorialIsComplete(bool complete) {
     Game().isCompetedHammerTutorial = complete;
-    SaveDataToServer();
+    Save(Group::Boosters);
 }
 
 bool Database::RefreshTutorialIsComplete() {
@@ -91,7 +96,7 @@ bool Database::RefreshTutorialIsComplete() {
 
 void Database::SetRefreshTutorialIsComplete(bool complete) {
     Game().isCompetedRefreshTutorial = complete;
-    SaveDataToServer();
+    Save(Group::Boosters);
 }
 
 bool Database::SwapTutorialIsComplete() {
@@ -100,7 +105,7 @@ bool Database::SwapTutorialIsComplete() {
 
 void Database::SetSwapTutorialIsComplete(bool complete) {
     Game().isCompetedSwapTutorial = complete;
-    SaveDataToServer();
+    Save(Group::Boosters);
 }
 
 int Database::HammerAmount() {
@@ -109,7 +114,7 @@ int Database::HammerAmount() {
 
 void Database::SetHammerAmount(int amount) {
     Game().hammer = amount;
-    SaveDataToServer();
+    Save(Group::Boosters);
 }
 
 int Database::SwapAmount() {
@@ -118,7 +123,7 @@ int Database::SwapAmount() {
 
 void Database::SetSwapAmount(int amount) {
     Game().swap = amount;
-    SaveDataToServer();
+    Save(Group::Boosters);
 }
 
 int Database::RefreshAmount() {
@@ -127,7 +132,7 @@ int Database::RefreshAmount() {
 
 void Database::SetRefreshAmount(int amount) {
     Game().refresh = amount;
-    SaveDataToServer();
+    Save(Group::Boosters);
 }
 
 int Database::UndoAmount() {
@@ -136,13 +141,13 @@ int Database::UndoAmount() {
 
 void Database::SetUndoAmount(int amount) {
     Game().undo = amount;
-    SaveDataToServer();
+    Save(Group::Boosters);
 }
 
 void Database::SetNoAdsStartTime(TimeUtility::DateTimeData start) {
     Game().noAds = true;
     Game().noAdsStartTime = start;
-    SaveDataToServer();
+    Save(Group::Shop);
 }
 
 bool Database::NoAds() {
@@ -164,7 +169,7 @@ Platform::DateTime Database::FirstTimeDailyLogin() {
 
 void Database::SetFirstTimeDailyLogin(const Platform::DateTime& time) {
     Game().firstTimeDailyLogin = TimeUtility::DateTimeData(time);
-    SaveDataToServer();
+    Save(Group::Daily);
 }
 
 Platform::DateTime Database::DailyRewardFreeRewardExpireTime() {
@@ -173,7 +178,7 @@ Platform::DateTime Database::DailyRewardFreeRewardExpireTime() {
 
 void Database::SetDailyRewardFreeRewardExpireTime(const Platform::DateTime& time) {
     Game().dailyRewardFreeRewardExpireTime = TimeUtility::DateTimeData(time);
-    SaveDataToServer();
+    Save(Group::Daily);
 }
 
 int Database::TempWinStreakRainbowPowerUp() {
@@ -182,6 +187,7 @@ int Database::TempWinStreakRainbowPowerUp() {
 
 void Database::SetTempWinStreakRainbowPowerUp(int value) {
     Brackwell::Runtime::Resource<int>::Save(TEMP_WIN_STREAK_RAINBOW_KEY, value);
+    OnChanged(Group::Boosters);
 }
 
 int Database::TempRainbowAmount() {
@@ -190,6 +196,12 @@ int Database::TempRainbowAmount() {
 
 void Database::SetTempRainbowAmount(int value) {
     Brackwell::Runtime::Resource<int>::Save(TEMP_RAINBOW_AMOUNT_KEY, value);
+    OnChanged(Group::Boosters);
+}
+
+void Database::SetPlayerDailyLoginData(::PlayerDailyLoginData data) {
+    Game().playerDailyLoginData = std::move(data);
+    OnChanged(Group::Daily);
 }
 
 int Database::TempRainbowRewardedStreak() {

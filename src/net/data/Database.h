@@ -31,68 +31,90 @@ public:
     static constexpr const char* TEMP_RAINBOW_AMOUNT_KEY = "TempRainbowAmount";
     static constexpr const char* TEMP_RAINBOW_REWARDED_STREAK_KEY = "TempRainbowRewardedStreak";
 
-    /// Saves the record as it is, for a caller that changed it through the record's root.
-    static void SaveDataToServer();
-    /// Raised by whoever replaces the record as a whole, after the coins' and lives' own notices: views that read a
-    /// value once when shown (the level on the play button) read it again.
-    static inline Engine::Notice<> OnRecordReplaced;
+    /// The parts of the record that a write can change, each with its listeners. `Record` is the whole: a
+    /// replacement by the server, or a change made through the record's root.
+    enum class Group {
+        Record,
+        Level,
+        LevelEnd,
+        Boosters,
+        Coins,
+        Lives,
+        HomeCity,
+        Shop,
+        Daily,
+        LuckyWheel,
+        Profile,
+        Social,
+        SoloEvents,
+        Sync,
+    };
 
-#define TAVIMO_DATABASE_PROPERTY(Name, field)                                                                          \
+    /// Raised after every write, once the value is in the record, with the group the write changed. A view that
+    /// shows a value of a group redraws on that group and on `Record`; see `Touches`.
+    static inline Engine::Notice<Group> OnChanged;
+    /// True when a notice of `raised` may have changed the values of `shown`.
+    static bool Touches(Group raised, Group shown) { return raised == shown || raised == Group::Record; }
+
+    /// Saves the record as it is, for a caller that changed it through the record's root, and raises `Record`.
+    static void SaveDataToServer();
+
+#define TAVIMO_DATABASE_PROPERTY(Name, field, group)                                                                   \
     static decltype(GameData::field) Name() { return Game().field; }                                                   \
     static void Set##Name(decltype(GameData::field) value) {                                                           \
         Game().field = std::move(value);                                                                               \
-        SaveDataToServer();                                                                                            \
+        Save(Group::group);                                                                                            \
     }
 
-    TAVIMO_DATABASE_PROPERTY(LoseNotReviveCount, loseNotReviveCount)
-    TAVIMO_DATABASE_PROPERTY(LoseNotMoreMovesCount, loseNotMoreMovesCount)
-    TAVIMO_DATABASE_PROPERTY(WinLevelMilestone, winLevelMilestone)
-    TAVIMO_DATABASE_PROPERTY(HasRated, hasRated)
-    TAVIMO_DATABASE_PROPERTY(RainbowAmount, rainbow)
-    TAVIMO_DATABASE_PROPERTY(WinStreakRainbowPowerUp, winStreakRainbowPowerUp)
-    TAVIMO_DATABASE_PROPERTY(RainbowRewardedStreak, rainbowRewardedStreak)
-    TAVIMO_DATABASE_PROPERTY(InGamePuBundleData, inGamePuBundleData)
-    TAVIMO_DATABASE_PROPERTY(Coin, coin)
-    TAVIMO_DATABASE_PROPERTY(HeartData, heartData)
-    TAVIMO_DATABASE_PROPERTY(Brick, brick)
-    TAVIMO_DATABASE_PROPERTY(BuildingBrick, buildingBrick)
-    TAVIMO_DATABASE_PROPERTY(CityTreasureIndex, cityTreasureIndex)
-    TAVIMO_DATABASE_PROPERTY(DailyPack, dailyPack)
-    TAVIMO_DATABASE_PROPERTY(CommonPack, commonPack)
-    TAVIMO_DATABASE_PROPERTY(SuperDailyPack, superDailyPack)
-    TAVIMO_DATABASE_PROPERTY(TavimoPack, tavimoPack)
-    TAVIMO_DATABASE_PROPERTY(WelcomePack, welcomePack)
-    TAVIMO_DATABASE_PROPERTY(GreetingPack, greetingPack)
-    TAVIMO_DATABASE_PROPERTY(UIPackData, uiPackData)
-    TAVIMO_DATABASE_PROPERTY(SuperTavimoBundle, superTavimoBundle)
-    TAVIMO_DATABASE_PROPERTY(TavimoPass, tavimoPass)
-    TAVIMO_DATABASE_PROPERTY(PlayerDailyTaskData, playerDailyTaskData)
-    TAVIMO_DATABASE_PROPERTY(DailyRewardMilestone, dailyRewardMilestone)
-    TAVIMO_DATABASE_PROPERTY(DailyRewardDay, dailyRewardDay)
-    TAVIMO_DATABASE_PROPERTY(DailyTaskDay, dailyTaskDay)
-    TAVIMO_DATABASE_PROPERTY(DailyTaskRewardMilestone, dailyTaskRewardMilestone)
-    TAVIMO_DATABASE_PROPERTY(DailyTaskNoTificationCurrentDay, dailyTaskNotificationCurrentDay)
-    TAVIMO_DATABASE_PROPERTY(CurrentStar, currentStar)
-    TAVIMO_DATABASE_PROPERTY(TotalStar, totalStar)
-    TAVIMO_DATABASE_PROPERTY(FinishTaskList, finishTaskList)
-    TAVIMO_DATABASE_PROPERTY(UnclaimedFinishTaskList, unclaimedFinishTaskList)
-    TAVIMO_DATABASE_PROPERTY(PlayerPiggyBankData, playerPiggyBankData)
-    TAVIMO_DATABASE_PROPERTY(SpinCount, spinCount)
-    TAVIMO_DATABASE_PROPERTY(WinCount, winCount)
-    TAVIMO_DATABASE_PROPERTY(Profile, profile)
-    TAVIMO_DATABASE_PROPERTY(HasRenamed, hasRenamed)
-    TAVIMO_DATABASE_PROPERTY(WeeklyLevel, weeklyLevel)
-    TAVIMO_DATABASE_PROPERTY(LastWeekScore, lastWeekScore)
-    TAVIMO_DATABASE_PROPERTY(WeeklyEventStartTime, weeklyEventStartTime)
-    TAVIMO_DATABASE_PROPERTY(WeeklyEventInitData, weeklyEventInitData)
-    TAVIMO_DATABASE_PROPERTY(TutorialData, tutorialData)
-    TAVIMO_DATABASE_PROPERTY(LastTimeRequestLives, lastTimeRequestLives)
-    TAVIMO_DATABASE_PROPERTY(CliffAdventure, cliffAdventure)
-    TAVIMO_DATABASE_PROPERTY(VoyageTreasure, voyageTreasure)
-    TAVIMO_DATABASE_PROPERTY(RacingTour, racingTour)
-    TAVIMO_DATABASE_PROPERTY(PlayerAirBalloonStreakData, playerAirBalloonStreakData)
-    TAVIMO_DATABASE_PROPERTY(BackgroundID, backgroundId)
-    TAVIMO_DATABASE_PROPERTY(HasEncodedData, hasEncodedData)
+    TAVIMO_DATABASE_PROPERTY(LoseNotReviveCount, loseNotReviveCount, LevelEnd)
+    TAVIMO_DATABASE_PROPERTY(LoseNotMoreMovesCount, loseNotMoreMovesCount, LevelEnd)
+    TAVIMO_DATABASE_PROPERTY(WinLevelMilestone, winLevelMilestone, LevelEnd)
+    TAVIMO_DATABASE_PROPERTY(HasRated, hasRated, LevelEnd)
+    TAVIMO_DATABASE_PROPERTY(RainbowAmount, rainbow, Boosters)
+    TAVIMO_DATABASE_PROPERTY(WinStreakRainbowPowerUp, winStreakRainbowPowerUp, Boosters)
+    TAVIMO_DATABASE_PROPERTY(RainbowRewardedStreak, rainbowRewardedStreak, Boosters)
+    TAVIMO_DATABASE_PROPERTY(InGamePuBundleData, inGamePuBundleData, Boosters)
+    TAVIMO_DATABASE_PROPERTY(Coin, coin, Coins)
+    TAVIMO_DATABASE_PROPERTY(HeartData, heartData, Lives)
+    TAVIMO_DATABASE_PROPERTY(Brick, brick, HomeCity)
+    TAVIMO_DATABASE_PROPERTY(BuildingBrick, buildingBrick, HomeCity)
+    TAVIMO_DATABASE_PROPERTY(CityTreasureIndex, cityTreasureIndex, HomeCity)
+    TAVIMO_DATABASE_PROPERTY(DailyPack, dailyPack, Shop)
+    TAVIMO_DATABASE_PROPERTY(CommonPack, commonPack, Shop)
+    TAVIMO_DATABASE_PROPERTY(SuperDailyPack, superDailyPack, Shop)
+    TAVIMO_DATABASE_PROPERTY(TavimoPack, tavimoPack, Shop)
+    TAVIMO_DATABASE_PROPERTY(WelcomePack, welcomePack, Shop)
+    TAVIMO_DATABASE_PROPERTY(GreetingPack, greetingPack, Shop)
+    TAVIMO_DATABASE_PROPERTY(UIPackData, uiPackData, Shop)
+    TAVIMO_DATABASE_PROPERTY(SuperTavimoBundle, superTavimoBundle, Shop)
+    TAVIMO_DATABASE_PROPERTY(TavimoPass, tavimoPass, Shop)
+    TAVIMO_DATABASE_PROPERTY(PlayerDailyTaskData, playerDailyTaskData, Daily)
+    TAVIMO_DATABASE_PROPERTY(DailyRewardMilestone, dailyRewardMilestone, Daily)
+    TAVIMO_DATABASE_PROPERTY(DailyRewardDay, dailyRewardDay, Daily)
+    TAVIMO_DATABASE_PROPERTY(DailyTaskDay, dailyTaskDay, Daily)
+    TAVIMO_DATABASE_PROPERTY(DailyTaskRewardMilestone, dailyTaskRewardMilestone, Daily)
+    TAVIMO_DATABASE_PROPERTY(DailyTaskNoTificationCurrentDay, dailyTaskNotificationCurrentDay, Daily)
+    TAVIMO_DATABASE_PROPERTY(CurrentStar, currentStar, Daily)
+    TAVIMO_DATABASE_PROPERTY(TotalStar, totalStar, Daily)
+    TAVIMO_DATABASE_PROPERTY(FinishTaskList, finishTaskList, Daily)
+    TAVIMO_DATABASE_PROPERTY(UnclaimedFinishTaskList, unclaimedFinishTaskList, Daily)
+    TAVIMO_DATABASE_PROPERTY(PlayerPiggyBankData, playerPiggyBankData, Daily)
+    TAVIMO_DATABASE_PROPERTY(SpinCount, spinCount, LuckyWheel)
+    TAVIMO_DATABASE_PROPERTY(WinCount, winCount, LuckyWheel)
+    TAVIMO_DATABASE_PROPERTY(Profile, profile, Profile)
+    TAVIMO_DATABASE_PROPERTY(HasRenamed, hasRenamed, Profile)
+    TAVIMO_DATABASE_PROPERTY(WeeklyLevel, weeklyLevel, Social)
+    TAVIMO_DATABASE_PROPERTY(LastWeekScore, lastWeekScore, Social)
+    TAVIMO_DATABASE_PROPERTY(WeeklyEventStartTime, weeklyEventStartTime, Social)
+    TAVIMO_DATABASE_PROPERTY(WeeklyEventInitData, weeklyEventInitData, Social)
+    TAVIMO_DATABASE_PROPERTY(TutorialData, tutorialData, Social)
+    TAVIMO_DATABASE_PROPERTY(LastTimeRequestLives, lastTimeRequestLives, Social)
+    TAVIMO_DATABASE_PROPERTY(CliffAdventure, cliffAdventure, SoloEvents)
+    TAVIMO_DATABASE_PROPERTY(VoyageTreasure, voyageTreasure, SoloEvents)
+    TAVIMO_DATABASE_PROPERTY(RacingTour, racingTour, SoloEvents)
+    TAVIMO_DATABASE_PROPERTY(PlayerAirBalloonStreakData, playerAirBalloonStreakData, SoloEvents)
+    TAVIMO_DATABASE_PROPERTY(BackgroundID, backgroundId, SoloEvents)
+    TAVIMO_DATABASE_PROPERTY(HasEncodedData, hasEncodedData, Sync)
 
 #undef TAVIMO_DATABASE_PROPERTY
 
@@ -137,7 +159,7 @@ public:
 
     /// Does not save: the daily login claims its gifts right after, and those writes save.
     static PlayerDailyLoginData PlayerDailyLoginData() { return Game().playerDailyLoginData; }
-    static void SetPlayerDailyLoginData(::PlayerDailyLoginData data) { Game().playerDailyLoginData = std::move(data); }
+    static void SetPlayerDailyLoginData(::PlayerDailyLoginData data);
 
     /// Device-only counters: not in the record, never uploaded, no `sequence` change.
     static int TempWinStreakRainbowPowerUp();
@@ -149,6 +171,8 @@ public:
 
 private:
     static GameData& Game();
+    /// Saves the whole record and tells the listeners of `group`.
+    static void Save(Group group);
     static bool MigratedFlag(const char* oldKey, bool GameData::*field);
     static int MigratedCount(const char* oldKey, int GameData::*field);
 };

@@ -5,6 +5,8 @@
 #include "framework/sdk/store/VDataPool.h"
 #include "framework/services/Service.h"
 #include "net/BuildConstant.h"
+#include "net/config/GameConfigs.h"
+#include "net/config/VeltraConfig.h"
 #include "net/connection/NetMonobehavior.h"
 #include "net/data/Database.h"
 #include "net/data/FilePreferences.h"
@@ -23,6 +25,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
+#include <cstdint>
+#include <limits>
 #include <utility>
 
 namespace Veltra::Mosswork::UserData::Data {
@@ -39,12 +44,79 @@ constexpr const char* BIND_ID_GAMES = "google";
 // A device id this short was never a real one.
 constexpr size_t SHORTEST_DEVICE_ID = 4;
 
+// Numbers handed out ahead of the saves that take them: one store write serves this many saves.
+constexpr int SEQUENCE_BLOCK = 64;
+constexpr int LOWEST_LEVEL = 1;
+
+std::string PathText(const std::vector<std::string>& path) {
+    std::string text;
+    for (const std::string& part : path) {
+        text += text.empty() ? part : "." + part;
+    }
+    return text;
+}
+
+/// Reads what fits of a stored record, field by field: a nested record is read alike, and any other field that
+/// does not fit keeps the value it had and is named in `skipped`.
+template <class T>
+void ReadWhatFits(const boost::json::object& json, T& object, Engine::Json::Reader& reader,
+                  std::vector<std::string>& skipped) {
+    using Engine::Json::Detail::Custom;
+    using Engine::Json::Detail::Described;
+    using Bases = boost::describe::describe_bases<T, boost::describe::mod_any_access>;
+    boost::mp11::mp_for_each<Bases>([&](auto base) {
+        using Base = typename decltype(base)::type;
+        if constexpr (Described<Base>) {
+            ReadWhatFits<Base>(json, object, reader, skipped);
+        }
+    });
+    using Members = boost::describe::describe_members<T, boost::describe::mod_any_access>;
+    boost::mp11::mp_for_each<Members>([&](auto member) {
+        const boost::json::value* field = json.if_contains(member.name);
+        if (field == nullptr) {
+            return;
+        }
+        auto& target = object.*member.pointer;
+        using Member = std::remove_cvref_t<decltype(target)>;
+        const size_t depth = reader.path.size();
+        reader.path.emplace_back(member.name);
+        if constexpr (Described<Member> && !Custom<Member>) {
+            if (field->is_object()) {
+                ReadWhatFits(field->get_object(), target, reader, skipped);
+                reader.path.resize(depth);
+                return;
+            }
+        }
+        Member before = target;
+        try {
+            Engine::Json::Read(*field, target, reader);
+        } catch (const std::exception&) {
+            target = std::move(before);
+            skipped.push_back(PathText(reader.path));
+        }
+        reader.path.resize(depth);
+    });
+    if constexpr (requires { object.AfterLoad(); }) {
+        object.AfterLoad();
+    }
+}
+
+/// True when the JSON holds the record's account and game parts as objects; without them it would pass for a new
+/// player's.
+bool HasParts(const boost::json::value& json) {
+    const auto* object = json.if_object();
+    const auto isObject = [&](std::string_view key) { return object->contains(key) && object->at(key).is_object(); };
+    return object && isObject("userInfo") && isObject("gameData");
+}
+
+int LastLevel() {
+    return Veltra::VeltraCore::Scripts::RemoteConfig::VeltraConfig::Instance<LevelConfig>()->MaxLevel;
+}
+
 }  // namespace
 
 std::optional<ClientData> UserDataManager::ReadRecord(const boost::json::value& json) {
-    const auto* object = json.if_object();
-    const auto isObject = [&](std::string_view key) { return object->contains(key) && object->at(key).is_object(); };
-    if (!object || !isObject("userInfo") || !isObject("gameData")) {
+    if (!HasParts(json)) {
         return std::nullopt;
     }
     try {
@@ -77,23 +149,74 @@ ClientData UserDataManager::DataNewUser() {
                       GameData(), GetApkInfo(), GetThirdPartyData());
 }
 
+std::optional<ClientData> UserDataManager::ReadStoredRecord(std::string_view text, std::vector<std::string>& skipped) {
+    boost::json::value json;
+    try {
+        json = Engine::Json::Parse(text, keyDataAntiCheat);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+    if (!HasParts(json)) {
+        return std::nullopt;
+    }
+    ClientData record;
+    Engine::Json::Reader reader;
+    ReadWhatFits(json.get_object(), record, reader, skipped);
+    return record;
+}
+
 ClientData UserDataManager::GetDataByLocal() {
     const std::string text = store->GetString(keyDataAntiCheat);
     if (text.empty()) {
         return DataNewUser();
     }
-    if (std::optional<ClientData> record = ReadRecord(text)) {
+    std::vector<std::string> skipped;
+    std::optional<ClientData> record = ReadStoredRecord(text, skipped);
+    if (record && skipped.empty()) {
         return std::move(*record);
     }
     const std::string name =
         fmt::format("{}{}.json", UNREADABLE_RECORD_PREFIX, Platform::Clock::UtcNow().ToUnixMilliseconds());
     const std::filesystem::path aside = Platform::Files::DataFolder() / name;
-    if (FilePreferences::WriteOwnerOnly(aside, text)) {
+    const bool kept = FilePreferences::WriteOwnerOnly(aside, text);
+    if (record) {
+        Platform::Log::Warning("The stored player record has fields that cannot be read ({}): they begin anew, and the "
+                               "record as it was is {} {}",
+                               fmt::join(skipped, ", "), kept ? "kept in" : "could not be kept in", name);
+        return std::move(*record);
+    }
+    if (kept) {
         Platform::Log::Warning("The stored player record cannot be read; it is kept in {} and a new one begins", name);
     } else {
         Platform::Log::Error("The stored player record cannot be read, nor kept in {}; a new one begins", name);
     }
     return DataNewUser();
+}
+
+void UserDataManager::RaiseToFloors(GameData& game) {
+    game.coin = std::max(game.coin, 0);
+    game.heartData.heartCount = std::max(game.heartData.heartCount, 0);
+    game.level = std::max(game.level, LOWEST_LEVEL);
+}
+
+void UserDataManager::NextSequence() {
+    ++clientData.sequence;
+    if (clientData.sequence > handedOut) {
+        const int64_t ahead = int64_t{clientData.sequence} + SEQUENCE_BLOCK - 1;
+        HandOutUpTo(static_cast<int>(std::min<int64_t>(ahead, std::numeric_limits<int>::max())));
+    }
+}
+
+void UserDataManager::HandOutUpTo(int sequence) {
+    handedOut = sequence;
+    store->SetString(SEQUENCE_KEY, std::to_string(sequence));
+}
+
+int UserDataManager::StoredHandedOut() const {
+    const std::string text = store->GetString(SEQUENCE_KEY);
+    int sequence = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), sequence);
+    return error == std::errc() && end == text.data() + text.size() ? sequence : 0;
 }
 
 void UserDataManager::Write(std::string text) {
@@ -102,7 +225,7 @@ void UserDataManager::Write(std::string text) {
 
 void UserDataManager::SaveDataToLocal(bool IsincreaseSequence) {
     if (IsincreaseSequence) {
-        ++clientData.sequence;
+        NextSequence();
     }
     Write(Engine::Json::ToText(clientData));
     Flush();
@@ -110,7 +233,7 @@ void UserDataManager::SaveDataToLocal(bool IsincreaseSequence) {
 
 void UserDataManager::SaveDataToLocalLocalAndServer(bool IsincreaseSequence) {
     if (IsincreaseSequence) {
-        ++clientData.sequence;
+        NextSequence();
     }
     Write(Engine::Json::ToText(clientData));
     UpdateDataToServer();
@@ -198,11 +321,20 @@ void UserDataManager::OnCreate() {
         ClearToken();
     });
     Net::VSession::LoginWaitRequested.Subscribe(*this, [this] { StartSession(); });
+    handedOut = StoredHandedOut();
+    const int handedOutBefore = handedOut;
     if (IsDataEmpty()) {
         clientData = DataNewUser();
         SaveDataToLocal(true);
     } else {
         clientData = GetDataByLocal();
+        RaiseToFloors(clientData.gameData);
+    }
+    // Saves that were counted, and perhaps uploaded, may not have reached the store before the game was killed: the
+    // record takes a number above every one handed out, so no two records ever carry the same.
+    if (handedOutBefore > clientData.sequence) {
+        clientData.sequence = handedOutBefore;
+        NextSequence();
     }
     hasChange = RepairFacts();
     const ThirdPartyData& outside = clientData.thirdPartyData;
@@ -305,12 +437,13 @@ void UserDataManager::LoginFb(const std::string& userId, const std::string& user
     clientData.userInfo.fb_id = userId;
     SaveDataToLocalLocalAndServer(true);
     const std::string bindData = Engine::Json::ToText(BindData(userId, "", "", avatar_url));
+    bindingAsked = true;
     CsBindData(BIND_TYPE_FACEBOOK, userId, bindData).Send();
 }
 
 void UserDataManager::BinDataWithGooglePlay() {
     using Tavimo::Providers::IGamesSignIn;
-    Brackwell::Runtime::Service<IGamesSignIn>::Impl().Authenticate([](IGamesSignIn::SignInStatus status) {
+    Brackwell::Runtime::Service<IGamesSignIn>::Impl().Authenticate([this](IGamesSignIn::SignInStatus status) {
         if (status != IGamesSignIn::SignInStatus::Success) {
             Platform::Log::Info("Login Unsuccessful");
             return;
@@ -323,6 +456,7 @@ void UserDataManager::BinDataWithGooglePlay() {
             return;
         }
         const std::string bindData = Engine::Json::ToText(BindData("", signIn.UserId(), "", signIn.UserImageUrl()));
+        bindingAsked = true;
         CsBindData(BIND_TYPE_GAMES, BIND_ID_GAMES, bindData).Send();
     });
 }
@@ -391,19 +525,44 @@ void UserDataManager::SendCompressed() {
     }
 }
 
+void UserDataManager::BindDataFromServer(const ClientData& received) {
+    // The one replacement that may bring another account: the one that owns what this device asked to bind.
+    const bool asked = bindingAsked;
+    bindingAsked = false;
+    Replace(received, asked);
+}
+
 void UserDataManager::UpdateAllDataFromServer(const ClientData& received) {
+    Replace(received, false);
+}
+
+void UserDataManager::Replace(const ClientData& received, bool anotherAccount) {
+    if (!anotherAccount && received.userInfo.code != clientData.userInfo.code) {
+        Platform::Log::Warning("A record from the server for another account ({}, not {}) is refused",
+                               received.userInfo.code, clientData.userInfo.code);
+        return;
+    }
     Platform::Log::Error("update from server");
     clientData.sequence = received.sequence;
     clientData.gameData = received.gameData;
     clientData.userInfo = received.userInfo;
-    SaveDataToLocal(false);
-    RestartGameNow();
+    TakeFromServer();
 }
 
 void UserDataManager::UpdateGameDataFromServer(int sequence, const GameData& gameData) {
     clientData.sequence = sequence;
     clientData.gameData = gameData;
+    TakeFromServer();
+}
+
+void UserDataManager::TakeFromServer() {
+    GameData& game = clientData.gameData;
+    RaiseToFloors(game);
+    game.level = std::min(game.level, std::max(LastLevel(), LOWEST_LEVEL));
     SaveDataToLocal(false);
+    // The server numbers the saves from here on.
+    HandOutUpTo(clientData.sequence);
+    Tavimo::Runtime::Database::OnChanged(Tavimo::Runtime::Database::Group::Record);
     RestartGameNow();
 }
 
@@ -411,6 +570,7 @@ void UserDataManager::RestartGameNow() {
     if (!Net::NetMonobehavior::IsNull()) {
         Net::NetMonobehavior::Instance().DisconnectServer();
     }
+    OnRestartGame();
 }
 
 void UserDataManager::OnUpdate() {
@@ -418,7 +578,10 @@ void UserDataManager::OnUpdate() {
 }
 
 void UserDataManager::OnQuit() {
-    Flush();
+    if (Flush()) {
+        // Everything handed out is in the store, so the next start need not step over the numbers held ahead.
+        HandOutUpTo(clientData.sequence);
+    }
 }
 
 }  // namespace Veltra::Mosswork::UserData::Data

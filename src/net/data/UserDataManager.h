@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/routines/Routine.h"
+#include "engine/signals/Notice.h"
 #include "framework/singletons/Singleton.h"
 #include "net/userdata/ClientData.h"
 #include "platform/Workers.h"
@@ -11,6 +12,8 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 class ScLogin;
 class ScNewAccount;
@@ -39,6 +42,8 @@ public:
     static constexpr const char* F_ELO_TO_SERVER = "v_elo_to_server";
     /// A stored record that cannot be read is kept in the data folder under this name and the time, not lost.
     static constexpr const char* UNREADABLE_RECORD_PREFIX = "keyDataAntiCheat-unreadable-";
+    /// Store key of the highest save number handed out; numbers are handed out ahead of the saves that take them.
+    static constexpr const char* SEQUENCE_KEY = "keyDataAntiCheat-sequence";
     static constexpr const char* USER_NAME_PREFIX = "Player_";
     static constexpr int USER_NAME_LENGTH = 7;
     static constexpr const char* PLATFORM = "android";
@@ -61,9 +66,12 @@ public:
     bool IsDataEmpty() const;
     /// A new record with a new identity, `sequence` 0; not stored.
     static ClientData DataNewUser();
-    /// The stored record. A text that does not parse, or lacks `userInfo` or `gameData`, is kept aside in the data
-    /// folder and a new record stands in.
+    /// The stored record. It is read field by field: a field that does not fit its type takes its default, and the
+    /// text as it was is kept aside in the data folder. A text that does not parse, or lacks `userInfo` or
+    /// `gameData`, is kept aside alike and a new record stands in.
     ClientData GetDataByLocal();
+    /// Coins and lives below 0 and a level below 1 are raised to those floors.
+    static void RaiseToFloors(GameData& game);
 
     /// Writes the record to the device before it returns (after any writes still queued), raising `sequence` first
     /// when asked. Uploads nothing.
@@ -93,16 +101,25 @@ public:
     /// A failed sign-in, or no active session by the time it succeeds, is only logged.
     void BinDataWithGooglePlay();
     void BindReponse(const ScBindRsp& message);
-    void BindDataFromServer(const ClientData& received) { UpdateAllDataFromServer(received); }
+    /// As `UpdateAllDataFromServer`, except that the answer to this device's own binding request may bring the
+    /// account that owns the bound one.
+    void BindDataFromServer(const ClientData& received);
 
     /// Uploads the record while a session is active: in full the first time, compressed afterwards. Nothing is
     /// queued while there is no session.
     void UpdateDataToServer();
     /// The server's record replaces the account and the game state, whatever its `sequence`; the device and build
-    /// facts stay. Written at once, not uploaded, then the connection restarts.
+    /// facts stay. Written at once, not uploaded, then the connection restarts. A record for another account than
+    /// this device's is refused. What the record takes is kept in bounds: values below their floors are raised to
+    /// them and the level is at most the last level there is.
     void UpdateAllDataFromServer(const ClientData& received);
+    /// The same for the game state alone.
     void UpdateGameDataFromServer(int sequence, const GameData& gameData);
+    /// Closes the session, so that the next one logs in with the record as it now is, and raises `OnRestartGame`.
     void RestartGameNow();
+    /// Raised after the record changed under the running game: the screens rebuild from it (the curtain brings
+    /// Home up again, except during boot).
+    static inline Engine::Notice<> OnRestartGame;
 
     /// The device's identifier: the platform's stored random id, which differs between equal machines.
     static std::string DeviceUniqueIdentifier();
@@ -122,6 +139,15 @@ protected:
 private:
     /// Repairs of a loaded record; true when one changed it.
     bool RepairFacts();
+    /// The stored record read field by field; nothing when it is no JSON object with both parts. `skipped` names the
+    /// fields that did not fit.
+    static std::optional<ClientData> ReadStoredRecord(std::string_view text, std::vector<std::string>& skipped);
+    /// Raises `sequence`, handing out a block of numbers first when it passes those already handed out.
+    void NextSequence();
+    void HandOutUpTo(int sequence);
+    int StoredHandedOut() const;
+    void Replace(const ClientData& received, bool anotherAccount);
+    void TakeFromServer();
     void Write(std::string text);
     Engine::Routine PushOnceLoggedIn();
     Engine::Routine PublishAccountCode();
@@ -141,6 +167,9 @@ private:
     std::shared_ptr<Outbox> outbox = std::make_shared<Outbox>();
     bool loginSuccess = false;
     bool hasChange = false;
+    int handedOut = 0;
+    /// A binding request is on its way, so its answer may move the device onto the account that owns the binding.
+    bool bindingAsked = false;
 };
 
 }  // namespace Veltra::Mosswork::UserData::Data

@@ -27,6 +27,14 @@ bool MessageRegistry::Has(std::string_view event) {
     return Table().contains(event);
 }
 
+std::vector<std::string> MessageRegistry::Events() {
+    std::vector<std::string> events;
+    for (const auto& [event, make] : Table()) {
+        events.push_back(event);
+    }
+    return events;
+}
+
 std::unique_ptr<SCMessage> MessageRegistry::Decode(std::string_view event, std::string_view argumentJson) {
     std::unique_ptr<SCMessage> message = Make(event);
     if (!message || argumentJson.empty()) {

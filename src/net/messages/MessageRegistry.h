@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 namespace Net {
 
@@ -21,6 +22,8 @@ public:
     /// A new, default message of the class registered for `event`; null when there is none.
     static std::unique_ptr<SCMessage> Make(std::string_view event);
     static bool Has(std::string_view event);
+    /// Every registered event name, in order.
+    static std::vector<std::string> Events();
 
     /// The message that an event's argument holds: its JSON text, either an object or a string holding one. Null
     /// when the event has no class, the argument is missing or null, or it does not decode into the class.

@@ -8,48 +8,38 @@
 namespace Net {
 
 /// The messages of the earlier room protocol. Nothing sends the client's ones; the server's chat is ignored.
-class CSUDPInit : public Message<CSUDPInit, CSMessage> {
+class CSUDPInit : public Message<CSUDPInit, CSMessage, "v_cs_udp_init"> {
 public:
-    static constexpr std::string_view EVENT = "v_cs_udp_init";
-    static constexpr std::string_view NAME = "Net.CSUDPInit";
-    DESCRIBE(CSUDPInit, (CSMessage), ())
+    DESCRIBE_MESSAGE(CSUDPInit, ())
 };
 
-class CSJoinRoom : public Message<CSJoinRoom, CSMessage> {
+class CSJoinRoom : public Message<CSJoinRoom, CSMessage, "cs_join_room"> {
 public:
-    static constexpr std::string_view EVENT = "cs_join_room";
-    static constexpr std::string_view NAME = "Net.CSJoinRoom";
-    DESCRIBE(CSJoinRoom, (CSMessage), ())
+    DESCRIBE_MESSAGE(CSJoinRoom, ())
 };
 
-class CSLeftRoom : public Message<CSLeftRoom, CSMessage> {
+class CSLeftRoom : public Message<CSLeftRoom, CSMessage, "left_room"> {
 public:
-    static constexpr std::string_view EVENT = "left_room";
-    static constexpr std::string_view NAME = "Net.CSLeftRoom";
-    DESCRIBE(CSLeftRoom, (CSMessage), ())
+    DESCRIBE_MESSAGE(CSLeftRoom, ())
 };
 
-class CSChat : public Message<CSChat, CSMessage> {
+class CSChat : public Message<CSChat, CSMessage, "c0.3"> {
 public:
-    static constexpr std::string_view EVENT = "c0.3";
-    static constexpr std::string_view NAME = "Net.CSChat";
     CSChat() = default;
     explicit CSChat(std::string text) : t(std::move(text)) {}
     std::string t;
-    DESCRIBE(CSChat, (CSMessage), (t))
+    DESCRIBE_MESSAGE(CSChat, (t))
 };
 
-class SCChat : public Message<SCChat, SCMessage> {
+class SCChat : public Message<SCChat, SCMessage, "s0.3"> {
 public:
-    static constexpr std::string_view EVENT = "s0.3";
-    static constexpr std::string_view NAME = "Net.SCChat";
     SCChat() = default;
     explicit SCChat(std::string text) : t(std::move(text)) {}
     int64_t id = 0;
     std::string t;
     uint8_t p = 0;
     void OnData() override {}
-    DESCRIBE(SCChat, (SCMessage), (id, t, p))
+    DESCRIBE_MESSAGE(SCChat, (id, t, p))
 };
 
 }  // namespace Net

@@ -8,24 +8,19 @@
 namespace Net {
 
 /// The first message on a freshly connected channel; carries the session's id.
-class CSInitSession : public Message<CSInitSession, CSMessage> {
+class CSInitSession : public Message<CSInitSession, CSMessage, "v_cs_init_session"> {
 public:
-    static constexpr std::string_view EVENT = "v_cs_init_session";
-    static constexpr std::string_view NAME = "Net.CSInitSession";
-
     CSInitSession() = default;
     explicit CSInitSession(std::string sessionId) : sessionId(std::move(sessionId)) {}
 
     std::string sessionId;
 
-    DESCRIBE(CSInitSession, (CSMessage), (sessionId))
+    DESCRIBE_MESSAGE(CSInitSession, (sessionId))
 };
 
 /// The server's answer to the handshake; its arrival starts the session, whatever its state.
-class SCInitSession : public Message<SCInitSession, SCMessage> {
+class SCInitSession : public Message<SCInitSession, SCMessage, "v_sc_init_session"> {
 public:
-    static constexpr std::string_view EVENT = "v_sc_init_session";
-    static constexpr std::string_view NAME = "Net.SCInitSession";
     static constexpr int STATE_NEW_SESSION = 0;
     static constexpr int STATE_OLD_SESSION = 1;
 
@@ -34,47 +29,35 @@ public:
     int GetState() const { return state; }
     void OnData() override {}
 
-    DESCRIBE(SCInitSession, (SCMessage), (state))
+    DESCRIBE_MESSAGE(SCInitSession, (state))
 };
 
 /// The server ends the session; the session handles it before any `OnData`, and stays closed.
-class SCCloseSession : public Message<SCCloseSession, SCMessage> {
+class SCCloseSession : public Message<SCCloseSession, SCMessage, "v_sc_close_session"> {
 public:
-    static constexpr std::string_view EVENT = "v_sc_close_session";
-    static constexpr std::string_view NAME = "Net.SCCloseSession";
-
     int reason = 0;
 
     void OnData() override {}
 
-    DESCRIBE(SCCloseSession, (SCMessage), (reason))
+    DESCRIBE_MESSAGE(SCCloseSession, (reason))
 };
 
-class VPing : public Message<VPing, CSMessage> {
+class VPing : public Message<VPing, CSMessage, "v_ping"> {
 public:
-    static constexpr std::string_view EVENT = "v_ping";
-    static constexpr std::string_view NAME = "Net.VPing";
-
-    DESCRIBE(VPing, (CSMessage), ())
+    DESCRIBE_MESSAGE(VPing, ())
 };
 
-class VPong : public Message<VPong, SCMessage> {
+class VPong : public Message<VPong, SCMessage, "v_pong"> {
 public:
-    static constexpr std::string_view EVENT = "v_pong";
-    static constexpr std::string_view NAME = "Net.VPong";
-
     void OnData() override {}
 
-    DESCRIBE(VPong, (SCMessage), ())
+    DESCRIBE_MESSAGE(VPong, ())
 };
 
 /// An acknowledgement and a request's verdict, in both directions: the client sends one to acknowledge a server
 /// message, and a received one completes the reply handle with its `_id`.
-class CSSCResponse : public Message<CSSCResponse, SCMessage> {
+class CSSCResponse : public Message<CSSCResponse, SCMessage, "cs_sc_response"> {
 public:
-    static constexpr std::string_view EVENT = "cs_sc_response";
-    static constexpr std::string_view NAME = "Net.CSSCResponse";
-
     CSSCResponse() = default;
     CSSCResponse(std::string messageId, bool success, std::string message, std::string code)
         : success(success), code(std::move(code)), message(std::move(message)) {
@@ -88,7 +71,7 @@ public:
     /// Hands it to `VFutureManager`.
     void OnData() override;
 
-    DESCRIBE(CSSCResponse, (SCMessage), (success, code, message))
+    DESCRIBE_MESSAGE(CSSCResponse, (success, code, message))
 };
 
 }  // namespace Net

@@ -1,6 +1,5 @@
 #include "net/messages/VMessage.h"
 
-#include "net/connection/UDPNetworkManager.h"
 #include "net/session/VSession.h"
 
 namespace Net {
@@ -17,20 +16,8 @@ std::shared_ptr<VFuture> CSMessage::Send(const std::shared_ptr<VFuture>& future,
     return SocketClient::Instance().Send(*this, future, timeOut);
 }
 
-void CSMessage::Send(TransportType transport) {
-    if (transport == TransportType::UDP) {
-        UDPNetworkManager::Instance().Send(*this);
-    } else {
-        Send();
-    }
-}
-
 void CSMessage::Broadcast(const std::string& /*roomId*/) {
     Send();
-}
-
-void CSMessage::Broadcast(const std::string& /*roomId*/, TransportType transport) {
-    Send(transport);
 }
 
 }  // namespace Net

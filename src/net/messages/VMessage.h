@@ -2,10 +2,15 @@
 
 #include "engine/records/Json.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+
+/// The fields of a `Net::Message` class, after those of its base.
+#define DESCRIBE_MESSAGE(Class, Members) DESCRIBE(Class, (MessageBase), Members)
 
 namespace Net {
 
@@ -32,6 +37,35 @@ void RenewArrivingRecords(T& object, const boost::json::value& json) {
             }
         }
     });
+}
+
+/// An event name as a template argument.
+template <std::size_t N>
+struct EventName {
+    constexpr EventName(const char (&text)[N]) { std::copy_n(text, N, chars); }
+    constexpr std::string_view View() const { return {chars, N - 1}; }
+    char chars[N]{};
+};
+
+/// `T`'s name with its namespaces, written with dots ("Net.VPing"); an anonymous namespace is left out.
+template <class T>
+std::string DottedName() {
+    constexpr std::string_view ANONYMOUS = "(anonymous namespace)::";
+    std::string_view text = __PRETTY_FUNCTION__;
+    const std::size_t start = text.find("T = ") + 4;
+    text = text.substr(start, text.find_first_of("];", start) - start);
+    std::string name;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text.compare(at, ANONYMOUS.size(), ANONYMOUS) == 0) {
+            at += ANONYMOUS.size() - 1;
+        } else if (text.compare(at, 2, "::") == 0) {
+            name += '.';
+            ++at;
+        } else {
+            name += text[at];
+        }
+    }
+    return name;
 }
 
 }  // namespace Detail
@@ -71,8 +105,6 @@ public:
 /// A message from the client. Every send goes through the active session and happens on the main thread.
 class CSMessage : public VMessage {
 public:
-    enum class TransportType { TCP = 0, UDP = 1 };
-
     /// Through the active session, as a normal message. Nothing happens when no session has started yet, and the
     /// session drops it while it is not active.
     virtual void Send();
@@ -82,11 +114,8 @@ public:
     /// leaves `r` as it is. Gives this message a fresh `_id`, sends it, and returns a new handle for that id that
     /// expires `timeOut` seconds from now. The handle is registered even when nothing could be sent.
     std::shared_ptr<VFuture> Send(const std::shared_ptr<VFuture>& future, int timeOut = DEFAULT_TIMEOUT_SECONDS);
-    /// UDP hands it to the datagram path; TCP is `Send()`.
-    void Send(TransportType transport);
     /// `roomId` is not used.
     void Broadcast(const std::string& roomId);
-    void Broadcast(const std::string& roomId, TransportType transport);
 
     static constexpr int DEFAULT_TIMEOUT_SECONDS = 5;
 
@@ -102,23 +131,29 @@ public:
     DESCRIBE(SCMessage, (VMessage), ())
 };
 
-/// Gives a message class its event name, its full name and its JSON form from its member list. `Self` declares
-/// `static constexpr std::string_view EVENT` and `NAME`, and lists `Base` (not this helper) as its base:
+/// A message class in one declaration: its base, its event name and its fields. The trace names it by its class
+/// and namespaces, and the event's JSON object holds the fields that `DESCRIBE_MESSAGE` lists, with those of its
+/// bases:
 ///
-///     class CSLogin : public Net::Message<CSLogin, Net::CSMessageWaitLoginSuccess> {
+///     class CsLevelHint : public Net::Message<CsLevelHint, Net::CSMessageWaitLoginSuccess, "cs_level_hint"> {
 ///     public:
-///         static constexpr std::string_view EVENT = "cs_login";
-///         static constexpr std::string_view NAME = "Net.CSLogin";
-///         int64_t code = 0;
-///         DESCRIBE(CSLogin, (Net::CSMessageWaitLoginSuccess), (code))
+///         int level = 0;
+///         DESCRIBE_MESSAGE(CsLevelHint, (level))
 ///     };
-template <class Self, class Base>
+template <class Self, class Base, Detail::EventName Event>
 class Message : public Base {
 public:
     using Base::Base;
+    /// The base that the member list of `DESCRIBE_MESSAGE` reaches through.
+    using MessageBase = Base;
 
-    std::string GetEvent() const override { return std::string(Self::EVENT); }
-    std::string TypeName() const override { return std::string(Self::NAME); }
+    static constexpr std::string_view EVENT = Event.View();
+
+    std::string GetEvent() const override { return std::string(EVENT); }
+    std::string TypeName() const override {
+        static const std::string name = Detail::DottedName<Self>();
+        return name;
+    }
     boost::json::value ToJson() const override { return Engine::Json::Write(static_cast<const Self&>(*this)); }
     void FromJson(const boost::json::value& json) override {
         Detail::RenewArrivingRecords(static_cast<Self&>(*this), json);

@@ -21,11 +21,8 @@ struct PopupAction {
 };
 
 /// A box the server puts in front of the player: title, text and one or two buttons.
-class SCPopupData : public Net::Message<SCPopupData, Net::SCMessage> {
+class SCPopupData : public Net::Message<SCPopupData, Net::SCMessage, "sc_popup_data"> {
 public:
-    static constexpr std::string_view EVENT = "sc_popup_data";
-    static constexpr std::string_view NAME = "SCPopupData";
-
     /// "OK_CANCEL", "OK_ONLY_CAN_CLOSE" or "OK_ONLY_CANNOT_CLOSE", in any case.
     std::string type;
     std::string title;
@@ -34,7 +31,7 @@ public:
 
     void OnData() override;
 
-    DESCRIBE(SCPopupData, (Net::SCMessage), (type, title, content, action))
+    DESCRIBE_MESSAGE(SCPopupData, (type, title, content, action))
 };
 
 /// The one server box. A new message replaces the texts, buttons and listeners of the one on screen. The box can

@@ -70,25 +70,19 @@ public:
     DESCRIBE(PushNotification, (), (pushLocals))
 };
 
-class SCPushSchedule : public Net::Message<SCPushSchedule, Net::SCMessage> {
+class SCPushSchedule : public Net::Message<SCPushSchedule, Net::SCMessage, "sc_push_schedule"> {
 public:
-    static constexpr std::string_view EVENT = "sc_push_schedule";
-    static constexpr std::string_view NAME = "SCPushSchedule";
-
     std::vector<PushSchedule> push_schedules;
 
     void OnData() override { PushNotification::Instance().PushFromServer(push_schedules); }
 
-    DESCRIBE(SCPushSchedule, (Net::SCMessage), (push_schedules))
+    DESCRIBE_MESSAGE(SCPushSchedule, (push_schedules))
 };
 
 /// Removes the reminders too.
-class ScDeleteAllPush : public Net::Message<ScDeleteAllPush, Net::SCMessage> {
+class ScDeleteAllPush : public Net::Message<ScDeleteAllPush, Net::SCMessage, "sc_deleve_all_push_schedule"> {
 public:
-    static constexpr std::string_view EVENT = "sc_deleve_all_push_schedule";
-    static constexpr std::string_view NAME = "ScDeleteAllPush";
-
     void OnData() override { PushNotification::Instance().ClearAllPush(); }
 
-    DESCRIBE(ScDeleteAllPush, (Net::SCMessage), ())
+    DESCRIBE_MESSAGE(ScDeleteAllPush, ())
 };

@@ -4,10 +4,8 @@
 #include "net/messages/VMessage.h"
 
 /// How a level ended, for the server's count of first-try wins.
-class CsStatusLevel : public Net::Message<CsStatusLevel, Net::CSMessageWaitLoginSuccess> {
+class CsStatusLevel : public Net::Message<CsStatusLevel, Net::CSMessageWaitLoginSuccess, "cs_status_level"> {
 public:
-    static constexpr std::string_view EVENT = "cs_status_level";
-    static constexpr std::string_view NAME = "CsStatusLevel";
     static constexpr int LOSS = 0;
     static constexpr int WIN = 1;
     static constexpr int SECOND_CHANCE = 2;
@@ -15,18 +13,15 @@ public:
     int level = 0;
     int status = 0;
 
-    DESCRIBE(CsStatusLevel, (Net::CSMessageWaitLoginSuccess), (level, status))
+    DESCRIBE_MESSAGE(CsStatusLevel, (level, status))
 };
 
 /// The player's Elo rating, kept in the SDK data pool for every analytics record.
-class SCEloInfo : public Net::Message<SCEloInfo, Net::SCMessage> {
+class SCEloInfo : public Net::Message<SCEloInfo, Net::SCMessage, "sc_elo_info"> {
 public:
-    static constexpr std::string_view EVENT = "sc_elo_info";
-    static constexpr std::string_view NAME = "SCEloInfo";
-
     int elo = 0;
 
     void OnData() override;
 
-    DESCRIBE(SCEloInfo, (Net::SCMessage), (elo))
+    DESCRIBE_MESSAGE(SCEloInfo, (elo))
 };

@@ -2,6 +2,10 @@
 #include "rewards/coins/ICoinManager.h"
 #include "rewards/gifts/ResourceLog.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 using Tavimo::Runtime::Database;
 
 int CoinManager::CurrentCoin() const {
@@ -23,5 +27,8 @@ bool CoinManager::CheckAndSpendCoin(int value, const std::string& where) {
 }
 
 void CoinManager::AddCoin(int value) {
-    Database::SetCoin(value + Database::Coin());
+    // A balance at the top stays there: wrapping would turn the richest player into a debtor.
+    const int64_t sum = int64_t{value} + Database::Coin();
+    Database::SetCoin(
+        static_cast<int>(std::clamp<int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
 }

@@ -19,7 +19,7 @@ public:
     virtual bool CheckEnoughCoin(int target) const = 0;
     /// Spends `value` and writes a Sink record for `where`, if the player has that much; else changes nothing.
     virtual bool CheckAndSpendCoin(int value, const std::string& where) = 0;
-    /// Writes no analytics record: the claim that calls it does.
+    /// Writes no analytics record: the claim that calls it does. The balance holds at the largest int.
     virtual void AddCoin(int value) = 0;
     /// Raises `onCoinChange` with the stored coins, or with `value`.
     virtual void OnCoinChange() = 0;

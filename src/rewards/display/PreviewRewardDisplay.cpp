@@ -6,6 +6,9 @@
 #include "engine/ui/RectTransform.h"
 #include "rewards/presenters/RewardPool.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 constexpr size_t FIRST_ROW = 3;
@@ -18,10 +21,13 @@ void Empty(Engine::Transform& row) {
 
 }  // namespace
 
-void PreviewRewardDisplay::Show(const std::vector<std::shared_ptr<IGift>>& gifts, Engine::Vector3 worldPosition) {
+void PreviewRewardDisplay::Show(const std::vector<std::shared_ptr<IGift>>& listed, Engine::Vector3 worldPosition) {
     if (!frameBG || !itemsHoriGroup1 || !itemsHoriGroup2) {
         return;
     }
+    // A gift that did not parse is left out, as the reward popup leaves it out.
+    std::vector<std::shared_ptr<IGift>> gifts;
+    std::copy_if(listed.begin(), listed.end(), std::back_inserter(gifts), [](const auto& gift) { return gift; });
     frameBG->SetPosition(worldPosition);
     Empty(*itemsHoriGroup1);
     Empty(*itemsHoriGroup2);

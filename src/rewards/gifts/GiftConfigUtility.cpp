@@ -3,6 +3,7 @@
 #include "rewards/gifts/CoinGift.h"
 #include "rewards/gifts/GiftKeys.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <optional>
@@ -19,38 +20,30 @@ struct Item {
     std::string key;
 };
 
-/// The first run of digits followed by a non-digit, and the run of non-digits after it.
+/// The whole item as a run of digits and the run of non-digits after it; nothing before, between or after them.
 std::optional<Item> Match(std::string_view item) {
-    size_t at = 0;
-    while (at < item.size()) {
-        if (!IsDigit(item[at])) {
-            ++at;
-            continue;
-        }
-        size_t end = at;
-        while (end < item.size() && IsDigit(item[end])) {
-            ++end;
-        }
-        if (end == item.size()) {
-            return std::nullopt;
-        }
-        size_t keyEnd = end;
-        while (keyEnd < item.size() && !IsDigit(item[keyEnd])) {
-            ++keyEnd;
-        }
-        Item found;
-        int count = 0;
-        const auto [stop, error] = std::from_chars(item.data() + at, item.data() + end, count);
-        if (error == std::errc() && stop == item.data() + end) {
-            found.count = count;
-        }
-        found.key = std::string(item.substr(end, keyEnd - end));
-        for (char& c : found.key) {
-            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        }
-        return found;
+    size_t end = 0;
+    while (end < item.size() && IsDigit(item[end])) {
+        ++end;
     }
-    return std::nullopt;
+    if (end == 0 || end == item.size()) {
+        return std::nullopt;
+    }
+    const std::string_view key = item.substr(end);
+    if (std::any_of(key.begin(), key.end(), IsDigit)) {
+        return std::nullopt;
+    }
+    Item found;
+    int count = 0;
+    const auto [stop, error] = std::from_chars(item.data(), item.data() + end, count);
+    if (error == std::errc() && stop == item.data() + end) {
+        found.count = count;
+    }
+    found.key = std::string(key);
+    for (char& c : found.key) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return found;
 }
 
 template <class Each>

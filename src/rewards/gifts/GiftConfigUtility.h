@@ -11,10 +11,10 @@
 namespace Tavimo::Runtime::Event {
 
 /// Reads gift strings item by item: "2000coin,1hammer,1refresh". Every comma separates (nothing is trimmed, an empty
-/// item is still an item); in each item the first run of digits that has non-digits after it is the count, and
-/// those non-digits, lower-cased, are the key ("5COIN" is coins, " coin" and "coins" are nothing). A bad item never
-/// throws: it stays in the list as a null entry, and a count too large for an int is a bad item. The shop's pack
-/// texts are read by a looser parser of their own.
+/// item is still an item); an item is a run of digits, the count, and the rest of the item, lower-cased, the key
+/// ("5COIN" is coins; " coin", "coins", "-5coin", "x5coin" and "1hammer2swap" are nothing). A bad item never throws:
+/// it stays in the list as a null entry, and a count too large for an int is a bad item. The shop's pack texts are
+/// read by a parser of their own.
 class GiftConfigUtility {
 public:
     /// One entry per item, null for a bad one.

@@ -37,10 +37,17 @@ void SetShown(const Engine::Ref<T>& part, bool shown) {
 
 void HeartDisplay::OnStart() {
     Hearts().RegistryUpdateData(*this, [this] { OnRefresh(); });
+    // Lives that a gift brings reach the display with its flight; a record replaced as a whole has no flight.
+    Tavimo::Runtime::Database::OnChanged.Subscribe(*this, [this](Tavimo::Runtime::Database::Group group) {
+        if (group == Tavimo::Runtime::Database::Group::Record) {
+            OnRefresh();
+        }
+    });
 }
 
 void HeartDisplay::OnDestroy() {
     Hearts().UnRegistryUpdateData(*this);
+    Tavimo::Runtime::Database::OnChanged.Unsubscribe(*this);
 }
 
 void HeartDisplay::Watch(TimeUtility::MonoCountdown* countdown) {

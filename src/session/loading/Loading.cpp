@@ -5,6 +5,7 @@
 #include "engine/tweens/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "net/data/UserDataManager.h"
 #include "platform/Log.h"
 
 #include <algorithm>
@@ -35,6 +36,11 @@ void Loading::OnStart() {
     if (Instance() == this) {
         GetObject().SetParent(nullptr, true);
         Engine::Scene::KeepAcrossLoads(GetObject());
+        Veltra::Mosswork::UserData::Data::UserDataManager::OnRestartGame.Subscribe(*this, [this] {
+            if (Engine::Scene::Name() != BOOT_SCENE) {
+                LoadScene(HOME_SCENE, std::function<void()>{});
+            }
+        });
     }
     FakeLoad();
 }
@@ -195,7 +201,7 @@ Engine::Routine Loading::Load(std::string sceneName, std::function<void()> actio
 }
 
 void LoadHome::OnStart() {
-    Engine::Scene::Load(HOME_SCENE);
+    Engine::Scene::Load(Loading::HOME_SCENE);
 }
 
 }  // namespace Tavimo::Runtime

@@ -21,6 +21,8 @@ namespace Tavimo::Runtime {
 /// to reload the board in the same scene.
 ///
 /// A load asked for while another one runs is ignored (and logged): the first one decides where the player goes.
+/// When the server replaces the record, the curtain brings Home up again, rebuilt from the new record (not during
+/// boot, which goes on to Home by itself).
 class Loading : public Brackwell::Runtime::SerializedMonoBehaviourSingleton<Loading> {
 public:
     static constexpr float CLOSED_PIECE_SCALE = 10;
@@ -33,6 +35,8 @@ public:
     /// Half the extent, in canvas pixels, that the hexagons cover edge to edge at scale 1. A wider or taller canvas
     /// scales them up, so that the curtain also covers a landscape window.
     static constexpr Engine::Vector2 COVERED_HALF_EXTENT{900, 1450};
+    static constexpr const char* BOOT_SCENE = "Init";
+    static constexpr const char* HOME_SCENE = "Home";
 
     /// Raised at the start of every scene load and by every progress tween.
     static inline Engine::Notice<> OnStartLoadScene;
@@ -86,9 +90,6 @@ private:
 
 /// On the boot scene: loads "Home" at once, without the curtain (the curtain's own first opening covers it).
 class LoadHome : public Engine::Component {
-public:
-    static constexpr const char* HOME_SCENE = "Home";
-
 protected:
     /// Its first frame: a load asked for while the boot scene itself is being built would be lost.
     void OnStart() override;

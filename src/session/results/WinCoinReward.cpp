@@ -13,6 +13,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 namespace Tavimo::Runtime::UI {
 
 namespace {
@@ -74,7 +78,8 @@ void WinCoinReward::OnClick() {
 }
 
 void WinCoinReward::RewardExtraGift() {
-    const int add = extraRate > 1 ? (extraRate - 1) * gift->CoinValue() : 0;
+    const int64_t extra = extraRate > 1 ? int64_t{extraRate - 1} * gift->CoinValue() : 0;
+    const int add = static_cast<int>(std::min<int64_t>(extra, std::numeric_limits<int>::max()));
     CoinGift(add).ClaimGift(EXTRA_WHERE);
     Engine::Transform& from = sourceCoin ? *sourceCoin : GetTransform();
     Engine::Ref<Engine::Object> shown = popup;

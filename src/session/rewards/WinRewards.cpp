@@ -61,10 +61,13 @@ void CheckPassedWinRewards::OnStart() {
     claimQueue.clear();
     const WinRewards table = WinRewards::Default();
     const int level = Database::Level();
-    for (int passed = Database::WinLevelMilestone() + 1; passed < level; ++passed) {
-        if (table.IsRewarded(passed)) {
-            claimQueue.push_back(passed);
+    // The table's own entries, in level order: a stored level far beyond the table costs nothing to pass over.
+    const int milestone = Database::WinLevelMilestone();
+    for (auto entry = table.rewardsMap.upper_bound(milestone); entry != table.rewardsMap.end(); ++entry) {
+        if (entry->first >= level) {
+            break;
         }
+        claimQueue.push_back(entry->first);
     }
     // Levels without a reward are handled at once; each rewarded one moves the milestone when it is claimed.
     const int handled = claimQueue.empty() ? level - 1 : claimQueue.front() - 1;

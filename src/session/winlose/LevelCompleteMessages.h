@@ -7,24 +7,19 @@
 namespace Tavimo::Runtime {
 
 /// A won level, for the server; sent once login has succeeded.
-class CsCompleteLevelTavimo : public Net::Message<CsCompleteLevelTavimo, Net::CSMessageWaitLoginSuccess> {
+class CsCompleteLevelTavimo
+    : public Net::Message<CsCompleteLevelTavimo, Net::CSMessageWaitLoginSuccess, "cs_complete_level_tavimo"> {
 public:
-    static constexpr std::string_view EVENT = "cs_complete_level_tavimo";
-    static constexpr std::string_view NAME = "Tavimo.Runtime.CsCompleteLevelTavimo";
-
     int level = 0;
     double durationInSec = 0;
     int moveCount = 0;
 
-    DESCRIBE(CsCompleteLevelTavimo, (Net::CSMessageWaitLoginSuccess), (level, durationInSec, moveCount))
+    DESCRIBE_MESSAGE(CsCompleteLevelTavimo, (level, durationInSec, moveCount))
 };
 
 /// The server's answer to a won level: it carries the facts back, and the win's analytics go out only then.
-class ScCompleteLevelTavimo : public Net::Message<ScCompleteLevelTavimo, Net::SCMessage> {
+class ScCompleteLevelTavimo : public Net::Message<ScCompleteLevelTavimo, Net::SCMessage, "sc_complete_level_tavimo"> {
 public:
-    static constexpr std::string_view EVENT = "sc_complete_level_tavimo";
-    static constexpr std::string_view NAME = "Tavimo.Runtime.ScCompleteLevelTavimo";
-
     static inline Engine::Notice<ScCompleteLevelTavimo> OnLevelCompleteSuccess;
 
     int level = 0;
@@ -33,7 +28,7 @@ public:
 
     void OnData() override { OnLevelCompleteSuccess(*this); }
 
-    DESCRIBE(ScCompleteLevelTavimo, (Net::SCMessage), (level, durationInSec, moveCount))
+    DESCRIBE_MESSAGE(ScCompleteLevelTavimo, (level, durationInSec, moveCount))
 };
 
 }  // namespace Tavimo::Runtime

@@ -1,235 +1,142 @@
 #include "shop/scroller/AdvanceScrollView.h"
 
 #include "engine/scene/Object.h"
-#include "engine/templates/Template.h"
-#include "engine/tweens/Tweens.h"
 #include "platform/Log.h"
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace Scroller {
-namespace {
 
-ICellView* ViewOf(Engine::Object& object) {
-    return object.GetComponent<ICellView>();
-}
+/// The list's row for the items from `start` on, shown by a view of its first item's identifier.
+class AdvanceScrollView::RowItems : public Brackwell::Runtime::Lists::ICellData {
+public:
+    RowItems(const CellList& items, int row, int start) : items(&items), row(row), start(start) {}
 
-}  // namespace
+    void Craw(Brackwell::Runtime::Lists::ICellView* view) override {
+        auto& cell = dynamic_cast<ICellView&>(*view);
+        cell.cellIndex = row;
+        cell.dataIndex = start;
+        cell.active = true;
+        cell.SetData(*items, start);
+    }
+    void Released(Brackwell::Runtime::Lists::ICellView& view) override {
+        dynamic_cast<ICellView&>(view).active = false;
+    }
+    std::type_index ViewType() const override { return typeid(ICellView); }
+    std::string ViewKind() const override { return First().Identifier(); }
+
+    const Scroller::ICellData& First() const { return *(*items)[static_cast<size_t>(start)]; }
+    int Row() const { return row; }
+
+private:
+    const CellList* items;
+    int row;
+    int start;
+};
 
 void AdvanceScrollView::OnCreate() {
+    std::vector<Engine::UI::RectTransform*> templates;
     for (const auto& wrapper : cellViewWrappers) {
         if (!wrapper) {
             continue;
         }
-        if (ICellView* view = ViewOf(*wrapper)) {
-            cellViewsDict[view->CellIdentifier()] = wrapper.Get();
+        if (auto* view = wrapper->GetComponent<ICellView>()) {
+            cellViewsDict[view->CellIdentifier()] = view;
+            templates.push_back(&dynamic_cast<Engine::UI::RectTransform&>(wrapper->GetTransform()));
             wrapper->SetActive(false);
         }
     }
+    pool.Build(templates, GetObject());
+    RecyclingListView::OnCreate();
+}
+
+Brackwell::Runtime::Lists::Layout& AdvanceScrollView::TheLayout() {
+    if (horizontal) {
+        return across;
+    }
+    return vertical;
 }
 
 int AdvanceScrollView::NumberOfCells() const {
     const int perRow = std::max(1, numberOfCellsPerRow);
-    return (static_cast<int>(data.size()) + perRow - 1) / perRow;
+    return (static_cast<int>(items.size()) + perRow - 1) / perRow;
 }
 
-float AdvanceScrollView::RowSize(int row) {
-    const int item = row * std::max(1, numberOfCellsPerRow);
-    if (item >= static_cast<int>(data.size()) || !data[item]) {
-        return 0;
-    }
-    const auto found = cellViewsDict.find(data[item]->Identifier());
-    if (found == cellViewsDict.end()) {
-        return 0;
-    }
-    return ViewOf(*found->second)->CellViewSize(*data[item]);
+int AdvanceScrollView::RowsShown() const {
+    return static_cast<int>(std::count_if(Cells().begin(), Cells().end(), [](const auto& row) { return row.view; }));
 }
 
-float AdvanceScrollView::Offset(int row) {
-    float offset = 0;
-    for (int i = 0; i < row && i < static_cast<int>(sizes.size()); ++i) {
-        offset += sizes[i];
-    }
-    return offset;
-}
-
-float AdvanceScrollView::Scrolled() const {
-    Engine::UI::RectTransform* content = scroller ? scroller->Content() : nullptr;
-    if (!content) {
-        return 0;
-    }
-    return horizontal ? -content->AnchoredPosition().x : content->AnchoredPosition().y;
-}
-
-float AdvanceScrollView::WindowLength() const {
-    const auto* rect = dynamic_cast<const Engine::UI::RectTransform*>(&GetTransform());
-    return rect ? (horizontal ? rect->Size().x : rect->Size().y) : 0;
+float AdvanceScrollView::RowLength(int index) {
+    const auto& row = dynamic_cast<const RowItems&>(*data[static_cast<size_t>(index)]);
+    return cellViewsDict.at(row.First().Identifier())->CellViewSize(row.First());
 }
 
 void AdvanceScrollView::LoadData(CellList newData) {
-    data = std::move(newData);
+    items = std::move(newData);
     ReloadData();
 }
 
 void AdvanceScrollView::ReloadData() {
-    for (Shown& each : shown) {
-        Return(*each.view);
-    }
-    shown.clear();
-    sizes.clear();
-    const int rows = NumberOfCells();
-    float length = 0;
-    for (int row = 0; row < rows; ++row) {
-        sizes.push_back(RowSize(row));
-        length += sizes.back();
-    }
-    if (Engine::UI::RectTransform* content = scroller ? scroller->Content() : nullptr) {
-        const Engine::Vector2 size = content->SizeDelta();
-        content->SetSizeDelta(horizontal ? Engine::Vector2{length, size.y} : Engine::Vector2{size.x, length});
-        content->SetAnchoredPosition({0, 0});
-    }
-    Window();
-}
-
-void AdvanceScrollView::OnUpdate() {
-    Window();
-}
-
-void AdvanceScrollView::Window() {
-    const float from = Scrolled();
-    const float to = from + std::max(WindowLength(), 1.0f);
-    std::vector<Shown> keep;
-    for (Shown& each : shown) {
-        const float start = Offset(each.row);
-        if (start + sizes[each.row] < from || start > to) {
-            Return(*each.view);
-        } else {
-            keep.push_back(each);
-        }
-    }
-    shown = std::move(keep);
+    RecycleAll();
+    data.clear();
     const int perRow = std::max(1, numberOfCellsPerRow);
-    float start = 0;
-    for (int row = 0; row < static_cast<int>(sizes.size()); start += sizes[row], ++row) {
-        if (start + sizes[row] < from || start > to) {
+    for (int row = 0; row < NumberOfCells(); ++row) {
+        const int start = row * perRow;
+        const auto& first = items[static_cast<size_t>(start)];
+        // A row that no template shows is left out, as if 0 long.
+        if (!first || !cellViewsDict.contains(first->Identifier())) {
+            Platform::Log::Warning("a list has no cell view \"{}\"", first ? first->Identifier() : "");
             continue;
         }
-        if (std::any_of(shown.begin(), shown.end(), [row](const Shown& each) { return each.row == row; })) {
-            continue;
-        }
-        const int item = row * perRow;
-        ICellView* view = data[item] ? Borrow(data[item]->Identifier()) : nullptr;
-        if (!view) {
-            continue;
-        }
-        view->cellIndex = row;
-        view->dataIndex = item;
-        view->active = true;
-        Place(row, *view);
-        view->SetData(data, item);
-        shown.push_back({row, view});
+        data.push_back(std::make_shared<RowItems>(items, row, start));
     }
-}
-
-void AdvanceScrollView::Place(int row, ICellView& view) {
-    auto* rect = dynamic_cast<Engine::UI::RectTransform*>(&view.Transform());
-    if (!rect) {
-        return;
-    }
-    const float middle = Offset(row) + sizes[row] / 2;
-    rect->SetAnchoredPosition(horizontal ? Engine::Vector2{middle, 0} : Engine::Vector2{0, -middle});
-}
-
-ICellView* AdvanceScrollView::Borrow(const std::string& identifier) {
-    std::vector<ICellView*>& spare = idle[identifier];
-    if (!spare.empty()) {
-        ICellView* view = spare.back();
-        spare.pop_back();
-        view->Transform().GetObject().SetActive(true);
-        return view;
-    }
-    const auto found = cellViewsDict.find(identifier);
-    Engine::UI::RectTransform* content = scroller ? scroller->Content() : nullptr;
-    if (found == cellViewsDict.end() || !content) {
-        Platform::Log::Warning("a list has no cell view \"{}\"", identifier);
-        return nullptr;
-    }
-    Engine::Object& made = Engine::Templates::Clone(*found->second, &content->GetObject());
-    made.SetActive(true);
-    return ViewOf(made);
-}
-
-void AdvanceScrollView::Return(ICellView& view) {
-    view.active = false;
-    view.Transform().GetObject().SetActive(false);
-    idle[view.CellIdentifier()].push_back(&view);
+    Initialize();
+    SetPosition(0);
 }
 
 ICellView* AdvanceScrollView::GetCellViewAtDataIndex(int dataIndex) {
-    for (const Shown& each : shown) {
-        if (each.view->dataIndex == dataIndex) {
-            return each.view;
+    for (const auto& row : Cells()) {
+        if (auto* view = dynamic_cast<ICellView*>(row.view.Get()); view && view->dataIndex == dataIndex) {
+            return view;
         }
     }
     return nullptr;
 }
 
 void AdvanceScrollView::RefreshActiveCellView() {
-    for (const Shown& each : shown) {
-        each.view->RefreshCellView();
+    for (const auto& row : Cells()) {
+        if (auto* view = dynamic_cast<ICellView*>(row.view.Get())) {
+            view->RefreshCellView();
+        }
     }
 }
 
 int AdvanceScrollView::GetCurrentCellViewIndexAtPosition() {
-    const float at = Scrolled();
-    int best = 0;
-    float distance = INFINITY;
-    for (int row = 0; row < static_cast<int>(sizes.size()); ++row) {
-        const float away = std::abs(Offset(row) - at);
-        if (away < distance) {
-            distance = away;
-            best = row;
-        }
+    const auto& rows = Cells();
+    if (rows.empty()) {
+        return 0;
     }
-    return best;
+    const float at = Position();
+    auto best = static_cast<size_t>(RowAt(at));
+    if (best + 1 < rows.size() && std::abs(rows[best + 1].point - at) < std::abs(rows[best].point - at)) {
+        ++best;
+    }
+    return dynamic_cast<const RowItems&>(*rows[best].data).Row();
 }
 
 void AdvanceScrollView::ScrollToItem(int index, float duration, Engine::Ease ease,
                                      std::function<void()> completeAction) {
-    Engine::UI::RectTransform* content = scroller ? scroller->Content() : nullptr;
-    if (!content) {
-        return;
-    }
-    const int row = std::clamp(index, 0, std::max(0, static_cast<int>(sizes.size()) - 1));
-    const float offset = sizes.empty() ? 0 : Offset(row);
-    const Engine::Vector2 target = horizontal ? Engine::Vector2{-offset, content->AnchoredPosition().y}
-                                              : Engine::Vector2{content->AnchoredPosition().x, offset};
-    if (scrolling) {
-        scrolling.Kill();
-    }
-    if (scroller) {
-        scroller->StopMovement();
-    }
-    if (duration <= 0) {
-        content->SetAnchoredPosition(target);
-        Window();
-        if (completeAction) {
-            completeAction();
+    // The list's rows leave out the rows that no template shows: the nearest at or after `index` stands for it.
+    int listRow = static_cast<int>(data.size()) - 1;
+    for (size_t i = 0; i < data.size(); ++i) {
+        if (dynamic_cast<const RowItems&>(*data[i]).Row() >= index) {
+            listRow = static_cast<int>(i);
+            break;
         }
-        return;
     }
-    scrolling =
-        Engine::Tweens::To(content->AnchoredPositionProperty(), target, duration).SetEase(ease).SetTarget(*this);
-    if (completeAction) {
-        scrolling.OnComplete(std::move(completeAction));
-    }
-}
-
-void AdvanceScrollView::ScrollToTop() {
-    if (scroller) {
-        scroller->SetNormalizedPosition({1, 1});
-    }
+    JumpTo(listRow, Brackwell::Runtime::Lists::Align::Start, duration, ease, std::move(completeAction));
 }
 
 }  // namespace Scroller

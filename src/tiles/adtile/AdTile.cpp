@@ -3,9 +3,7 @@
 #include "board/effects/BoardPools.h"
 #include "board/level/BoardEntity.h"
 #include "board/level/BoardSignals.h"
-#include "board/level/Builder.h"
 #include "board/level/LevelManager.h"
-#include "board/level/SavedLevelValidator.h"
 #include "board/pieces/Hexagon.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
@@ -22,6 +20,7 @@
 #include "rewards/coins/ICoinManager.h"
 #include "shop/ads/AdNotify.h"
 #include "shop/ui/UIShop.h"
+#include "tiles/common/TileKind.h"
 #include "tiles/common/UnlockBurst.h"
 
 #include <fmt/format.h>
@@ -148,30 +147,22 @@ AdTileEntity* AdTileEntity::ClosedAt(Engine::Vector2 screenPoint) {
     return tile && !tile->IsOpen() ? tile : nullptr;
 }
 
-std::shared_ptr<Tile::Saved> AdTileEntity::ToSaved() const {
-    auto saved = std::make_shared<AdTile::Saved>();
-    saved->IsOpen = IsOpen();
-    return saved;
-}
-
-void AdTileEntity::Load(const Tile::Saved& saved) {
-    if (const auto* ad = dynamic_cast<const AdTile::Saved*>(&saved)) {
-        SetIsOpen(ad->IsOpen);
-        if (open) {
-            Set(NormalState());
-        }
-    }
-}
-
 void RegisterAdTile() {
-    using Engine::Types;
-    Types::Record<AdTile>("Tavimo.Runtime.AdTile");
-    Types::Record<AdTile::Saved>("Tavimo.Runtime.AdTile+Saved");
-    Types::Component<AdTileEntity>("AdTileEntity");
-    TileCreator::Instance().Register<AdTile, AdTileEntity>(
-        "Ad Tile Entity", [](AdTileEntity& entity, const AdTile&) { entity.Set(entity.LockState()); });
-    SavedLevelValidator::Register<AdTile, AdTile::Saved>(
-        [](const Level&, const Level::Saved&, const AdTile&, const AdTile::Saved& saved) { return saved.IsOpen; });
+    RegisterTileKind<AdTile, AdTileEntity>({
+        .record = "Tavimo.Runtime.AdTile",
+        .entity = "AdTileEntity",
+        .prefab = "Ad Tile Entity",
+        .bind = [](AdTileEntity& entity, const AdTile&) { entity.Set(entity.LockState()); },
+        .stored = {Stored(&AdTile::Saved::IsOpen, &AdTileEntity::IsOpen, &AdTileEntity::SetIsOpen)},
+        .restored =
+            [](AdTileEntity& entity) {
+                if (entity.IsOpen()) {
+                    entity.Set(entity.NormalState());
+                }
+            },
+        .takesStacks = [](const Level&, const Level::Saved&, const AdTile&,
+                          const AdTile::Saved& saved) { return saved.IsOpen; },
+    });
 }
 
 }  // namespace Tavimo::Runtime

@@ -41,8 +41,6 @@ public:
 
     bool Available() const override { return TileEntity::Available() && IsOpen(); }
     void LateInitialize() override;
-    std::shared_ptr<Tile::Saved> ToSaved() const override;
-    void Load(const Tile::Saved& saved) override;
     bool IsOpen() const override { return open || isOpening; }
     bool IsUnlocking() const override { return isOpening; }
 

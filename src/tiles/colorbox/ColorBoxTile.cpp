@@ -1,7 +1,5 @@
 #include "tiles/colorbox/ColorBoxTile.h"
 
-#include "board/level/Builder.h"
-#include "board/level/SavedLevelValidator.h"
 #include "board/pieces/HexEntity.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
@@ -11,6 +9,7 @@
 #include "engine/world/MeshRenderer.h"
 #include "tiles/colortile/ColorTile.h"
 #include "tiles/common/TileEffects.h"
+#include "tiles/common/TileKind.h"
 
 #include <fmt/format.h>
 
@@ -137,38 +136,28 @@ Engine::Tween ColorBoxTileEntity::RemoveAllStack() {
     return sequence;
 }
 
-std::shared_ptr<Tile::Saved> ColorBoxTileEntity::ToSaved() const {
-    auto saved = std::make_shared<ColorBoxTile::Saved>();
-    saved->claimed = counter.claimed;
-    return saved;
-}
-
-void ColorBoxTileEntity::Load(const Tile::Saved& saved) {
-    if (const auto* box = dynamic_cast<const ColorBoxTile::Saved*>(&saved)) {
-        counter.claimed = std::min(box->claimed, counter.point);
-    }
-    UpdateState();
-}
-
 void RegisterColorBoxTile() {
-    using Engine::Types;
-    Types::Record<ColorBoxTile>("Tavimo.Runtime.TileEntities.ColorBoxTileEntity.ColorBoxTile");
-    Types::Record<ColorBoxTile::Saved>("Tavimo.Runtime.TileEntities.ColorBoxTileEntity.ColorBoxTile+Saved");
-    Types::Component<ColorBoxTileEntity>("ColorBoxTileEntity");
-    Types::Component<ColorBoxModel>("ColorBoxModel");
-    RegisterTileGoal<ColorBoxTileCountRequirement, ColorBoxCountRequirementListener, ColorBoxTargetRequirementVisual>(
-        "Tavimo.Runtime.TileEntities.ColorBoxTileEntity.ColorBoxTileCountRequirement",
-        "ColorBoxTargetRequirementVisual");
-    TileCreator::Instance().Register<ColorBoxTile, ColorBoxTileEntity>(
-        "Color Box Tile Entity", [](ColorBoxTileEntity& entity, const ColorBoxTile& tile) {
-            entity.Set(entity.NormalState());
-            entity.SetPoint(tile.point);
-            entity.SetHexColor(tile.color);
-        });
-    SavedLevelValidator::Register<ColorBoxTile, ColorBoxTile::Saved>(
-        [](const Level&, const Level::Saved&, const ColorBoxTile& tile, const ColorBoxTile::Saved& saved) {
-            return saved.claimed >= tile.point;
-        });
+    Engine::Types::Component<ColorBoxModel>("ColorBoxModel");
+    RegisterTileKind<ColorBoxTile, ColorBoxTileEntity>({
+        .record = "Tavimo.Runtime.TileEntities.ColorBoxTileEntity.ColorBoxTile",
+        .entity = "ColorBoxTileEntity",
+        .prefab = "Color Box Tile Entity",
+        .bind =
+            [](ColorBoxTileEntity& entity, const ColorBoxTile& tile) {
+                entity.Set(entity.NormalState());
+                entity.SetPoint(tile.point);
+                entity.SetHexColor(tile.color);
+            },
+        .stored = {Stored(&ColorBoxTile::Saved::claimed, &ColorBoxTileEntity::Claimed,
+                          &ColorBoxTileEntity::SetClaimed)},
+        .restored = &ColorBoxTileEntity::UpdateState,
+        .takesStacks = [](const Level&, const Level::Saved&, const ColorBoxTile& tile,
+                          const ColorBoxTile::Saved& saved) { return saved.claimed >= tile.point; },
+        .goal =
+            TileGoal<ColorBoxTileCountRequirement, ColorBoxCountRequirementListener, ColorBoxTargetRequirementVisual>(
+                "Tavimo.Runtime.TileEntities.ColorBoxTileEntity.ColorBoxTileCountRequirement",
+                "ColorBoxTargetRequirementVisual"),
+    });
 }
 
 }  // namespace Tavimo::Runtime

@@ -8,6 +8,7 @@
 #include "tiles/common/ColorCountdown.h"
 #include "tiles/common/TileGoal.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace Tavimo::Runtime {
@@ -56,8 +57,6 @@ public:
     /// Shut: a knock, and everything stays.
     Engine::Tween RemoveAllStack() override;
     void LateInitialize() override;
-    std::shared_ptr<Tile::Saved> ToSaved() const override;
-    void Load(const Tile::Saved& saved) override;
     bool Alive() const override { return !IsBoxOpen(); }
     Engine::Tween Impact(HexColor color) override;
     std::string TutorialKey() const override { return "TUT_COLOR_BOX_TILE"; }
@@ -66,6 +65,8 @@ public:
     void SetPoint(int value);
     void SetHexColor(HexColor value);
     int Claimed() const { return counter.claimed; }
+    /// Never above the point.
+    void SetClaimed(int value) { counter.claimed = std::min(value, counter.point); }
     void UpdateState();
     void UpdateColor();
     void StartEat(HexColor color, int amount);

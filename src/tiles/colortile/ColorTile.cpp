@@ -1,7 +1,5 @@
 #include "tiles/colortile/ColorTile.h"
 
-#include "board/level/Builder.h"
-#include "board/level/SavedLevelValidator.h"
 #include "board/pieces/GameSetting.h"
 #include "engine/scene/Object.h"
 #include "engine/signals/Signals.h"
@@ -10,6 +8,7 @@
 #include "engine/ui/Label.h"
 #include "engine/world/MaterialLibrary.h"
 #include "framework/services/Service.h"
+#include "tiles/common/TileKind.h"
 
 #include <fmt/format.h>
 
@@ -85,33 +84,21 @@ void ColorTileEntity::StartEat(HexColor color, int amount) {
     }
 }
 
-std::shared_ptr<Tile::Saved> ColorTileEntity::ToSaved() const {
-    auto saved = std::make_shared<ColorTile::Saved>();
-    saved->Claimed = counter.claimed;
-    return saved;
-}
-
-void ColorTileEntity::Load(const Tile::Saved& saved) {
-    if (const auto* color = dynamic_cast<const ColorTile::Saved*>(&saved)) {
-        counter.claimed = std::min(color->Claimed, counter.point);
-    }
-    UpdateState();
-}
-
 void RegisterColorTile() {
-    using Engine::Types;
-    Types::Record<ColorTile>("Tavimo.Runtime.ColorTile");
-    Types::Record<ColorTile::Saved>("Tavimo.Runtime.ColorTile+Saved");
-    Types::Component<ColorTileEntity>("ColorTileEntity");
-    TileCreator::Instance().Register<ColorTile, ColorTileEntity>("Color Tile Entity",
-                                                                 [](ColorTileEntity& entity, const ColorTile& tile) {
-                                                                     entity.SetPoint(tile.point);
-                                                                     entity.SetHexColor(tile.color);
-                                                                 });
-    SavedLevelValidator::Register<ColorTile, ColorTile::Saved>(
-        [](const Level&, const Level::Saved&, const ColorTile& tile, const ColorTile::Saved& saved) {
-            return saved.Claimed >= tile.point;
-        });
+    RegisterTileKind<ColorTile, ColorTileEntity>({
+        .record = "Tavimo.Runtime.ColorTile",
+        .entity = "ColorTileEntity",
+        .prefab = "Color Tile Entity",
+        .bind =
+            [](ColorTileEntity& entity, const ColorTile& tile) {
+                entity.SetPoint(tile.point);
+                entity.SetHexColor(tile.color);
+            },
+        .stored = {Stored(&ColorTile::Saved::Claimed, &ColorTileEntity::Claimed, &ColorTileEntity::SetClaimed)},
+        .restored = &ColorTileEntity::UpdateState,
+        .takesStacks = [](const Level&, const Level::Saved&, const ColorTile& tile,
+                          const ColorTile::Saved& saved) { return saved.Claimed >= tile.point; },
+    });
 }
 
 }  // namespace Tavimo::Runtime

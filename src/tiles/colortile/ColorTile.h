@@ -5,6 +5,8 @@
 #include "tiles/common/ColorCountdown.h"
 #include "tiles/common/LockedTileEntity.h"
 
+#include <algorithm>
+
 namespace Tavimo::Runtime {
 
 /// A locked cell that opens once `point` pieces of `color` have been cleared anywhere on the board.
@@ -28,13 +30,13 @@ public:
 class ColorTileEntity : public LockedTileEntity {
 public:
     void OnPaletteChanged() override;
-    std::shared_ptr<Tile::Saved> ToSaved() const override;
-    void Load(const Tile::Saved& saved) override;
 
     void SetPoint(int value);
     void SetHexColor(HexColor value);
     HexColor GetHexColor() const { return counter.color; }
     int Claimed() const { return counter.claimed; }
+    /// Never above the point.
+    void SetClaimed(int value) { counter.claimed = std::min(value, counter.point); }
     int Point() const { return counter.point; }
     void UpdateState();
     void UpdateColor();

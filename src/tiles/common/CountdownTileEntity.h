@@ -42,4 +42,11 @@ private:
     DESCRIBE(CountdownTileEntity, (TileEntity), (icon, filler))
 };
 
+/// Binds a kind's record whose member `turns` is its period: the countdown starts full.
+template <class Record>
+void BindTurns(CountdownTileEntity& entity, const Record& tile) {
+    entity.SetTurns(tile.turns);
+    entity.SetRemainingTurns(tile.turns);
+}
+
 }  // namespace Tavimo::Runtime

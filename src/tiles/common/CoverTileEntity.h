@@ -1,12 +1,11 @@
 #pragma once
 
-#include "board/level/SavedLevelValidator.h"
 #include "board/tiles/TileEntity.h"
 #include "engine/audio/Audio.h"
 #include "engine/records/Json.h"
 #include "engine/scene/Transform.h"
+#include "tiles/common/TileKind.h"
 
-#include <memory>
 #include <string>
 
 namespace Tavimo::Runtime {
@@ -66,27 +65,24 @@ private:
     DESCRIBE(CoverTileEntity, (TileEntity), (vfxPrefab, delayDestroy, destroySequenceInterval, impactSfx))
 };
 
-/// Stored progress of a cover kind whose saved record holds only the layers left, in the member `LAYERS` (the
-/// member names differ by kind, as stored files have them).
-template <class Record, int Record::Saved::*LAYERS>
-struct CoverLayersStore {
-    using Saved = typename Record::Saved;
+/// The stored form of a cover kind whose saved record holds only the layers left, in `member` (the member names
+/// differ by kind, as stored files have them).
+template <class Saved>
+auto StoredLayers(int Saved::*member) {
+    return Stored(member, &CoverTileEntity::Layers, &CoverTileEntity::SetLayers);
+}
 
-    static std::shared_ptr<Tile::Saved> Save(const CoverTileEntity& entity) {
-        auto saved = std::make_shared<Saved>();
-        (*saved).*LAYERS = entity.Layers();
-        return saved;
-    }
-    static void Load(CoverTileEntity& entity, const Tile::Saved& saved) {
-        if (const auto* own = dynamic_cast<const Saved*>(&saved)) {
-            entity.SetLayers(own->*LAYERS);
-        }
-    }
-    /// A cover with no layer left is a free cell: stored progress whose only room is there is still playable.
-    static void RegisterClearedAsFree() {
-        SavedLevelValidator::Register<Record, Saved>(
-            [](const Level&, const Level::Saved&, const Record&, const Saved& saved) { return saved.*LAYERS <= 0; });
-    }
-};
+/// A cover with no layer left is a free cell: stored progress whose only room is there is still playable.
+template <class Record, int Record::Saved::*LAYERS>
+bool ClearedAsFree(const Level&, const Level::Saved&, const Record&, const typename Record::Saved& saved) {
+    return saved.*LAYERS <= 0;
+}
+
+/// Binds a cover kind's record: the plain look, and the layers its member `LAYERS` gives.
+template <class Record, int Record::*LAYERS>
+void BindLayers(CoverTileEntity& entity, const Record& tile) {
+    entity.Set(entity.NormalState());
+    entity.SetLayers(tile.*LAYERS);
+}
 
 }  // namespace Tavimo::Runtime

@@ -8,7 +8,9 @@
 
 #include <fmt/format.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 
 /// What goal tile kinds share: a goal is a count record, a hit signal that the kind broadcasts, a listener that counts
 /// the signals and names the goal's four view templates, and a HUD counter. A kind states only its names.
@@ -68,6 +70,14 @@ void RegisterTileGoal(const std::string& recordName, const std::string& targetVi
     Engine::Types::Record<Record>(recordName);
     LevelRequirementManager::Register<Record, Listener>();
     Engine::Types::Component<TargetView>(targetViewName);
+}
+
+/// A goal kind's registration, for `TileKind::goal`.
+template <class Record, class Listener, class TargetView>
+std::function<void()> TileGoal(std::string recordName, std::string targetViewName) {
+    return [recordName = std::move(recordName), targetViewName = std::move(targetViewName)] {
+        RegisterTileGoal<Record, Listener, TargetView>(recordName, targetViewName);
+    };
 }
 
 }  // namespace Tavimo::Runtime

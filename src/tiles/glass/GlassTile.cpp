@@ -1,10 +1,10 @@
 #include "tiles/glass/GlassTile.h"
 
-#include "board/level/Builder.h"
 #include "board/pieces/HexEntity.h"
 #include "engine/scene/Object.h"
 #include "engine/signals/Signals.h"
 #include "engine/templates/Template.h"
+#include "tiles/common/TileKind.h"
 
 #include <fmt/format.h>
 
@@ -63,28 +63,18 @@ void GlassTileEntity::SendGoalSignal() {
     Engine::Signals::Broadcast(GlassSignal(1, this), this);
 }
 
-std::shared_ptr<Tile::Saved> GlassTileEntity::ToSaved() const {
-    return Store::Save(*this);
-}
-
-void GlassTileEntity::Load(const Tile::Saved& saved) {
-    Store::Load(*this, saved);
-}
-
 void RegisterGlassTile() {
-    using Engine::Types;
-    Types::Record<GlassTile>("Tavimo.Runtime.GlassTile");
-    Types::Record<GlassTile::Saved>("Tavimo.Runtime.GlassTile+Saved");
-    Types::Component<GlassTileEntity>("GlassTileEntity");
-    Types::Component<GlassModel>("GlassModel");
-    RegisterTileGoal<GlassTileCountRequirement, GlassCountRequirementListener, GlassTargetRequirementVisual>(
-        "Tavimo.Runtime.GlassTileCountRequirement", "GlassTargetRequirementVisual");
-    TileCreator::Instance().Register<GlassTile, GlassTileEntity>("Glass Tile Entity",
-                                                                 [](GlassTileEntity& entity, const GlassTile& tile) {
-                                                                     entity.Set(entity.NormalState());
-                                                                     entity.SetLayers(tile.glassCount);
-                                                                 });
-    GlassTileEntity::Store::RegisterClearedAsFree();
+    Engine::Types::Component<GlassModel>("GlassModel");
+    RegisterTileKind<GlassTile, GlassTileEntity>({
+        .record = "Tavimo.Runtime.GlassTile",
+        .entity = "GlassTileEntity",
+        .prefab = "Glass Tile Entity",
+        .bind = BindLayers<GlassTile, &GlassTile::glassCount>,
+        .stored = {StoredLayers(&GlassTile::Saved::GlassCount)},
+        .takesStacks = ClearedAsFree<GlassTile, &GlassTile::Saved::GlassCount>,
+        .goal = TileGoal<GlassTileCountRequirement, GlassCountRequirementListener, GlassTargetRequirementVisual>(
+            "Tavimo.Runtime.GlassTileCountRequirement", "GlassTargetRequirementVisual"),
+    });
 }
 
 }  // namespace Tavimo::Runtime

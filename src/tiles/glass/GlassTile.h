@@ -54,13 +54,9 @@ private:
 
 class GlassTileEntity : public CoverTileEntity, public ITweenDestroy {
 public:
-    using Store = CoverLayersStore<GlassTile, &GlassTile::Saved::GlassCount>;
-
     GlassTileEntity() : CoverTileEntity({}) {}
 
     void LateInitialize() override;
-    std::shared_ptr<Tile::Saved> ToSaved() const override;
-    void Load(const Tile::Saved& saved) override;
     Engine::Tween GetDestroyTween() override { return StrikeAllThenRemove(); }
     std::string TutorialKey() const override { return "TUT_GLASS_TILE"; }
 

@@ -1,7 +1,5 @@
 #include "tiles/lockchain/LockChainTile.h"
 
-#include "board/level/Builder.h"
-#include "board/level/SavedLevelValidator.h"
 #include "board/pieces/GameSetting.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Object.h"
@@ -12,6 +10,7 @@
 #include "engine/world/MeshRenderer.h"
 #include "framework/services/Service.h"
 #include "tiles/common/TileEffects.h"
+#include "tiles/common/TileKind.h"
 
 namespace Tavimo::Runtime {
 
@@ -216,48 +215,38 @@ Engine::Tween LockChainTileEntity::GetDestroyTween() {
     return sequence;
 }
 
-std::shared_ptr<Tile::Saved> LockChainTileEntity::ToSaved() const {
-    auto saved = std::make_shared<LockChainTile::Saved>();
-    saved->unlock1 = Unlocked1();
-    saved->unlock2 = Unlocked2();
-    saved->unlock3 = Unlocked3();
-    return saved;
-}
-
-void LockChainTileEntity::Load(const Tile::Saved& saved) {
-    if (const auto* chains = dynamic_cast<const LockChainTile::Saved*>(&saved)) {
-        if (chains->unlock1) {
-            Color1 = HexColor::NONE;
-        }
-        if (chains->unlock2) {
-            Color2 = HexColor::NONE;
-        }
-        if (chains->unlock3) {
-            Color3 = HexColor::NONE;
-        }
-    }
-}
-
 void RegisterLockChainTile() {
-    using Engine::Types;
-    Types::Record<LockChainTile>("Tavimo.Runtime.LockChainTile");
-    Types::Record<LockChainTile::Saved>("Tavimo.Runtime.LockChainTile+Saved");
-    Types::Component<LockChainTileEntity>("LockChainTileEntity");
-    Types::Component<LockChainModel>("LockChainModel");
-    Types::Component<ChainGenerator>("ChainGenerator");
-    RegisterTileGoal<LockChainCountRequirement, LockChainCountRequirementListener, LockChainTargetRequirementVisual>(
-        "Tavimo.Runtime.LockChainCountRequirement", "LockChainTargetRequirementVisual");
-    TileCreator::Instance().Register<LockChainTile, LockChainTileEntity>(
-        "Lock Chain Tile Entity", [](LockChainTileEntity& entity, const LockChainTile& tile) {
-            entity.Set(entity.NormalState());
-            entity.Color1 = tile.color1;
-            entity.Color2 = tile.color2;
-            entity.Color3 = tile.color3;
-        });
-    SavedLevelValidator::Register<LockChainTile, LockChainTile::Saved>(
-        [](const Level&, const Level::Saved&, const LockChainTile&, const LockChainTile::Saved& saved) {
-            return saved.unlock1 && saved.unlock2 && saved.unlock3;
-        });
+    using Saved = LockChainTile::Saved;
+    Engine::Types::Component<LockChainModel>("LockChainModel");
+    Engine::Types::Component<ChainGenerator>("ChainGenerator");
+    // A slot stores whether its chain is gone; the colours come from the level record.
+    const auto slot = [](HexColor LockChainTileEntity::*color) {
+        return [color](LockChainTileEntity& entity, bool unlocked) {
+            if (unlocked) {
+                entity.*color = HexColor::NONE;
+            }
+        };
+    };
+    RegisterTileKind<LockChainTile, LockChainTileEntity>({
+        .record = "Tavimo.Runtime.LockChainTile",
+        .entity = "LockChainTileEntity",
+        .prefab = "Lock Chain Tile Entity",
+        .bind =
+            [](LockChainTileEntity& entity, const LockChainTile& tile) {
+                entity.Set(entity.NormalState());
+                entity.Color1 = tile.color1;
+                entity.Color2 = tile.color2;
+                entity.Color3 = tile.color3;
+            },
+        .stored = {Stored(&Saved::unlock1, &LockChainTileEntity::Unlocked1, slot(&LockChainTileEntity::Color1)),
+                   Stored(&Saved::unlock2, &LockChainTileEntity::Unlocked2, slot(&LockChainTileEntity::Color2)),
+                   Stored(&Saved::unlock3, &LockChainTileEntity::Unlocked3, slot(&LockChainTileEntity::Color3))},
+        .takesStacks = [](const Level&, const Level::Saved&, const LockChainTile&,
+                          const Saved& saved) { return saved.unlock1 && saved.unlock2 && saved.unlock3; },
+        .goal =
+            TileGoal<LockChainCountRequirement, LockChainCountRequirementListener, LockChainTargetRequirementVisual>(
+                "Tavimo.Runtime.LockChainCountRequirement", "LockChainTargetRequirementVisual"),
+    });
 }
 
 }  // namespace Tavimo::Runtime

@@ -124,8 +124,6 @@ public:
     bool ShouldShowCount() const override { return UnlockedAll(); }
     Engine::Tween RemoveAllStack() override;
     void LateInitialize() override;
-    std::shared_ptr<Tile::Saved> ToSaved() const override;
-    void Load(const Tile::Saved& saved) override;
     bool Alive() const override { return !UnlockedAll(); }
     Engine::Tween Impact(HexColor color) override;
     Engine::Tween GetDestroyTween() override;

@@ -1,7 +1,5 @@
 #include "tiles/moragora/MoragoraTile.h"
 
-#include "board/level/Builder.h"
-#include "board/level/SavedLevelValidator.h"
 #include "board/pieces/GameSetting.h"
 #include "board/pieces/HexEntity.h"
 #include "engine/core/Random.h"
@@ -13,6 +11,7 @@
 #include "engine/tweens/Tweens.h"
 #include "framework/services/Service.h"
 #include "tiles/common/TileEffects.h"
+#include "tiles/common/TileKind.h"
 
 #include <fmt/format.h>
 
@@ -254,43 +253,30 @@ Engine::Tween MoragoraTileEntity::Perform() {
     return sequence;
 }
 
-std::shared_ptr<Tile::Saved> MoragoraTileEntity::ToSaved() const {
-    auto saved = std::make_shared<MoragoraTile::Saved>();
-    saved->moragoraState = MoragoraState;
-    saved->turnToHide = MaxState;
-    if (screamPending) {
-        saved->screamPending = true;
-    }
-    return saved;
-}
-
-void MoragoraTileEntity::Load(const Tile::Saved& saved) {
-    if (const auto* patch = dynamic_cast<const MoragoraTile::Saved*>(&saved)) {
-        MoragoraState = patch->moragoraState;
-        MaxState = patch->turnToHide;
-        screamPending = patch->screamPending.value_or(false) && MoragoraState == 2;
-    }
-}
-
 void RegisterMoragoraTile() {
-    using Engine::Types;
-    Types::Record<MoragoraTile>("Tavimo.Runtime.TileEntities.MoragoraTileEntity.MoragoraTile");
-    Types::Record<MoragoraTile::Saved>("Tavimo.Runtime.TileEntities.MoragoraTileEntity.MoragoraTile+Saved");
-    Types::Component<MoragoraTileEntity>("MoragoraTileEntity");
-    Types::Component<MoragoraModel>("MoragoraModel");
-    RegisterTileGoal<MoragoraCountRequirement, MoragoraCountRequirementListener, MoragoraTargetRequirementVisual>(
-        "Tavimo.Runtime.TileEntities.MoragoraTileEntity.MoragoraCountRequirement", "MoragoraTargetRequirementVisual");
-    TileCreator::Instance().Register<MoragoraTile, MoragoraTileEntity>(
-        "Moragora Tile Entity", [](MoragoraTileEntity& entity, const MoragoraTile& tile) {
-            entity.Set(entity.NormalState());
-            entity.MoragoraState = tile.moragoraState;
-            entity.MaxState = tile.turnToHide;
-        });
-    // Once the soil has sunk the cell is free: stored progress whose only room is there is still playable.
-    SavedLevelValidator::Register<MoragoraTile, MoragoraTile::Saved>(
-        [](const Level&, const Level::Saved&, const MoragoraTile&, const MoragoraTile::Saved& saved) {
-            return saved.turnToHide < saved.moragoraState;
-        });
+    using Saved = MoragoraTile::Saved;
+    Engine::Types::Component<MoragoraModel>("MoragoraModel");
+    RegisterTileKind<MoragoraTile, MoragoraTileEntity>({
+        .record = "Tavimo.Runtime.TileEntities.MoragoraTileEntity.MoragoraTile",
+        .entity = "MoragoraTileEntity",
+        .prefab = "Moragora Tile Entity",
+        .bind =
+            [](MoragoraTileEntity& entity, const MoragoraTile& tile) {
+                entity.Set(entity.NormalState());
+                entity.MoragoraState = tile.moragoraState;
+                entity.MaxState = tile.turnToHide;
+            },
+        .stored = {Stored(&Saved::moragoraState, &MoragoraTileEntity::MoragoraState),
+                   Stored(&Saved::turnToHide, &MoragoraTileEntity::MaxState),
+                   Stored(&Saved::screamPending, &MoragoraTileEntity::ScreamPending,
+                          &MoragoraTileEntity::SetScreamPending)},
+        // Once the soil has sunk the cell is free: stored progress whose only room is there is still playable.
+        .takesStacks = [](const Level&, const Level::Saved&, const MoragoraTile&,
+                          const Saved& saved) { return saved.turnToHide < saved.moragoraState; },
+        .goal = TileGoal<MoragoraCountRequirement, MoragoraCountRequirementListener, MoragoraTargetRequirementVisual>(
+            "Tavimo.Runtime.TileEntities.MoragoraTileEntity.MoragoraCountRequirement",
+            "MoragoraTargetRequirementVisual"),
+    });
 }
 
 }  // namespace Tavimo::Runtime

@@ -93,8 +93,6 @@ public:
     bool Swappable() const override { return Hidden(); }
     bool ShouldShowCount() const override { return Hidden(); }
     void LateInitialize() override;
-    std::shared_ptr<Tile::Saved> ToSaved() const override;
-    void Load(const Tile::Saved& saved) override;
     int Priority() const override { return PRIORITY; }
     void OnEndTurn() override;
     bool ShouldPerform() const override { return screamPending; }
@@ -111,6 +109,11 @@ public:
     /// The items in a random order (Fisher-Yates, from the game's generator).
     template <class T>
     static std::vector<T> Shuffle(std::vector<T> items);
+
+    /// Stored only while set.
+    std::optional<bool> ScreamPending() const { return screamPending ? std::optional<bool>(true) : std::nullopt; }
+    /// A scream is still due only from a grown patch; put back after the state.
+    void SetScreamPending(std::optional<bool> value) { screamPending = value.value_or(false) && MoragoraState == 2; }
 
     int MoragoraState = 0;
     int MaxState = MoragoraTile::DEFAULT_TURN_TO_HIDE;

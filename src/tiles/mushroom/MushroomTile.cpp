@@ -1,14 +1,13 @@
 #include "tiles/mushroom/MushroomTile.h"
 
-#include "board/level/Builder.h"
 #include "board/level/LevelManager.h"
-#include "board/level/SavedLevelValidator.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 #include "engine/signals/Signals.h"
 #include "engine/templates/Template.h"
 #include "engine/tweens/Tweens.h"
 #include "engine/world/MeshRenderer.h"
+#include "tiles/common/TileKind.h"
 
 #include <fmt/format.h>
 
@@ -143,31 +142,19 @@ Engine::Tween MushroomTileEntity::Perform() {
     return sequence;
 }
 
-std::shared_ptr<Tile::Saved> MushroomTileEntity::ToSaved() const {
-    auto saved = std::make_shared<MushroomTile::Saved>();
-    saved->mushroomState = CurrentMushroomState;
-    return saved;
-}
-
-void MushroomTileEntity::Load(const Tile::Saved& saved) {
-    if (const auto* patch = dynamic_cast<const MushroomTile::Saved*>(&saved)) {
-        CurrentMushroomState = patch->mushroomState;
-    }
-}
-
 void RegisterMushroomTile() {
-    using Engine::Types;
-    Types::Record<MushroomTile>("Tavimo.Runtime.TileEntities.MushroomTileEntity.MushroomTile");
-    Types::Record<MushroomTile::Saved>("Tavimo.Runtime.TileEntities.MushroomTileEntity.MushroomTile+Saved");
-    Types::Component<MushroomTileEntity>("MushroomTileEntity");
-    Types::Component<MushroomModel>("MushroomModel");
-    RegisterTileGoal<MushroomCountRequirement, MushroomCountRequirementListener, MushroomTargetRequirementVisual>(
-        "Tavimo.Runtime.TileEntities.MushroomTileEntity.MushroomCountRequirement", "MushroomTargetRequirementVisual");
-    TileCreator::Instance().Register<MushroomTile, MushroomTileEntity>(
-        "Mushroom Tile Entity",
-        [](MushroomTileEntity& entity, const MushroomTile& tile) { entity.CurrentMushroomState = tile.mushroomState; });
-    SavedLevelValidator::Register<MushroomTile, MushroomTile::Saved>(
-        [](const Level&, const Level::Saved&, const MushroomTile&, const MushroomTile::Saved&) { return false; });
+    Engine::Types::Component<MushroomModel>("MushroomModel");
+    RegisterTileKind<MushroomTile, MushroomTileEntity>({
+        .record = "Tavimo.Runtime.TileEntities.MushroomTileEntity.MushroomTile",
+        .entity = "MushroomTileEntity",
+        .prefab = "Mushroom Tile Entity",
+        .bind = [](MushroomTileEntity& entity,
+                   const MushroomTile& tile) { entity.CurrentMushroomState = tile.mushroomState; },
+        .stored = {Stored(&MushroomTile::Saved::mushroomState, &MushroomTileEntity::CurrentMushroomState)},
+        .goal = TileGoal<MushroomCountRequirement, MushroomCountRequirementListener, MushroomTargetRequirementVisual>(
+            "Tavimo.Runtime.TileEntities.MushroomTileEntity.MushroomCountRequirement",
+            "MushroomTargetRequirementVisual"),
+    });
 }
 
 }  // namespace Tavimo::Runtime

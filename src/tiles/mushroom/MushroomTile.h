@@ -76,8 +76,6 @@ public:
     bool Swappable() const override { return false; }
     bool ShouldShowCount() const override { return false; }
     void LateInitialize() override;
-    std::shared_ptr<Tile::Saved> ToSaved() const override;
-    void Load(const Tile::Saved& saved) override;
     bool Alive() const override { return !GoalMet() || Planting(); }
     Engine::Tween Impact(HexColor color) override;
     void OnEndTurn() override {}

@@ -1,13 +1,12 @@
 #include "tiles/pointtile/PointTile.h"
 
 #include "board/level/BoardParts.h"
-#include "board/level/Builder.h"
-#include "board/level/SavedLevelValidator.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 #include "engine/signals/Signals.h"
 #include "engine/templates/Template.h"
 #include "engine/ui/Label.h"
+#include "tiles/common/TileKind.h"
 
 #include <fmt/format.h>
 
@@ -48,15 +47,14 @@ void PointTileEntity::Check(int score) {
 }
 
 void RegisterPointTile() {
-    using Engine::Types;
-    Types::Record<PointTile>("Tavimo.Runtime.PointTile");
-    Types::Component<PointTileEntity>("PointTileEntity");
-    TileCreator::Instance().Register<PointTile, PointTileEntity>(
-        "Point Tile Entity", [](PointTileEntity& entity, const PointTile& tile) { entity.Set(tile.point); });
-    SavedLevelValidator::Register<PointTile, Tile::Saved>(
-        [](const Level&, const Level::Saved& saved, const PointTile& tile, const Tile::Saved&) {
-            return saved.totalHexClaimed >= tile.point;
-        });
+    RegisterTileKind<PointTile, PointTileEntity>({
+        .record = "Tavimo.Runtime.PointTile",
+        .entity = "PointTileEntity",
+        .prefab = "Point Tile Entity",
+        .bind = [](PointTileEntity& entity, const PointTile& tile) { entity.Set(tile.point); },
+        .takesStacks = [](const Level&, const Level::Saved& saved, const PointTile& tile,
+                          const Tile::Saved&) { return saved.totalHexClaimed >= tile.point; },
+    });
 }
 
 }  // namespace Tavimo::Runtime

@@ -1,20 +1,18 @@
 #include "tiles/pond/PondTile.h"
 
-#include "board/level/Builder.h"
-#include "board/level/SavedLevelValidator.h"
+#include "tiles/common/TileKind.h"
 
 namespace Tavimo::Runtime {
 
 void RegisterPondTile() {
-    using Engine::Types;
-    Types::Record<PondTile>("Tavimo.Runtime.PondTile");
-    Types::Component<PondTileEntity>("PondTileEntity");
-    RegisterTileGoal<AxeCountRequirement, AxeCountRequirementListener, AxeTargetRequirementVisual>(
-        "Tavimo.Runtime.AxeCountRequirement", "AxeTargetRequirementVisual");
-    TileCreator::Instance().Register<PondTile, PondTileEntity>(
-        "Pond Tile Entity", [](PondTileEntity& entity, const PondTile& tile) { entity.CoinRate = tile.coinRate; });
-    SavedLevelValidator::Register<PondTile, Tile::Saved>(
-        [](const Level&, const Level::Saved&, const PondTile&, const Tile::Saved&) { return false; });
+    RegisterTileKind<PondTile, PondTileEntity>({
+        .record = "Tavimo.Runtime.PondTile",
+        .entity = "PondTileEntity",
+        .prefab = "Pond Tile Entity",
+        .bind = [](PondTileEntity& entity, const PondTile& tile) { entity.CoinRate = tile.coinRate; },
+        .goal = TileGoal<AxeCountRequirement, AxeCountRequirementListener, AxeTargetRequirementVisual>(
+            "Tavimo.Runtime.AxeCountRequirement", "AxeTargetRequirementVisual"),
+    });
 }
 
 }  // namespace Tavimo::Runtime

@@ -1,13 +1,12 @@
 #include "tiles/reverse/ReverseTile.h"
 
-#include "board/level/Builder.h"
-#include "board/level/SavedLevelValidator.h"
 #include "board/pieces/HexEntity.h"
 #include "engine/scene/Object.h"
 #include "engine/templates/Template.h"
 #include "engine/tweens/Tweens.h"
 #include "tiles/common/ReverseFiller.h"
 #include "tiles/common/TileEffects.h"
+#include "tiles/common/TileKind.h"
 
 #include <fmt/format.h>
 
@@ -78,30 +77,16 @@ Engine::Tween ReverseTileEntity::Perform() {
     return sequence;
 }
 
-std::shared_ptr<Tile::Saved> ReverseTileEntity::ToSaved() const {
-    auto saved = std::make_shared<ReverseTile::Saved>();
-    saved->RemainingTurns = RemainingTurns();
-    return saved;
-}
-
-void ReverseTileEntity::Load(const Tile::Saved& saved) {
-    if (const auto* reverse = dynamic_cast<const ReverseTile::Saved*>(&saved)) {
-        SetRemainingTurns(reverse->RemainingTurns);
-    }
-}
-
 void RegisterReverseTile() {
-    using Engine::Types;
-    Types::Record<ReverseTile>("Tavimo.Runtime.ReverseTile");
-    Types::Record<ReverseTile::Saved>("Tavimo.Runtime.ReverseTile+Saved");
-    Types::Component<ReverseTileEntity>("ReverseTileEntity");
-    TileCreator::Instance().Register<ReverseTile, ReverseTileEntity>(
-        "Reverse Tile Entity", [](ReverseTileEntity& entity, const ReverseTile& tile) {
-            entity.SetTurns(tile.turns);
-            entity.SetRemainingTurns(tile.turns);
-        });
-    SavedLevelValidator::Register<ReverseTile, ReverseTile::Saved>(
-        [](const Level&, const Level::Saved&, const ReverseTile&, const ReverseTile::Saved&) { return true; });
+    RegisterTileKind<ReverseTile, ReverseTileEntity>({
+        .record = "Tavimo.Runtime.ReverseTile",
+        .entity = "ReverseTileEntity",
+        .prefab = "Reverse Tile Entity",
+        .bind = BindTurns<ReverseTile>,
+        .stored = {Stored(&ReverseTile::Saved::RemainingTurns, &CountdownTileEntity::RemainingTurns,
+                          &CountdownTileEntity::SetRemainingTurns)},
+        .takesStacks = AlwaysTakesStacks<ReverseTile, ReverseTile::Saved>,
+    });
 }
 
 }  // namespace Tavimo::Runtime

@@ -15,7 +15,7 @@ public:
         DESCRIBE(Saved, (Tile::Saved), (RemainingTurns))
     };
 
-    int turns = 1;
+    int turns = 0;
 
     std::string Problem() const override;
 
@@ -30,8 +30,6 @@ public:
     static constexpr float START_DELAY = 0.3f;
     static constexpr float HIDE_DELAY = 0.1f;
 
-    std::shared_ptr<Tile::Saved> ToSaved() const override;
-    void Load(const Tile::Saved& saved) override;
     int Priority() const override { return PRIORITY; }
     void OnEndTurn() override { CountDown(); }
     bool ShouldPerform() const override { return Due(); }

@@ -1,9 +1,9 @@
 #include "tiles/roof/RoofTile.h"
 
-#include "board/level/Builder.h"
 #include "engine/scene/Object.h"
 #include "engine/signals/Signals.h"
 #include "engine/templates/Template.h"
+#include "tiles/common/TileKind.h"
 
 #include <fmt/format.h>
 
@@ -51,27 +51,17 @@ void RoofTileEntity::SendGoalSignal() {
     Engine::Signals::Broadcast(RoofSignal(1, this), this);
 }
 
-std::shared_ptr<Tile::Saved> RoofTileEntity::ToSaved() const {
-    return Store::Save(*this);
-}
-
-void RoofTileEntity::Load(const Tile::Saved& saved) {
-    Store::Load(*this, saved);
-}
-
 void RegisterRoofTile() {
-    using Engine::Types;
-    Types::Record<RoofTile>("Tavimo.Runtime.RoofTile");
-    Types::Record<RoofTile::Saved>("Tavimo.Runtime.RoofTile+Saved");
-    Types::Component<RoofTileEntity>("RoofTileEntity");
-    RegisterTileGoal<RoofCountRequirement, RoofCountRequirementListener, RoofTargetRequirementVisual>(
-        "Tavimo.Runtime.RoofCountRequirement", "RoofTargetRequirementVisual");
-    TileCreator::Instance().Register<RoofTile, RoofTileEntity>("Roof Tile Entity",
-                                                               [](RoofTileEntity& entity, const RoofTile& tile) {
-                                                                   entity.Set(entity.NormalState());
-                                                                   entity.SetLayers(tile.roofCount);
-                                                               });
-    RoofTileEntity::Store::RegisterClearedAsFree();
+    RegisterTileKind<RoofTile, RoofTileEntity>({
+        .record = "Tavimo.Runtime.RoofTile",
+        .entity = "RoofTileEntity",
+        .prefab = "Roof Tile Entity",
+        .bind = BindLayers<RoofTile, &RoofTile::roofCount>,
+        .stored = {StoredLayers(&RoofTile::Saved::RoofCount)},
+        .takesStacks = ClearedAsFree<RoofTile, &RoofTile::Saved::RoofCount>,
+        .goal = TileGoal<RoofCountRequirement, RoofCountRequirementListener, RoofTargetRequirementVisual>(
+            "Tavimo.Runtime.RoofCountRequirement", "RoofTargetRequirementVisual"),
+    });
 }
 
 }  // namespace Tavimo::Runtime

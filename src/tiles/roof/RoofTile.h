@@ -40,13 +40,9 @@ using RoofTargetRequirementVisual = MonoTargetRequirementVisual<RoofCountRequire
 
 class RoofTileEntity : public CoverTileEntity {
 public:
-    using Store = CoverLayersStore<RoofTile, &RoofTile::Saved::RoofCount>;
-
     RoofTileEntity() : CoverTileEntity({.signalEachLayer = true}) {}
 
     void LateInitialize() override;
-    std::shared_ptr<Tile::Saved> ToSaved() const override;
-    void Load(const Tile::Saved& saved) override;
     std::string TutorialKey() const override { return "TUT_ROOF_TILE"; }
 
     int RoofCount() const { return Layers(); }

@@ -37,10 +37,6 @@ using RuneTargetRequirementVisual = MonoTargetRequirementVisual<RuneCountRequire
 
 class RuneTileEntity : public FigureTileEntity {
 public:
-    using Store = CoverLayersStore<RuneTile, &RuneTile::Saved::stoneHealth>;
-
-    std::shared_ptr<Tile::Saved> ToSaved() const override;
-    void Load(const Tile::Saved& saved) override;
     std::string TutorialKey() const override { return "TUT_RUNE_TILE"; }
     int StoneHealth() const { return Layers(); }
 

@@ -1,7 +1,5 @@
 #include "tiles/spinning/SpinningTile.h"
 
-#include "board/level/Builder.h"
-#include "board/level/SavedLevelValidator.h"
 #include "board/pieces/HexEntity.h"
 #include "engine/scene/Object.h"
 #include "engine/templates/Template.h"
@@ -9,6 +7,7 @@
 #include "platform/Log.h"
 #include "tiles/common/ReverseFiller.h"
 #include "tiles/common/TileEffects.h"
+#include "tiles/common/TileKind.h"
 #include "tiles/reverse/ReverseTile.h"
 
 #include <algorithm>
@@ -158,34 +157,22 @@ Engine::Tween SpinningTileEntity::Perform() {
     return sequence;
 }
 
-std::shared_ptr<Tile::Saved> SpinningTileEntity::ToSaved() const {
-    auto saved = std::make_shared<SpinningTile::Saved>();
-    saved->RemainingTurns = RemainingTurns;
-    return saved;
-}
-
-void SpinningTileEntity::Load(const Tile::Saved& saved) {
-    if (const auto* spinning = dynamic_cast<const SpinningTile::Saved*>(&saved)) {
-        RemainingTurns = spinning->RemainingTurns;
-    }
-}
-
 void RegisterSpinningTile() {
-    using Engine::Types;
-    Types::Record<SpinningTile>("Tavimo.Runtime.SpinningTile");
-    Types::Record<SpinningTile::Saved>("Tavimo.Runtime.SpinningTile+Saved");
-    Types::Component<SpinningTileEntity>("SpinningTileEntity");
-    Types::Component<SpinningDeviceModel>("SpinningDeviceModel");
-    Types::Component<SpinningDeviceHand>("SpinningDeviceHand");
-    TileCreator::Instance().Register<SpinningTile, SpinningTileEntity>(
-        "Spinning Tile Entity", [](SpinningTileEntity& entity, const SpinningTile& tile) {
-            entity.Set(entity.NormalState());
-            entity.Clockwise = tile.clockwise;
-            entity.Turns = tile.turns;
-            entity.RemainingTurns = tile.turns;
-        });
-    SavedLevelValidator::Register<SpinningTile, SpinningTile::Saved>(
-        [](const Level&, const Level::Saved&, const SpinningTile&, const SpinningTile::Saved&) { return false; });
+    Engine::Types::Component<SpinningDeviceModel>("SpinningDeviceModel");
+    Engine::Types::Component<SpinningDeviceHand>("SpinningDeviceHand");
+    RegisterTileKind<SpinningTile, SpinningTileEntity>({
+        .record = "Tavimo.Runtime.SpinningTile",
+        .entity = "SpinningTileEntity",
+        .prefab = "Spinning Tile Entity",
+        .bind =
+            [](SpinningTileEntity& entity, const SpinningTile& tile) {
+                entity.Set(entity.NormalState());
+                entity.Clockwise = tile.clockwise;
+                entity.Turns = tile.turns;
+                entity.RemainingTurns = tile.turns;
+            },
+        .stored = {Stored(&SpinningTile::Saved::RemainingTurns, &SpinningTileEntity::RemainingTurns)},
+    });
 }
 
 }  // namespace Tavimo::Runtime

@@ -23,7 +23,7 @@ public:
     };
 
     bool clockwise = true;
-    int turns = 1;
+    int turns = 0;
 
     std::string Problem() const override;
 
@@ -76,8 +76,6 @@ public:
     bool Swappable() const override { return false; }
     bool ShouldShowCount() const override { return false; }
     void LateInitialize() override;
-    std::shared_ptr<Tile::Saved> ToSaved() const override;
-    void Load(const Tile::Saved& saved) override;
     void OnEndTurn() override;
     bool ShouldPerform() const override { return RemainingTurns <= 0; }
     Engine::Tween Perform() override;

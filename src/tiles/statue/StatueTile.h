@@ -37,10 +37,6 @@ using StatueTargetRequirementVisual = MonoTargetRequirementVisual<StatueCountReq
 
 class StatueTileEntity : public FigureTileEntity {
 public:
-    using Store = CoverLayersStore<StatueTile, &StatueTile::Saved::statueHealth>;
-
-    std::shared_ptr<Tile::Saved> ToSaved() const override;
-    void Load(const Tile::Saved& saved) override;
     std::string TutorialKey() const override { return "TUT_STATUE_TILE"; }
     int StatueHealth() const { return Layers(); }
 

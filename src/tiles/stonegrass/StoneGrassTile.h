@@ -35,8 +35,6 @@ public:
     StoneGrassTileEntity() : CoverTileEntity({}) { SetLayers(1); }
 
     void LateInitialize() override;
-    std::shared_ptr<Tile::Saved> ToSaved() const override;
-    void Load(const Tile::Saved& saved) override;
     std::string TutorialKey() const override { return "TUT_STONE_GRASS_TILE"; }
 
     bool IsOpen() const { return !Covered(); }

@@ -1,12 +1,11 @@
 #include "tiles/teleport/TeleportTile.h"
 
-#include "board/level/Builder.h"
-#include "board/level/SavedLevelValidator.h"
 #include "board/pieces/HexEntity.h"
 #include "engine/scene/Object.h"
 #include "engine/templates/Template.h"
 #include "tiles/common/ReverseFiller.h"
 #include "tiles/common/TileEffects.h"
+#include "tiles/common/TileKind.h"
 #include "tiles/reverse/ReverseTile.h"
 
 namespace Tavimo::Runtime {
@@ -96,34 +95,23 @@ Engine::Tween TeleportTileEntity::Perform() {
     return sequence;
 }
 
-std::shared_ptr<Tile::Saved> TeleportTileEntity::ToSaved() const {
-    auto saved = std::make_shared<TeleportTile::Saved>();
-    saved->id = Id;
-    saved->remainingTurns = RemainingTurns();
-    return saved;
-}
-
-void TeleportTileEntity::Load(const Tile::Saved& saved) {
-    if (const auto* teleport = dynamic_cast<const TeleportTile::Saved*>(&saved)) {
-        Id = teleport->id;
-        SetRemainingTurns(teleport->remainingTurns);
-    }
-}
-
 void RegisterTeleportTile() {
-    using Engine::Types;
-    Types::Record<TeleportTile>("Tavimo.Runtime.TileEntities.TeleportTileEntity.TeleportTile");
-    Types::Record<TeleportTile::Saved>("Tavimo.Runtime.TileEntities.TeleportTileEntity.TeleportTile+Saved");
-    Types::Component<TeleportTileEntity>("TeleportTileEntity");
-    TileCreator::Instance().Register<TeleportTile, TeleportTileEntity>(
-        "Teleport Tile Entity", [](TeleportTileEntity& entity, const TeleportTile& tile) {
-            entity.Set(entity.NormalState());
-            entity.Id = tile.id;
-            entity.SetTurns(tile.turns);
-            entity.SetRemainingTurns(tile.turns);
-        });
-    SavedLevelValidator::Register<TeleportTile, TeleportTile::Saved>(
-        [](const Level&, const Level::Saved&, const TeleportTile&, const TeleportTile::Saved&) { return true; });
+    using Saved = TeleportTile::Saved;
+    RegisterTileKind<TeleportTile, TeleportTileEntity>({
+        .record = "Tavimo.Runtime.TileEntities.TeleportTileEntity.TeleportTile",
+        .entity = "TeleportTileEntity",
+        .prefab = "Teleport Tile Entity",
+        .bind =
+            [](TeleportTileEntity& entity, const TeleportTile& tile) {
+                entity.Set(entity.NormalState());
+                entity.Id = tile.id;
+                BindTurns(entity, tile);
+            },
+        .stored = {Stored(&Saved::id, &TeleportTileEntity::Id),
+                   Stored(&Saved::remainingTurns, &CountdownTileEntity::RemainingTurns,
+                          &CountdownTileEntity::SetRemainingTurns)},
+        .takesStacks = AlwaysTakesStacks<TeleportTile, Saved>,
+    });
 }
 
 }  // namespace Tavimo::Runtime

@@ -19,7 +19,7 @@ public:
     };
 
     int id = 0;
-    int turns = 1;
+    int turns = 0;
 
     std::string Problem() const override;
 
@@ -53,8 +53,6 @@ private:
 class TeleportTileEntity : public CountdownTileEntity, public IEndTurnAffected, public IRequireTutorial {
 public:
     void LateInitialize() override;
-    std::shared_ptr<Tile::Saved> ToSaved() const override;
-    void Load(const Tile::Saved& saved) override;
     void OnEndTurn() override { CountDown(); }
     bool ShouldPerform() const override { return Due(); }
     Engine::Tween Perform() override;

@@ -1,9 +1,9 @@
 #include "tiles/wood/WoodTile.h"
 
-#include "board/level/Builder.h"
 #include "engine/scene/Object.h"
 #include "engine/signals/Signals.h"
 #include "engine/templates/Template.h"
+#include "tiles/common/TileKind.h"
 
 #include <fmt/format.h>
 
@@ -54,28 +54,18 @@ void WoodTileEntity::SendGoalSignal() {
     Engine::Signals::Broadcast(WoodSignal(1, this), this);
 }
 
-std::shared_ptr<Tile::Saved> WoodTileEntity::ToSaved() const {
-    return Store::Save(*this);
-}
-
-void WoodTileEntity::Load(const Tile::Saved& saved) {
-    Store::Load(*this, saved);
-}
-
 void RegisterWoodTile() {
-    using Engine::Types;
-    Types::Record<WoodTile>("Tavimo.Runtime.WoodTile");
-    Types::Record<WoodTile::Saved>("Tavimo.Runtime.WoodTile+Saved");
-    Types::Component<WoodTileEntity>("WoodTileEntity");
-    Types::Component<WoodModel>("WoodModel");
-    RegisterTileGoal<WoodTileCountRequirement, WoodCountRequirementListener, WoodTargetRequirementVisual>(
-        "Tavimo.Runtime.WoodTileCountRequirement", "WoodTargetRequirementVisual");
-    TileCreator::Instance().Register<WoodTile, WoodTileEntity>("Wood Tile Entity",
-                                                               [](WoodTileEntity& entity, const WoodTile& tile) {
-                                                                   entity.Set(entity.NormalState());
-                                                                   entity.SetLayers(tile.woodCount);
-                                                               });
-    WoodTileEntity::Store::RegisterClearedAsFree();
+    Engine::Types::Component<WoodModel>("WoodModel");
+    RegisterTileKind<WoodTile, WoodTileEntity>({
+        .record = "Tavimo.Runtime.WoodTile",
+        .entity = "WoodTileEntity",
+        .prefab = "Wood Tile Entity",
+        .bind = BindLayers<WoodTile, &WoodTile::woodCount>,
+        .stored = {StoredLayers(&WoodTile::Saved::WoodCount)},
+        .takesStacks = ClearedAsFree<WoodTile, &WoodTile::Saved::WoodCount>,
+        .goal = TileGoal<WoodTileCountRequirement, WoodCountRequirementListener, WoodTargetRequirementVisual>(
+            "Tavimo.Runtime.WoodTileCountRequirement", "WoodTargetRequirementVisual"),
+    });
 }
 
 }  // namespace Tavimo::Runtime

@@ -53,16 +53,12 @@ private:
 /// refuses alive objectives on its own.
 class WoodTileEntity : public CoverTileEntity, public ITweenDestroy {
 public:
-    using Store = CoverLayersStore<WoodTile, &WoodTile::Saved::WoodCount>;
-
     static constexpr float PLANK_RISE = 0.05f;
     static constexpr float PLANK_TURN = 60;
 
     WoodTileEntity() : CoverTileEntity({.locksMerge = false}) {}
 
     void LateInitialize() override;
-    std::shared_ptr<Tile::Saved> ToSaved() const override;
-    void Load(const Tile::Saved& saved) override;
     Engine::Tween GetDestroyTween() override { return StrikeAllThenRemove(); }
     std::string TutorialKey() const override { return "TUT_WOOD_TILE"; }
 

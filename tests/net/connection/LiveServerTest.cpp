@@ -21,30 +21,24 @@ using namespace std::chrono_literals;
 constexpr std::string_view GAME_SERVER = "tools/local-services/main.js";
 constexpr std::string_view RAW_SERVER = "tests/platform/raw-socketio-server.js";
 
-class CsPingWithReply : public Message<CsPingWithReply, CSMessage> {
+class CsPingWithReply : public Message<CsPingWithReply, CSMessage, "v_ping"> {
 public:
-    static constexpr std::string_view EVENT = "v_ping";
-    static constexpr std::string_view NAME = "Net.CsPingWithReply";
-    DESCRIBE(CsPingWithReply, (CSMessage), ())
+    DESCRIBE_MESSAGE(CsPingWithReply, ())
 };
 
 /// Asks the bare test server to send frames as they are.
-class CsRaw : public Message<CsRaw, CSMessage> {
+class CsRaw : public Message<CsRaw, CSMessage, "raw"> {
 public:
-    static constexpr std::string_view EVENT = "raw";
-    static constexpr std::string_view NAME = "Net.CsRaw";
     std::vector<std::string> frames;
     int64_t big = 0;
-    DESCRIBE(CsRaw, (CSMessage), (frames, big))
+    DESCRIBE_MESSAGE(CsRaw, (frames, big))
 };
 
-class ScCounted : public Message<ScCounted, SCMessage> {
+class ScCounted : public Message<ScCounted, SCMessage, "sc_counted"> {
 public:
-    static constexpr std::string_view EVENT = "sc_counted";
-    static constexpr std::string_view NAME = "Net.ScCounted";
     static inline int handled = 0;
     void OnData() override { ++handled; }
-    DESCRIBE(ScCounted, (SCMessage), ())
+    DESCRIBE_MESSAGE(ScCounted, ())
 };
 
 class LiveServer : public NetTest {
@@ -64,7 +58,7 @@ protected:
     }
 
     void Connect(int port) {
-        NetMonobehavior::Configure("127.0.0.1", port);
+        NetMonobehavior::Configure("127.0.0.1", port, false);
         NetMonobehavior::Instance();
     }
 
@@ -176,7 +170,7 @@ TEST_F(LiveServer, MalformedAndOversizedFramesAreDroppedAndTheGameGoesOn) {
 }
 
 TEST_F(LiveServer, WithoutAServerNothingHappensAndNothingIsLogged) {
-    NetMonobehavior::Configure("", 0);
+    NetMonobehavior::Configure("", 0, false);
     Engine::Startup::Run(Engine::Startup::Wave::AfterFirstScene);
     Frames(30);
     EXPECT_TRUE(NetMonobehavior::IsNull());

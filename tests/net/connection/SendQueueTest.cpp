@@ -10,13 +10,11 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-class CsReport : public Message<CsReport, CSMessageWaitLoginSuccess> {
+class CsReport : public Message<CsReport, CSMessageWaitLoginSuccess, "cs_report"> {
 public:
-    static constexpr std::string_view EVENT = "cs_report";
-    static constexpr std::string_view NAME = "Net.CsReport";
     int level = 0;
     explicit CsReport(int level = 0) : level(level) {}
-    DESCRIBE(CsReport, (CSMessageWaitLoginSuccess), (level))
+    DESCRIBE_MESSAGE(CsReport, (level))
 };
 
 class SendQueue : public NetTest {

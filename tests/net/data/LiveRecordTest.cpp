@@ -61,7 +61,7 @@ protected:
 
     /// The game's start-up after its first scene, with the server that the settings would name.
     static void StartGame(std::string ip, int port) {
-        Net::NetMonobehavior::Configure(std::move(ip), port);
+        Net::NetMonobehavior::Configure(std::move(ip), port, false);
         Engine::Startup::Run(Engine::Startup::Wave::AfterFirstScene);
     }
 

@@ -19,11 +19,9 @@ using testing::ElementsAre;
 using Veltra::Mosswork::UserData::Data::FilePreferences;
 using Veltra::Mosswork::UserData::Data::UserDataManager;
 
-class CsLevelReport : public Net::Message<CsLevelReport, Net::CSMessageWaitLoginSuccess> {
+class CsLevelReport : public Net::Message<CsLevelReport, Net::CSMessageWaitLoginSuccess, "cs_level_report"> {
 public:
-    static constexpr std::string_view EVENT = "cs_level_report";
-    static constexpr std::string_view NAME = "CsLevelReport";
-    DESCRIBE(CsLevelReport, (Net::CSMessageWaitLoginSuccess), ())
+    DESCRIBE_MESSAGE(CsLevelReport, ())
 };
 
 class SessionWiring : public Net::NetTest {
@@ -97,11 +95,14 @@ TEST(ServerAddress, ComesFromTheSettingsWithTheGameServersPortByDefault) {
     struct Case {
         const char* ip;
         int port;
+        bool secure;
         const char* uri;
     };
-    for (const Case& c : {Case{"", 0, ""}, Case{"", 4000, ""}, Case{"127.0.0.1", 0, "ws://127.0.0.1:11116/tavimo/"},
-                          Case{"10.0.0.2", 4000, "ws://10.0.0.2:4000/tavimo/"}}) {
-        Net::NetMonobehavior::Configure(c.ip, c.port);
+    for (const Case& c :
+         {Case{"", 0, true, ""}, Case{"", 4000, false, ""}, Case{"127.0.0.1", 0, false, "ws://127.0.0.1:11116/tavimo/"},
+          Case{"10.0.0.2", 4000, false, "ws://10.0.0.2:4000/tavimo/"},
+          Case{"10.0.0.2", 4000, true, "wss://10.0.0.2:4000/tavimo/"}}) {
+        Net::NetMonobehavior::Configure(c.ip, c.port, c.secure);
         EXPECT_EQ(Net::NetMonobehavior::Uri(), c.uri) << c.ip << ":" << c.port;
         EXPECT_EQ(Net::NetMonobehavior::Configured(), *c.uri != 0);
     }

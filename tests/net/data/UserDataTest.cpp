@@ -1,6 +1,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/templates/Template.h"
 #include "net/BuildConstant.h"
+#include "net/config/GameConfigs.h"
+#include "net/config/VeltraConfig.h"
 #include "net/data/Database.h"
 #include "net/data/FilePreferences.h"
 #include "net/data/JsonCompressing.h"
@@ -14,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <regex>
 
 namespace {
@@ -127,7 +130,7 @@ TEST_F(UserDataTest, AnUnreadableRecordIsKeptAsideBeforeANewOneBegins) {
         Store(broken);
         const ClientData& record = Manager().clientData;
         EXPECT_EQ(record.userInfo.code, 0);
-        EXPECT_LE(record.sequence, 1);
+        EXPECT_EQ(record.userInfo.token, "");
         std::optional<std::string> kept;
         for (const std::string& file : Platform::Files::List(folder.Path())) {
             if (file.starts_with(UserDataManager::UNREADABLE_RECORD_PREFIX)) {
@@ -140,6 +143,73 @@ TEST_F(UserDataTest, AnUnreadableRecordIsKeptAsideBeforeANewOneBegins) {
         EXPECT_EQ(kept, broken);
         Restart();
     }
+}
+
+TEST_F(UserDataTest, AStoredFieldOfTheWrongTypeTakesItsDefaultAndTheRestIsKept) {
+    Manager().clientData.userInfo.code = 4321;
+    Manager().clientData.gameData.hammer = 7;
+    Manager().SaveDataToLocal(true);
+    const boost::json::object good = Stored();
+    Restart();
+    struct Case {
+        const char* field;
+        boost::json::value stored;
+    };
+    for (const Case& one : std::vector<Case>{{"coin", "abc"}, {"coin", int64_t{1} << 31}, {"level", "x"}}) {
+        boost::json::object broken = good;
+        broken["gameData"].as_object()[one.field] = one.stored;
+        Store(boost::json::serialize(broken));
+        const ClientData& record = Manager().clientData;
+        EXPECT_EQ(record.userInfo.code, 4321) << one.field;
+        EXPECT_EQ(record.gameData.hammer, 7) << one.field;
+        EXPECT_EQ(Database::Coin(), 0) << one.field;
+        EXPECT_EQ(Database::Level(), 1) << one.field;
+        size_t kept = 0;
+        for (const std::string& file : Platform::Files::List(folder.Path())) {
+            if (file.starts_with(UserDataManager::UNREADABLE_RECORD_PREFIX)) {
+                ++kept;
+                EXPECT_EQ(Platform::Files::ReadText(folder / file), boost::json::serialize(broken));
+                std::filesystem::remove(folder / file);
+            }
+        }
+        EXPECT_EQ(kept, 1u) << "the record as it was is kept aside";
+        Restart();
+    }
+}
+
+TEST_F(UserDataTest, StoredCoinsLivesAndLevelBelowTheirFloorsAreRaisedToThem) {
+    boost::json::object record = Stored();
+    auto& game = record["gameData"].as_object();
+    game["coin"] = -50;
+    game["level"] = -3;
+    game["heartData"].as_object()["heartCount"] = -2;
+    Restart();
+    Store(boost::json::serialize(record));
+    EXPECT_EQ(Database::Coin(), 0);
+    EXPECT_EQ(Database::Level(), 1);
+    EXPECT_EQ(Database::HeartData().heartCount, 0);
+}
+
+TEST_F(UserDataTest, AfterAKillTheNextStartTakesANumberAboveEveryOneHandedOut) {
+    const boost::json::object durable = Stored();
+    const int durableSequence = static_cast<int>(durable.at("sequence").as_int64());
+    // Counted saves, uploaded while a session was up, whose device writes were lost with the process.
+    for (int coins = 1; coins <= 5; ++coins) {
+        Database::SetCoin(coins);
+    }
+    const int handedOut = Manager().clientData.sequence;
+    Manager().Flush();
+    Store(boost::json::serialize(durable));
+    Engine::Scene::Clear();
+    EXPECT_GT(Manager().clientData.sequence, handedOut);
+    EXPECT_EQ(Database::Coin(), 0) << "the record is the durable one";
+    EXPECT_LT(durableSequence, handedOut);
+
+    // A quit that wrote everything leaves nothing to step over: the start counts only its own save.
+    const int quitWith = Manager().clientData.sequence;
+    Engine::Scene::BroadcastQuit();
+    Engine::Scene::Clear();
+    EXPECT_LE(Manager().clientData.sequence, quitWith + 1);
 }
 
 TEST_F(UserDataTest, TheBuildsFactsComeFromTheBuildAndAnUpdateRenewsThem) {
@@ -204,6 +274,84 @@ TEST_F(UserDataTest, DeviceOnlyValuesAndTheDailyLoginDoNotSave) {
     EXPECT_EQ(Manager().clientData.sequence, before);
 }
 
+TEST_F(UserDataTest, EveryWriteTellsItsGroupOnceTheValueIsInTheRecord) {
+    using Group = Database::Group;
+    Engine::Tracked owner;
+    std::vector<Group> told;
+    int coinsWhenTold = -1;
+    Database::OnChanged.Subscribe(owner, [&](Group group) {
+        told.push_back(group);
+        coinsWhenTold = Database::Coin();
+    });
+    struct Case {
+        const char* write;
+        std::function<void()> run;
+        Group group;
+    };
+    const std::vector<Case> cases = {
+        {"coins", [] { Database::SetCoin(77); }, Group::Coins},
+        {"level", [] { Database::SetLevel(9); }, Group::Level},
+        {"lives", [] { Database::SetHeartData(Database::HeartData()); }, Group::Lives},
+        {"hammer", [] { Database::SetHammerAmount(4); }, Group::Boosters},
+        {"swap tutorial", [] { Database::SetSwapTutorialIsComplete(true); }, Group::Boosters},
+        {"device-only rainbow", [] { Database::SetTempRainbowAmount(2); }, Group::Boosters},
+        {"no ads", [] { Database::SetNoAdsStartTime(TimeUtility::DateTimeData(Platform::Clock::Now())); }, Group::Shop},
+        {"daily login, unsaved", [] { Database::SetPlayerDailyLoginData(PlayerDailyLoginData{}); }, Group::Daily},
+        {"free reward", [] { Database::SetDailyRewardFreeRewardExpireTime(Platform::Clock::Now()); }, Group::Daily},
+        {"bricks", [] { Database::SetBrick(3); }, Group::HomeCity},
+        {"profile", [] { Database::SetHasRenamed(true); }, Group::Profile},
+        {"a change through the root", [] { Database::SaveDataToServer(); }, Group::Record},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.write);
+        told.clear();
+        each.run();
+        EXPECT_EQ(told, std::vector<Group>{each.group});
+    }
+    told.clear();
+    Database::SetCoin(31);
+    EXPECT_EQ(coinsWhenTold, 31);
+
+    // An older count moved on its first read is a write as well; the second read writes nothing.
+    Platform::Preferences::Shared().SetInt(Database::UNDO_KEY, 6);
+    told.clear();
+    EXPECT_EQ(Database::UndoAmount(), 6);
+    EXPECT_EQ(Database::UndoAmount(), 6);
+    EXPECT_EQ(told, std::vector<Group>{Group::Boosters});
+}
+
+TEST_F(UserDataTest, AServerReplacementTellsTheWholeAndRestartsTheGameOnce) {
+    using Group = Database::Group;
+    Engine::Tracked owner;
+    std::vector<Group> told;
+    int restarts = 0;
+    Database::OnChanged.Subscribe(owner, [&](Group group) { told.push_back(group); });
+    UserDataManager::OnRestartGame.Subscribe(owner, [&] { ++restarts; });
+
+    ClientData server;
+    server.gameData.coin = 640;
+    ScUpdateAllData whole;
+    whole.FromJson(boost::json::object{{"clientData", Engine::Json::Write(server)}});
+    whole.OnData();
+    EXPECT_EQ(told, std::vector<Group>{Group::Record});
+    EXPECT_EQ(restarts, 1);
+
+    told.clear();
+    ScUpdateGameData game;
+    game.FromJson(boost::json::object{{"sequence", 5}, {"gameData", Engine::Json::Write(server.gameData)}});
+    game.OnData();
+    EXPECT_EQ(told, std::vector<Group>{Group::Record});
+    EXPECT_EQ(restarts, 2);
+
+    // A replacement that is refused changes nothing, so nothing is told and nothing restarts.
+    told.clear();
+    ScUpdateGameData empty;
+    empty.FromJson(boost::json::object{{"sequence", 3}});
+    empty.OnData();
+    EXPECT_TRUE(told.empty());
+    EXPECT_EQ(restarts, 2);
+}
+
 TEST_F(UserDataTest, AGameReplacementWinsWithALowerSequenceAndKeepsTheAccount) {
     Manager().clientData.sequence = 52;
     Manager().clientData.userInfo.code = 1234;
@@ -220,6 +368,39 @@ TEST_F(UserDataTest, AGameReplacementWinsWithALowerSequenceAndKeepsTheAccount) {
     EXPECT_EQ(heldBefore.heartCount, 5);
     EXPECT_EQ(Manager().clientData.userInfo.code, 1234);
     EXPECT_EQ(Stored().at("sequence"), 40);
+}
+
+TEST_F(UserDataTest, AServerRecordForAnotherAccountIsRefusedAndOneForThisAccountIsKeptInBounds) {
+    Manager().clientData.userInfo.code = 1234;
+    Database::SetCoin(12);
+    const int before = Manager().clientData.sequence;
+    ClientData other;
+    other.userInfo.code = 1;
+    other.gameData.coin = 777;
+    ScUpdateAllData moving;
+    moving.FromJson(boost::json::object{{"clientData", Engine::Json::Write(other)}});
+    moving.OnData();
+    EXPECT_EQ(Manager().clientData.userInfo.code, 1234);
+    EXPECT_EQ(Database::Coin(), 12);
+    EXPECT_EQ(Manager().clientData.sequence, before);
+
+    ClientData own = other;
+    own.userInfo.code = 1234;
+    own.gameData.coin = std::numeric_limits<int>::min();
+    own.gameData.level = 1'000'000'000;
+    own.gameData.heartData.heartCount = -5;
+    ScUpdateAllData whole;
+    whole.FromJson(boost::json::object{{"clientData", Engine::Json::Write(own)}});
+    whole.OnData();
+    EXPECT_EQ(Database::Coin(), 0);
+    EXPECT_EQ(Database::HeartData().heartCount, 0);
+    EXPECT_EQ(Database::Level(),
+              Veltra::VeltraCore::Scripts::RemoteConfig::VeltraConfig::Instance<LevelConfig>()->MaxLevel);
+    ScUpdateGameData game;
+    game.FromJson(boost::json::object{{"sequence", 9}, {"gameData", Engine::Json::Write(own.gameData)}});
+    game.OnData();
+    EXPECT_EQ(Database::Coin(), 0);
+    EXPECT_EQ(Stored().at("gameData").at("level"), 1150);
 }
 
 TEST_F(UserDataTest, ReplacementsWithoutTheirPartsChangeNothing) {

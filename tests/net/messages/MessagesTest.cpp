@@ -20,11 +20,8 @@ struct Prize {
     DESCRIBE(Prize, (), (kind, count))
 };
 
-class ScPrizes : public Message<ScPrizes, SCMessage> {
+class ScPrizes : public Message<ScPrizes, SCMessage, "sc_prizes"> {
 public:
-    static constexpr std::string_view EVENT = "sc_prizes";
-    static constexpr std::string_view NAME = "Net.ScPrizes";
-
     std::string title = "untitled";
     std::vector<int> amounts = {7, 8};
     Prize best{"coin", 1};
@@ -32,16 +29,14 @@ public:
 
     void OnData() override { handled = true; }
 
-    DESCRIBE(ScPrizes, (SCMessage), (title, amounts, best))
+    DESCRIBE_MESSAGE(ScPrizes, (title, amounts, best))
 };
 
-class CsLogin : public Message<CsLogin, CSMessage> {
+class CsLogin : public Message<CsLogin, CSMessage, "cs_login"> {
 public:
-    static constexpr std::string_view EVENT = "cs_login";
-    static constexpr std::string_view NAME = "Net.CsLogin";
     int64_t code = 42;
     std::string token = "secret-token-value";
-    DESCRIBE(CsLogin, (CSMessage), (code, token))
+    DESCRIBE_MESSAGE(CsLogin, (code, token))
 };
 
 boost::json::value Json(std::string_view text) {

@@ -13,10 +13,8 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 /// Notes, in order, when it is handled, so acknowledgements can be placed around it.
-class ScNotice : public Message<ScNotice, SCMessage> {
+class ScNotice : public Message<ScNotice, SCMessage, "sc_notice"> {
 public:
-    static constexpr std::string_view EVENT = "sc_notice";
-    static constexpr std::string_view NAME = "Net.ScNotice";
     static inline RecordingChannel* channel = nullptr;
     static inline std::vector<size_t> handledAfter;
     bool fail = false;
@@ -26,14 +24,12 @@ public:
             throw std::runtime_error("handler failed");
         }
     }
-    DESCRIBE(ScNotice, (SCMessage), (fail))
+    DESCRIBE_MESSAGE(ScNotice, (fail))
 };
 
-class CsAsk : public Message<CsAsk, CSMessage> {
+class CsAsk : public Message<CsAsk, CSMessage, "cs_ask"> {
 public:
-    static constexpr std::string_view EVENT = "cs_ask";
-    static constexpr std::string_view NAME = "Net.CsAsk";
-    DESCRIBE(CsAsk, (CSMessage), ())
+    DESCRIBE_MESSAGE(CsAsk, ())
 };
 
 class Owner : public Engine::Component {};

@@ -3,11 +3,15 @@
 // acknowledgement (r 1: on receipt, r 2: after handling) gets a "cs_sc_response" with its _id and the verdict.
 'use strict';
 
+const fs = require('node:fs');
 const http = require('node:http');
+const https = require('node:https');
+const path = require('node:path');
 const { Server } = require('socket.io');
 const FAMILIES = require('../families');
 
 const PATH = '/tavimo/';
+const TLS_FOLDER = path.join(__dirname, '..', 'tls');
 const MAX_MESSAGE_BYTES = 4 * 1024 * 1024;
 const ACK_ON_RECEIPT = 1;
 const ACK_AFTER_HANDLING = 2;
@@ -49,18 +53,19 @@ function decode(argument) {
 async function startGameServer(services, families = FAMILIES) {
     const handlers = handlerTable(families);
     const httpServer = http.createServer();
-    const io = new Server(httpServer, {
+    const ioOptions = {
         path: PATH,
         serveClient: false,
         pingInterval: services.pingInterval,
         pingTimeout: services.pingTimeout,
         maxHttpBufferSize: MAX_MESSAGE_BYTES,
-    });
+    };
+    const io = new Server(httpServer, ioOptions);
     // Session ids that have started a session, so that a returning one hears that its session is old.
     const sessions = new Set();
     let connections = 0;
 
-    io.on('connection', (socket) => {
+    const onConnection = (socket) => {
         const connection = {
             id: ++connections,
             sessionId: null,
@@ -112,16 +117,37 @@ async function startGameServer(services, families = FAMILIES) {
                 acknowledge(received, verdict);
             }
         });
-    });
+    };
+    io.on('connection', onConnection);
+    const servers = [io];
 
-    await new Promise((resolve, reject) => {
-        httpServer.once('error', reject);
-        httpServer.listen(services.port, '127.0.0.1', resolve);
-    });
+    await listen(httpServer, services.port);
+    let tlsPort = null;
+    if (services.tlsPort !== null && services.tlsPort !== undefined) {
+        // The same world over TLS, with the test certificate that tls/ ships: its CA's key was thrown away once it
+        // had signed the certificate for 127.0.0.1 and localhost, so trusting the CA trusts nothing else.
+        const httpsServer = https.createServer({
+            cert: fs.readFileSync(path.join(TLS_FOLDER, 'server.pem')),
+            key: fs.readFileSync(path.join(TLS_FOLDER, 'server-key.pem')),
+        });
+        const secure = new Server(httpsServer, ioOptions);
+        secure.on('connection', onConnection);
+        servers.push(secure);
+        await listen(httpsServer, services.tlsPort);
+        tlsPort = httpsServer.address().port;
+    }
     return {
         port: httpServer.address().port,
-        close: () => new Promise((resolve) => io.close(() => resolve())),
+        tlsPort,
+        close: () => Promise.all(servers.map((server) => new Promise((resolve) => server.close(() => resolve())))),
     };
+}
+
+function listen(server, port) {
+    return new Promise((resolve, reject) => {
+        server.once('error', reject);
+        server.listen(port, '127.0.0.1', resolve);
+    });
 }
 
 module.exports = { startGameServer, message, REPLACEMENT_FORMS };

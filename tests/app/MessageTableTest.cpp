@@ -1,0 +1,100 @@
+#include "app/Register.h"
+#include "board/design/LevelPreview.h"
+#include "net/content/LevelMessages.h"
+#include "net/data/LoginMessages.h"
+#include "net/data/RecordMessages.h"
+#include "net/messages/MessageRegistry.h"
+#include "net/messages/RoomMessages.h"
+#include "net/messages/SdkMessages.h"
+#include "net/reports/LevelReports.h"
+#include "session/winlose/LevelCompleteMessages.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace Tavimo {
+namespace {
+
+/// One line a message: its event, the name its trace shows, and the members of its JSON object in order of name.
+std::string Line(const Net::VMessage& message) {
+    const boost::json::value json = message.ToJson();
+    std::vector<std::string> fields;
+    for (const auto& member : json.as_object()) {
+        fields.emplace_back(member.key());
+    }
+    std::sort(fields.begin(), fields.end());
+    std::string line = message.GetEvent() + " " + message.TypeName() + " ";
+    for (const std::string& field : fields) {
+        line += field + (field == fields.back() ? "" : ",");
+    }
+    return line;
+}
+
+template <class... Messages>
+std::vector<std::string> Lines() {
+    return {Line(Messages{})...};
+}
+
+// What the server and the stored traces see of each message: a change here changes what a peer must speak.
+TEST(MessageTable, EveryMessageKeepsItsEventAndFields) {
+    Net::MessageRegistry::Clear();
+    RegisterEverything(Settings{});
+    std::vector<std::string> server;
+    for (const std::string& event : Net::MessageRegistry::Events()) {
+        server.push_back(Line(*Net::MessageRegistry::Make(event)));
+    }
+    const std::vector<std::string> expectedServer = {
+        "cs_sc_response Net.CSSCResponse _id,code,message,r,success,ts",
+        "s0.3 Net.SCChat _id,id,p,r,t,ts",
+        "sc_bind_data_rsp ScBindRsp _id,bind_data,bind_id,bind_status,bind_type,r,ts",
+        "sc_bind_data_update ScBindDataUpdate _id,clientData,r,ts",
+        "sc_change_server Net.ScChangeServer _id,r,server_ip,server_name,server_tcp_port,server_udp_port,ts",
+        "sc_complete_level_tavimo Tavimo.Runtime.ScCompleteLevelTavimo _id,durationInSec,level,moveCount,r,ts",
+        "sc_deleve_all_push_schedule ScDeleteAllPush _id,r,ts",
+        "sc_elo_info SCEloInfo _id,elo,r,ts",
+        "sc_get_level_preview Veltra.Mosswork.SCGetLevelPreview _id,level_data,r,ts",
+        "sc_login ScLogin _id,error_message,login_status,r,ts,update_status",
+        "sc_new_account ScNewAccount _id,code,countryCode,r,token,ts",
+        "sc_popup_data SCPopupData _id,action,content,r,title,ts,type",
+        "sc_push_schedule SCPushSchedule _id,push_schedules,r,ts",
+        "sc_update_ab_levels SCUpdateABLevels _id,ab_levels_value,delete_all_old_txts,levels_data,md5_text_levels,r,ts",
+        "sc_update_all_data ScUpdateAllData _id,clientData,r,ts",
+        "sc_update_all_data_decoded ScUpdateAllDataDecode _id,clientData,r,ts",
+        "sc_update_game_data ScUpdateGameData _id,gameData,r,sequence,ts",
+        "sc_update_levels ScUpdateLevels _id,last_version,levels_data,r,ts",
+        "v_pong Net.VPong _id,r,ts",
+        "v_sc_close_session Net.SCCloseSession _id,r,reason,ts",
+        "v_sc_init_session Net.SCInitSession _id,r,state,ts",
+    };
+    EXPECT_EQ(server, expectedServer);
+
+    using namespace Net;
+    const std::vector<std::string> client =
+        Lines<CSInitSession, VPing, CSUDPInit, CSJoinRoom, CSLeftRoom, CSChat, ::CsLogin, ::CsBindData, ::CsUpdateData,
+              ::CsUpdateDataEncode, ::CsCheckLevel, ::CSCheckABLevel, ::CsLevelError, ::CsStatusLevel,
+              Dunmarrow::Rivetfold::CSLevelPreviewRsp, Runtime::CsCompleteLevelTavimo>();
+    const std::vector<std::string> expectedClient = {
+        "v_cs_init_session Net.CSInitSession _id,r,sessionId,ts",
+        "v_ping Net.VPing _id,r,ts",
+        "v_cs_udp_init Net.CSUDPInit _id,r,ts",
+        "cs_join_room Net.CSJoinRoom _id,r,ts",
+        "left_room Net.CSLeftRoom _id,r,ts",
+        "c0.3 Net.CSChat _id,r,t,ts",
+        "cs_login CsLogin _id,code,device_id,r,sequence,token,ts",
+        "cs_bind_data CsBindData _id,bind_data,bind_id,bind_type,r,ts",
+        "cs_update_data CsUpdateData _id,clientData,r,ts",
+        "cs_update_data_encoded CsUpdateDataEncode _id,clientData,r,ts",
+        "cs_check_levels CsCheckLevel "
+        "_id,app_version,last_version,max_level_get_from_server,max_level_of_client,original_version,r,ts",
+        "cs_check_ab_levels CSCheckABLevel _id,ab_levels_value,app_version,md5_text_levels,r,ts",
+        "cs_level_error CsLevelError _id,last_version,level,r,ts",
+        "cs_status_level CsStatusLevel _id,level,r,status,ts",
+        "cs_level_preview_rsp Dunmarrow.Rivetfold.CSLevelPreviewRsp _id,image,level_data,r,ts",
+        "cs_complete_level_tavimo Tavimo.Runtime.CsCompleteLevelTavimo _id,durationInSec,level,moveCount,r,ts",
+    };
+    EXPECT_EQ(client, expectedClient);
+}
+
+}  // namespace
+}  // namespace Tavimo
