@@ -440,7 +440,7 @@ void LevelManager::Save() {
     if (!saved) {
         return;
     }
-    if (!LevelCacheSupervisor::InLoseProgress()) {
+    if (!LevelCacheSupervisor::InLoseProgress() && !LevelCacheSupervisor::HasSave()) {
         LevelCacheSupervisor::SetHasSave(true);
     }
     // The record holds copies of the board's state only, so the worker may write it while the board plays on.
