@@ -8,7 +8,6 @@
 #include "board/level/Level.h"
 #include "board/level/LevelManager.h"
 #include "board/tiles/TileEntity.h"
-#include "board/view/StartLevelEvent.h"
 #include "engine/records/Json.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
@@ -23,6 +22,7 @@
 #include "platform/Preferences.h"
 #include "platform/Time.h"
 #include "platform/Window.h"
+#include "session/hud/StartLevelEvent.h"
 #include "session/loading/Loading.h"
 #include "session/revive/ReviveController.h"
 #include "session/winlose/WinLoseManager.h"
@@ -472,7 +472,8 @@ void Driver::Place(int box, int tile) {
     }
     const Engine::Vector2 from = view.boxes[box].screen;
     const Engine::Vector2 to = view.tiles[tile].screen;
-    const auto* progress = Engine::Scene::Find<Runtime::ILevelProgress>();
+    const auto* manager = Runtime::LevelManager::Instance();
+    const Runtime::LevelProgress* progress = manager ? &manager->Progress() : nullptr;
     const int movesBefore = progress ? progress->MoveCount() : 0;
     const int settledBefore = settledBoards;
     Drag(from.x, from.y, to.x, to.y);

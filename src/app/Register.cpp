@@ -19,13 +19,13 @@
 #include "providers/advertising/IAdsSdk.h"
 #include "rewards/Rewards.h"
 #include "session/Session.h"
+#include "session/boosters/Boosters.h"
 #include "session/rating/RatingManager.h"
 #include "session/tutorial/Tutorials.h"
 #include "shop/Shop.h"
 #include "shop/ads/Ads.h"
 #include "shop/ads/MaxAds.h"
 #include "tiles/Register.h"
-#include "tiles/boosters/Boosters.h"
 
 namespace Tavimo {
 

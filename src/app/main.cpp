@@ -2,10 +2,14 @@
 #include "app/Game.h"
 #include "platform/Log.h"
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
 int main(int argc, char** argv) {
+    // A write past the process's file-size limit then fails with EFBIG, which the stores take as a full disk, instead
+    // of the signal ending the game.
+    std::signal(SIGXFSZ, SIG_IGN);
     auto parsed = Tavimo::Options::Parse(argc, argv);
     if (const int* exitCode = std::get_if<int>(&parsed)) {
         return *exitCode;

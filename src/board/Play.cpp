@@ -10,7 +10,6 @@
 #include "board/view/CameraShake.h"
 #include "board/view/GameViewManager.h"
 #include "board/view/RequirementVisuals.h"
-#include "board/view/StartLevelEvent.h"
 #include "engine/records/Types.h"
 #include "engine/scene/Transform.h"
 #include "engine/templates/Template.h"
@@ -48,8 +47,6 @@ void RegisterPlay() {
     Types::Component<WinRequirementVisual>("WinRequirementVisual");
     Types::Component<RemainRequirementVisual>("RemainRequirementVisual");
     Types::Component<MonoTargetMovementGoal>("MonoTargetMovementGoal");
-    Types::Component<StartLevelEvent>("StartLevelEvent");
-    Types::Component<TargetLevelPreview>("TargetLevelPreview");
 }
 
 }  // namespace Tavimo::Runtime

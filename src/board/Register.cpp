@@ -1,8 +1,5 @@
 #include "board/Register.h"
 
-#include "board/design/LevelDesign.h"
-#include "board/design/LevelPreview.h"
-#include "board/design/TavimoScreenshotLevelController.h"
 #include "board/level/BoardEntity.h"
 #include "board/level/LevelManager.h"
 #include "board/level/LevelSource.h"
@@ -12,7 +9,6 @@
 #include "board/tiles/TileEntity.h"
 #include "engine/records/Types.h"
 #include "engine/templates/Template.h"
-#include "net/messages/MessageRegistry.h"
 
 namespace Tavimo::Runtime {
 
@@ -34,12 +30,6 @@ void RegisterBoard() {
     Types::Component<LoadLevelFromServerCache>("LoadLevelFromServerCache");
     Types::Component<LoadLevelAssetForTesting>("LoadLevelAssetForTesting");
     Types::Component<LoadLevelForRecording>("LoadLevelForRecording");
-    Types::Component<UILevelDesign>("UILevelDesign");
-    Types::Component<UILoadTestLevel>("UILoadTestLevel");
-    Types::Component<LevelDesignScreen>("LevelDesignScreen");
-    Types::Component<Screenshot::TavimoScreenshotLevelController>("TavimoScreenshotLevelController");
-    Types::Component<Veltra::Mosswork::VeltraLevelController>("VeltraLevelController");
-    Net::Register<Veltra::Mosswork::SCGetLevelPreview>();
 
     // The plain tile can always take a stack.
     SavedLevelValidator::Register<Tile, Tile::Saved>(

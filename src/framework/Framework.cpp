@@ -11,6 +11,7 @@
 #include "framework/popups/GameView.h"
 #include "framework/popups/HUD.h"
 #include "framework/popups/PopUp.h"
+#include "framework/popups/PopUpPrefetch.h"
 #include "framework/services/ServiceManager.h"
 #include "framework/transitions/MonoTransition.h"
 #include "framework/transitions/PressTransitions.h"
@@ -33,6 +34,7 @@ void Register() {
     Types::Component<ServiceManager>("ServiceManager");
 
     Types::Component<GameView>("GameView");
+    Types::Component<PopUpPrefetch>("PopUpPrefetch");
     Types::Component<TransitionControl>("TransitionControl");
     Types::Component<AlphaTransition>("AlphaTransition");
     Types::Component<AutoScale>("AutoScale");

@@ -29,6 +29,7 @@ struct Transfer {
     CURL* easy = nullptr;
     curl_slist* headers = nullptr;
     char error[CURL_ERROR_SIZE] = {};
+    bool tooLarge = false;
 
     ~Transfer() {
         curl_slist_free_all(headers);
@@ -41,7 +42,14 @@ struct Transfer {
 };
 
 size_t OnBody(char* data, size_t size, size_t count, void* user) {
-    static_cast<Transfer*>(user)->response.body.append(data, size * count);
+    Transfer& transfer = *static_cast<Transfer*>(user);
+    std::string& body = transfer.response.body;
+    if (size * count > transfer.request.maxBodyBytes - body.size()) {
+        // Taking less than was given makes curl end the transfer.
+        transfer.tooLarge = true;
+        return 0;
+    }
+    body.append(data, size * count);
     return size * count;
 }
 
@@ -215,6 +223,10 @@ private:
     }
 
     static void Complete(Transfer& transfer, CURLcode result) {
+        if (transfer.tooLarge) {
+            Fail(transfer, fmt::format("The answer is larger than {} bytes", transfer.request.maxBodyBytes));
+            return;
+        }
         if (result != CURLE_OK) {
             Fail(transfer, transfer.error[0] != '\0' ? transfer.error : curl_easy_strerror(result));
             return;

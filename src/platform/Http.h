@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <string>
@@ -11,6 +12,8 @@
 namespace Platform::Http {
 
 constexpr double DEFAULT_TIMEOUT_SECONDS = 30;
+/// What an answer's body may hold unless the request allows more: enough for any reply of the game's services.
+constexpr size_t DEFAULT_MAX_BODY_BYTES = 1024 * 1024;
 
 struct Request {
     std::string method = "GET";
@@ -19,6 +22,8 @@ struct Request {
     std::string body;
     /// For the whole exchange, connecting included.
     double timeoutSeconds = DEFAULT_TIMEOUT_SECONDS;
+    /// An answer whose body grows past this is cut off and fails with an error, so a server cannot fill the memory.
+    size_t maxBodyBytes = DEFAULT_MAX_BODY_BYTES;
 };
 
 struct Response {

@@ -5,8 +5,10 @@
 
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <limits>
@@ -48,15 +50,31 @@ private:
     sqlite3_stmt* statement;
 };
 
+/// Where the store's files would grow to with their next write: past the larger of the file and its write-ahead
+/// log by one of SQLite's largest pages.
+off_t NextGrowth(const std::filesystem::path& file) {
+    constexpr off_t LARGEST_PAGE_BYTES = 65536;
+    off_t largest = 0;
+    for (const std::filesystem::path& part : {file, std::filesystem::path(file.string() + "-wal")}) {
+        struct stat facts {};
+        if (stat(part.c_str(), &facts) == 0) {
+            largest = std::max(largest, facts.st_size);
+        }
+    }
+    return largest + LARGEST_PAGE_BYTES;
+}
+
 /// "read-only" or "full" when the folder takes no more writes, found by writing a small file into it; nothing when
-/// it takes them, and the trouble lies elsewhere.
-std::optional<std::string_view> WhyFolderRefuses(const std::filesystem::path& folder) {
+/// it takes them, and the trouble lies elsewhere. The probe's bytes go at `offset` of a sparse file, where the store's
+/// files would grow, so that a file-size limit of the process counts as a full folder too.
+std::optional<std::string_view> WhyFolderRefuses(const std::filesystem::path& folder, off_t offset) {
     std::string pattern = (folder / ".write-probe-XXXXXX").string();
     const int descriptor = mkstemp(pattern.data());
     int reason = descriptor < 0 ? errno : 0;
     if (descriptor >= 0) {
         const std::string bytes(PROBE_BYTES, '\0');
-        if (write(descriptor, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) ||
+        errno = 0;
+        if (pwrite(descriptor, bytes.data(), bytes.size(), offset) != static_cast<ssize_t>(bytes.size()) ||
             fsync(descriptor) != 0) {
             reason = errno == 0 ? ENOSPC : errno;
         }
@@ -70,6 +88,7 @@ std::optional<std::string_view> WhyFolderRefuses(const std::filesystem::path& fo
         return "read-only";
     case ENOSPC:
     case EDQUOT:
+    case EFBIG:  // past the process's file-size limit
         return "full";
     default:
         return std::nullopt;
@@ -120,7 +139,7 @@ struct Preferences::Store {
         if (inMemory) {
             return false;
         }
-        const auto why = WhyFolderRefuses(file.parent_path());
+        const auto why = WhyFolderRefuses(file.parent_path(), NextGrowth(file));
         if (!why) {
             return false;
         }

@@ -2,6 +2,7 @@
 
 #include "platform/Log.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -109,6 +110,44 @@ size_t MainQueue::RunAll() {
 
 void Workers::Run(std::function<void()> job) {
     ThePool().Push(std::move(job));
+}
+
+void Workers::ForEach(size_t count, const std::function<void(size_t)>& job) {
+    if (count == 0) {
+        return;
+    }
+    // Shared with the pool's threads: one that starts after the last item was taken finds nothing left to do.
+    struct Shared {
+        std::function<void(size_t)> job;
+        size_t count;
+        std::atomic<size_t> next{0};
+        std::mutex mutex;
+        std::condition_variable finished;
+        size_t done = 0;
+
+        void Work() {
+            size_t ran = 0;
+            for (size_t item; (item = next.fetch_add(1)) < count; ++ran) {
+                job(item);
+            }
+            if (ran > 0) {
+                const std::scoped_lock lock(mutex);
+                done += ran;
+                if (done == count) {
+                    finished.notify_all();
+                }
+            }
+        }
+    };
+    auto shared = std::make_shared<Shared>();
+    shared->job = job;
+    shared->count = count;
+    for (size_t i = 0; i + 1 < count && i < THREAD_COUNT; ++i) {
+        Run([shared] { shared->Work(); });
+    }
+    shared->Work();
+    std::unique_lock lock(shared->mutex);
+    shared->finished.wait(lock, [&] { return shared->done == count; });
 }
 
 struct SerialWorker::State : JobQueue {};

@@ -28,6 +28,10 @@ public:
     static constexpr size_t THREAD_COUNT = 4;
 
     static void Run(std::function<void()> job);
+    /// Runs `job(0)` to `job(count - 1)` on the pool and on the calling thread at once, and returns when every one
+    /// has run. The caller takes its share whatever the pool is doing, so this never waits on queued work; `job`
+    /// must not throw, and may run on any thread, so it touches only what it alone writes.
+    static void ForEach(size_t count, const std::function<void(size_t)>& job);
 };
 
 /// Jobs run one at a time on a thread of their own, in the order they were posted. Destroying the worker lets its

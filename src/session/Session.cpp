@@ -1,5 +1,6 @@
 #include "session/Session.h"
 
+#include "board/view/HexShapeEffect.h"
 #include "engine/records/Types.h"
 #include "engine/scene/Transform.h"
 #include "engine/templates/Template.h"
@@ -16,6 +17,9 @@
 #include "session/confirm/ConfirmRetryController.h"
 #include "session/confirm/DisplayConditions.h"
 #include "session/confirm/UIInGameSetting.h"
+#include "session/design/LevelDesign.h"
+#include "session/design/LevelPreview.h"
+#include "session/design/TavimoScreenshotLevelController.h"
 #include "session/effects/EffectNodes.h"
 #include "session/emoji/EmojiActions.h"
 #include "session/emoji/EmojiSpawner.h"
@@ -24,7 +28,7 @@
 #include "session/helpers/ShowMeshSize.h"
 #include "session/helpers/Toast.h"
 #include "session/hud/CanvasInGame.h"
-#include "session/hud/HexShapeEffect.h"
+#include "session/hud/StartLevelEvent.h"
 #include "session/hud/TargetBar.h"
 #include "session/hud/UIScore.h"
 #include "session/loading/Loading.h"
@@ -59,6 +63,14 @@ void RegisterSession() {
     Types::Component<HexShapeEffectPool>("HexShapeEffectPool", HexShapeEffectPool::EXECUTION_ORDER);
     Types::Component<CanvasInGame>("CanvasInGame", CanvasInGame::EXECUTION_ORDER);
     Types::Component<LevelText>("LevelText");
+    Types::Component<StartLevelEvent>("StartLevelEvent");
+    Types::Component<TargetLevelPreview>("TargetLevelPreview");
+    Types::Component<UILevelDesign>("UILevelDesign");
+    Types::Component<UILoadTestLevel>("UILoadTestLevel");
+    Types::Component<LevelDesignScreen>("LevelDesignScreen");
+    Types::Component<Screenshot::TavimoScreenshotLevelController>("TavimoScreenshotLevelController");
+    Types::Component<Veltra::Mosswork::VeltraLevelController>("VeltraLevelController");
+    Net::Register<Veltra::Mosswork::SCGetLevelPreview>();
     Types::Component<WinLoseManager>("WinLoseManager");
     Types::Component<FirstTryWinCounter>("FirstTryWinCounter");
     Net::Register<ScCompleteLevelTavimo>();

@@ -3,6 +3,7 @@
 #include "engine/records/Types.h"
 #include "engine/scene/Loop.h"
 #include "engine/templates/Template.h"
+#include "framework/services/Service.h"
 #include "shop/booster/UIBuyBooster.h"
 #include "shop/iap/Adapter.h"
 #include "shop/iap/IAPManager.h"
@@ -17,6 +18,7 @@
 #include "shop/scroller/AdvanceScrollView.h"
 #include "shop/scroller/ChapterPackScroller.h"
 #include "shop/scroller/PackCells.h"
+#include "shop/tiles/TileShop.h"
 #include "shop/ui/ElementShopManager.h"
 #include "shop/ui/UIPack.h"
 #include "shop/ui/UIShop.h"
@@ -25,6 +27,8 @@ namespace Tavimo::Runtime {
 
 void RegisterShop() {
     using Engine::Types;
+    static TileShop tileShop;
+    Brackwell::Runtime::Service<ITileShop>::Set(&tileShop);
     Types::Component<IAPManager>("IAPManager");
     // From the first scene on, so that a purchase left unfinished by the last run is delivered again at start.
     Engine::Startup::Add(Engine::Startup::Wave::AfterFirstScene, [] { IAPManager::Instance(); });

@@ -1,5 +1,5 @@
 #include "app/Register.h"
-#include "board/design/LevelPreview.h"
+#include "net/config/RemoteConfigMessages.h"
 #include "net/content/LevelMessages.h"
 #include "net/data/LoginMessages.h"
 #include "net/data/RecordMessages.h"
@@ -7,6 +7,7 @@
 #include "net/messages/RoomMessages.h"
 #include "net/messages/SdkMessages.h"
 #include "net/reports/LevelReports.h"
+#include "session/design/LevelPreview.h"
 #include "session/winlose/LevelCompleteMessages.h"
 
 #include <gtest/gtest.h>
@@ -54,6 +55,7 @@ TEST(MessageTable, EveryMessageKeepsItsEventAndFields) {
         "sc_deleve_all_push_schedule ScDeleteAllPush _id,r,ts",
         "sc_elo_info SCEloInfo _id,elo,r,ts",
         "sc_get_level_preview Veltra.Mosswork.SCGetLevelPreview _id,level_data,r,ts",
+        "sc_get_remote_config Veltra.VeltraCore.Scripts.RemoteConfig.SCGetRemoteConfig _id,r,ts",
         "sc_login ScLogin _id,error_message,login_status,r,ts,update_status",
         "sc_new_account ScNewAccount _id,code,countryCode,r,token,ts",
         "sc_popup_data SCPopupData _id,action,content,r,title,ts,type",
@@ -73,7 +75,8 @@ TEST(MessageTable, EveryMessageKeepsItsEventAndFields) {
     const std::vector<std::string> client =
         Lines<CSInitSession, VPing, CSUDPInit, CSJoinRoom, CSLeftRoom, CSChat, ::CsLogin, ::CsBindData, ::CsUpdateData,
               ::CsUpdateDataEncode, ::CsCheckLevel, ::CSCheckABLevel, ::CsLevelError, ::CsStatusLevel,
-              Dunmarrow::Rivetfold::CSLevelPreviewRsp, Runtime::CsCompleteLevelTavimo>();
+              Dunmarrow::Rivetfold::CSLevelPreviewRsp, Runtime::CsCompleteLevelTavimo,
+              Veltra::VeltraCore::Scripts::RemoteConfig::CSRemoteConfigRsp>();
     const std::vector<std::string> expectedClient = {
         "v_cs_init_session Net.CSInitSession _id,r,sessionId,ts",
         "v_ping Net.VPing _id,r,ts",
@@ -92,6 +95,7 @@ TEST(MessageTable, EveryMessageKeepsItsEventAndFields) {
         "cs_status_level CsStatusLevel _id,level,r,status,ts",
         "cs_level_preview_rsp Dunmarrow.Rivetfold.CSLevelPreviewRsp _id,image,level_data,r,ts",
         "cs_complete_level_tavimo Tavimo.Runtime.CsCompleteLevelTavimo _id,durationInSec,level,moveCount,r,ts",
+        "cs_remote_config_rsp Veltra.VeltraCore.Scripts.RemoteConfig.CSRemoteConfigRsp _id,r,remote_configs,ts",
     };
     EXPECT_EQ(client, expectedClient);
 }

@@ -424,6 +424,12 @@ int Whole(const char* cascadeLevel, bool children) {
     }
     driver.Command("tap Done");
     driver.Command("wait 1");
+    auto lives = Measured(driver, game, "tap Lives", "lives");
+    for (const auto& sample : Measured(driver, game, "until HeartInfoPopup", "lives")) {
+        lives.push_back(sample);
+    }
+    driver.Command("tap Close");
+    driver.Command("wait 1");
     // A save alone, and with the frame it falls in.
     auto savedFrame = [&game](const auto& save) {
         const auto start = Clock::now();
@@ -438,7 +444,6 @@ int Whole(const char* cascadeLevel, bool children) {
     driver.Command(fmt::format("level-file {}", cascadeLevel));
     driver.Command("wait 2");
     const auto [levelSaveAlone, levelSaveFrame] = savedFrame([] { Runtime::LevelManager::Instance()->Save(); });
-    const double worstHitch = std::max({WorstMain(consent), WorstMain(settings), saveFrame, levelSaveFrame});
     const auto levelIdle =
         Measured(driver, game, fmt::format("wait {}", IDLE_FRAMES * Driver::FRAME_SECONDS), "level idle");
     const auto placed = Measured(driver, game, fmt::format("place {} {}", CASCADE_BOX, CASCADE_TILE), "cascade");
@@ -457,6 +462,15 @@ int Whole(const char* cascadeLevel, bool children) {
     if (cascadeWhole.empty()) {
         throw std::runtime_error("the cascade level set off no cascade");
     }
+    // The pause popup, the first that a level opens, on a level of its own.
+    driver.Command("level 2");
+    driver.Command("wait 2");
+    auto pause = Measured(driver, game, "tap Settings", "pause");
+    for (const auto& sample : Measured(driver, game, "until UIInGameSetting", "pause")) {
+        pause.push_back(sample);
+    }
+    const double worstHitch = std::max(
+        {WorstMain(consent), WorstMain(settings), WorstMain(lives), WorstMain(pause), saveFrame, levelSaveFrame});
 
     result["frameRatio"] = Median(cascadeWhole) / frameFloor;
     result["cpuRatio"] = Median(cascadeCpu) / frameFloor;
@@ -473,6 +487,8 @@ int Whole(const char* cascadeLevel, bool children) {
     measured["levelIdleAllocations"] = WorstAllocations(levelIdle);
     measured["consentHitchMs"] = WorstMain(consent) * 1000;
     measured["settingsHitchMs"] = WorstMain(settings) * 1000;
+    measured["livesHitchMs"] = WorstMain(lives) * 1000;
+    measured["pauseHitchMs"] = WorstMain(pause) * 1000;
     measured["saveHitchMs"] = saveFrame * 1000;
     measured["levelSaveHitchMs"] = levelSaveFrame * 1000;
     measured["saveMs"] = saveAlone * 1000;

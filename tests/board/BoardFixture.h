@@ -34,15 +34,6 @@ std::type_index KindOf(const T& record) {
     return typeid(record);
 }
 
-/// The HUD's score and moves, as a test sets them.
-class FakeProgress : public Engine::Component, public ILevelProgress {
-public:
-    int score = 0;
-    int moves = 0;
-    int Score() const override { return score; }
-    int MoveCount() const override { return moves; }
-};
-
 /// A game folder of its own, the game's registrations and assets, and a frame clock.
 class BoardFixture : public testing::Test {
 public:

@@ -6,14 +6,14 @@
 #include "board/input/RotateLevel2.h"
 #include "board/spawner/SpawnerEntity.h"
 #include "board/view/GameViewManager.h"
+#include "board/view/HexShapeEffect.h"
 #include "board/view/RequirementVisuals.h"
-#include "board/view/StartLevelEvent.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/world/Camera.h"
 #include "framework/popups/PopUp.h"
 #include "framework/widgets/InputBlockers.h"
-#include "session/hud/HexShapeEffect.h"
+#include "session/hud/StartLevelEvent.h"
 #include "session/hud/TargetBar.h"
 #include "session/results/WinPopUp.h"
 
@@ -126,7 +126,7 @@ TEST_F(LevelSceneTest, AWinBlocksTheLevelsInputUntilTheWinPopupTakesOver) {
     // The level-start banner hands its cached score to the bar when it ends; a win comes after it.
     Frames(400);
     EXPECT_FALSE(blocker->GetObject().ActiveSelf());
-    bar->AddScore(10);
+    manager.Progress().AddScore(10);
     Engine::Signals::Broadcast(BoardSignal{});
     EXPECT_TRUE(blocker->GetObject().ActiveSelf());
     EXPECT_TRUE(manager.stopCheckQueue);
@@ -215,14 +215,14 @@ TEST_F(LevelSceneTest, AMergeCoversTheLevelButNotTheBoardAndAClearFeedsThePieceP
 TEST_F(LevelSceneTest, TheScoreBarIsSetUpBeforeTheLevelStartNoticeEvenAfterAnUndo) {
     auto level = MakeLevel({{0, 0}}, {{}});
     level->totalHexRequired = 40;
-    Load(level);
+    LevelManager& manager = Load(level);
+    manager.Progress().AddScore(7);
+    manager.SaveToUndo();
+    manager.Progress().AddScore(5);
     int heardScore = -1;
     Engine::Tracked owner;
     StartLevelEvent::OnCompleteEvents.Subscribe(owner, [&heardScore] { heardScore = TargetBar::Instance()->Score(); });
-    LevelSignal undo;
-    undo.isUndo = true;
-    undo.score = 7;
-    Engine::Signals::Broadcast(undo);
+    ASSERT_TRUE(manager.LoadUndo());
     EXPECT_EQ(heardScore, 7);
 }
 

@@ -35,7 +35,6 @@ protected:
         Engine::Signals::Subscribe<LevelSignal>(listener,
                                                 [this](const LevelSignal& signal) { levels.push_back(signal); });
         Engine::Signals::Subscribe<BoardSignal>(listener, [this](const BoardSignal&) { ++boardSignals; });
-        progress = &Engine::Scene::Create("Hud").AddComponent<FakeProgress>();
     }
     void TearDown() override {
         Brackwell::Runtime::Service<ILevelAsset>::Set(nullptr);
@@ -54,7 +53,6 @@ protected:
     Engine::Tracked listener;
     std::vector<LevelSignal> levels;
     int boardSignals = 0;
-    FakeProgress* progress = nullptr;
 };
 
 TEST_F(SessionTest, AStoredLevelComesBackAsItWasLeft) {
@@ -62,8 +60,8 @@ TEST_F(SessionTest, AStoredLevelComesBackAsItWasLeft) {
     manager.LoadLevel(7);
     Stack(manager, 0, {RED, BLUE});
     Stack(manager, 2, {GREEN});
-    progress->score = 30;
-    progress->moves = 4;
+    manager.Progress().AddScore(30);
+    manager.Progress().SetMoveCount(4);
     manager.reviveWithCoin = 1;
     manager.Save();
     EXPECT_TRUE(LevelCacheSupervisor::HasSave());
@@ -95,7 +93,7 @@ TEST_F(SessionTest, ASaveTakenInMidMergeOnAFullBoardResumesAndSettles) {
     Stack(manager, 3, {VIOLET});
     manager.QueueCheck(*(*manager.GetBoardEntity())[0]);
     ASSERT_TRUE(manager.IsLock());
-    progress->score = 5;
+    manager.Progress().AddScore(5);
     manager.Save();  // the jump is built: the model has moved, the pieces are still in the air
 
     Engine::Scene::Destroy(manager.GetObject());
@@ -174,7 +172,7 @@ TEST_F(SessionTest, UndoRestoresTheLastSettledBoardOnce) {
     manager.LoadLevel(7);
     const auto startTime = manager.StartTime();
     Stack(manager, 0, {RED});
-    progress->score = 12;
+    manager.Progress().AddScore(12);
     manager.SaveToUndo();
     Stack(manager, 1, {RED, RED});
     manager.QueueCheck(*(*manager.GetBoardEntity())[1]);

@@ -1,5 +1,6 @@
 #include "HomeFixture.h"
 #include "board/pieces/GameSetting.h"
+#include "board/view/ScreenPoint.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UI.h"
@@ -19,7 +20,6 @@
 #include "net/BuildConstant.h"
 #include "platform/Preferences.h"
 #include "session/helpers/Toast.h"
-#include "session/hud/ScreenPoint.h"
 #include "shop/ui/UIShop.h"
 
 #include <fmt/format.h>

@@ -22,6 +22,7 @@ using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
 constexpr auto SLOW_ANSWER_AFTER = 5s;
+constexpr size_t BIG_BODY_BYTES = 3 * 1024 * 1024;
 
 /// A loopback server with a few fixed pages.
 class TestServer {
@@ -47,6 +48,9 @@ private:
         if (request.path == "/to-file") {
             return {.status = "302 Found", .headers = "Location: file:///etc/hostname\r\n"};
         }
+        if (request.path == "/big") {
+            return {.body = std::string(BIG_BODY_BYTES, 'x')};
+        }
         if (request.path == "/slow") {
             server.WaitUnlessStopping(SLOW_ANSWER_AFTER);
             return {.body = "late"};
@@ -66,6 +70,19 @@ int RefusingPort() {
     getsockname(probe, reinterpret_cast<sockaddr*>(&address), &size);
     close(probe);
     return ntohs(address.sin_port);
+}
+
+TEST(Http, AnAnswerLongerThanTheRequestAllowsFailsInsteadOfFillingTheMemory) {
+    const TestServer server;
+    const Http::Response defaulted = Http::SendNow({.url = server.Url("/big")});
+    EXPECT_EQ(defaulted.status, 0);
+    EXPECT_EQ(defaulted.error, fmt::format("The answer is larger than {} bytes", Http::DEFAULT_MAX_BODY_BYTES));
+    EXPECT_TRUE(defaulted.body.empty());
+    const Http::Response exact = Http::SendNow({.url = server.Url("/big"), .maxBodyBytes = BIG_BODY_BYTES});
+    EXPECT_EQ(exact.status, 200);
+    EXPECT_EQ(exact.body.size(), BIG_BODY_BYTES);
+    const Http::Response small = Http::SendNow({.url = server.Url("/hello"), .maxBodyBytes = 5});
+    EXPECT_EQ(small.body, "hello");
 }
 
 TEST(Http, ARefusedPortAnswersWithAnErrorAtOnce) {

@@ -77,6 +77,33 @@ TEST(Workers, ThePoolRunsJobsSideBySideAndOutlivesFailures) {
     waiter.join();
 }
 
+TEST(Workers, ForEachRunsEveryItemOnceAndEndsEvenWithThePoolBlocked) {
+    std::vector<std::atomic<int>> runs(100);
+    Workers::ForEach(runs.size(), [&](size_t item) { ++runs[item]; });
+    for (const auto& count : runs) {
+        EXPECT_EQ(count, 1);
+    }
+
+    // With every thread of the pool held, the caller does all the work itself.
+    auto release = std::make_shared<std::promise<void>>();
+    const std::shared_future<void> held = release->get_future().share();
+    auto started = std::make_shared<std::latch>(Workers::THREAD_COUNT);
+    for (size_t i = 0; i < Workers::THREAD_COUNT; ++i) {
+        Workers::Run([held, started] {
+            started->count_down();
+            held.wait();
+        });
+    }
+    started->wait();
+    std::vector<int> squares(50);
+    Workers::ForEach(squares.size(), [&](size_t item) { squares[item] = static_cast<int>(item * item); });
+    release->set_value();
+    for (size_t i = 0; i < squares.size(); ++i) {
+        EXPECT_EQ(squares[i], static_cast<int>(i * i));
+    }
+    Workers::ForEach(0, [](size_t) { FAIL() << "nothing to run"; });
+}
+
 TEST(Workers, SerialWorkerRunsOneJobAtATimeInOrder) {
     SerialWorker worker;
     std::vector<int> order;

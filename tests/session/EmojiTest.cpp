@@ -2,11 +2,11 @@
 #include "engine/signals/Signals.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
+#include "session/boosters/PowerUpBase.h"
 #include "session/emoji/EmojiActions.h"
 #include "session/emoji/EmojiSpawner.h"
 #include "session/emoji/EmojiVisual.h"
 #include "session/winlose/WinLoseManager.h"
-#include "tiles/boosters/PowerUpBase.h"
 
 #include <boost/json/parse.hpp>
 

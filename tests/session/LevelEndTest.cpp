@@ -9,6 +9,7 @@
 #include "platform/Preferences.h"
 #include "providers/attribution/IAttributionSdk.h"
 #include "rewards/display/GiftPackageDisplay.h"
+#include "session/boosters/RainbowBoosterPowerUp.h"
 #include "session/confirm/ConfirmRetryController.h"
 #include "session/effects/EffectNodes.h"
 #include "session/hud/TargetBar.h"
@@ -22,7 +23,6 @@
 #include "session/sequences/ActionSequence.h"
 #include "session/winlose/WinLoseLogger.h"
 #include "session/winlose/WinLoseManager.h"
-#include "tiles/boosters/RainbowBoosterPowerUp.h"
 
 namespace Tavimo::Runtime {
 namespace {
@@ -152,7 +152,7 @@ TEST_F(LevelEndTest, TheLevelsDurationRunsOnTheGamesClock) {
     LevelManager& manager = LoadFull();
     Platform::Clock::Advance(Platform::TimeSpan::FromSeconds(75));
     EXPECT_EQ(manager.ToSaved()->duration, 75);
-    TargetBar::Instance()->AddScore(manager.TotalHexRequired());
+    manager.Progress().AddScore(manager.TotalHexRequired());
     Engine::Signals::Broadcast(BoardSignal{}, &manager);
     EXPECT_DOUBLE_EQ(WinLoseLogger::Instance().CacheDuration, 75.0);
     Frames(600);
@@ -275,7 +275,7 @@ TEST_F(LevelEndTest, MoreMovesGiveTheMovesBack) {
     LevelManager& manager = Load(level);
     ASSERT_EQ(manager.MaxMoves(), 20);
     TargetBar& bar = *TargetBar::Instance();
-    bar.SetMoveCount(20);
+    manager.Progress().SetMoveCount(20);
     UI::ReviveController::Instance()->MoreMoves(3, true);
     EXPECT_EQ(bar.MoveCount(), 17);
     EXPECT_EQ(manager.moreMovesWithAds, 1);

@@ -1,6 +1,7 @@
 #include "../board/BoardFixture.h"
 #include "session/hud/TargetBar.h"
 #include "session/loading/Loading.h"
+#include "session/winlose/WinLoseManager.h"
 
 namespace Tavimo::Runtime {
 namespace {
@@ -8,10 +9,14 @@ namespace {
 using SessionTest = BoardFixture;
 
 TEST_F(SessionTest, TheScoreNeverPassesTheTargetAndTheBarCountsUpToIt) {
+    LevelManager& manager = MakeManager();
+    auto level = MakeLevel({{0, 0}}, {{}});
+    level->totalHexRequired = 10;
+    manager.LoadTestLevel(level);
     TargetBar& bar = Engine::Scene::Create("Bar").AddComponent<TargetBar>();
     bar.SetTargetScore(10);
-    bar.AddScore(7);
-    bar.AddScore(7);
+    manager.Progress().AddScore(7);
+    manager.Progress().AddScore(7);
     EXPECT_EQ(bar.Score(), 10);
     bar.UpdateScoreUI(0.05f);
     Frames(10);
@@ -25,10 +30,63 @@ TEST_F(SessionTest, TheScoreNeverPassesTheTargetAndTheBarCountsUpToIt) {
     Frames(60);
     EXPECT_EQ(bar.CurrentScore(), 10);
 
+    level->totalHexRequired = 0;
+    manager.LoadTestLevel(level);
     bar.SetTargetScore(0);
-    bar.AddScore(5);
+    manager.Progress().AddScore(5);
     EXPECT_EQ(bar.Score(), 0);
     EXPECT_EQ(bar.RemainBarFill(), 0);
+}
+
+// The rules read the board session's record, so a scene with no score bar still wins and loses its levels.
+TEST_F(SessionTest, ALevelIsWonAndLostWithNoHud) {
+    using enum HexColor;
+    Engine::Tracked owner;
+    int wins = 0;
+    int losses = 0;
+    WinLoseManager::OnWin.Subscribe(owner, [&wins] { ++wins; });
+    WinLoseManager::OnLose.Subscribe(owner, [&losses] { ++losses; });
+    LevelManager& manager = MakeManager();
+    Engine::Scene::Create("Rules").AddComponent<WinLoseManager>();
+    ASSERT_EQ(TargetBar::Instance(), nullptr);
+    LoseStrategy rule{Engine::Audio()};
+    auto play = [&manager](int tile, const std::vector<HexColor>& colors) {
+        Stack(manager, tile, colors);
+        manager.QueueCheck(*(*manager.GetBoardEntity())[tile]);
+        Settle(manager);
+    };
+
+    // Two stacks of five reds merge and clear: that meets a target of 10.
+    auto level = MakeLevel({{0, 0}, {1, 0}, {2, 0}}, {{1}, {0, 2}, {1}});
+    level->totalHexRequired = 10;
+    manager.LoadTestLevel(level);
+    Stack(manager, 0, {RED, RED, RED, RED, RED});
+    play(1, {RED, RED, RED, RED, RED});
+    EXPECT_EQ(manager.Progress().Score(), 10);
+    EXPECT_EQ(wins, 1);
+    EXPECT_EQ(losses, 0);
+
+    // A limit derived from the target of 10 gives one move; once it is used, a settled board is lost.
+    Configure({{"maxMoves", 0}});
+    manager.LoadTestLevel(level);
+    ASSERT_EQ(manager.MaxMoves(), 1);
+    EXPECT_EQ(manager.Progress().Score(), 0);
+    play(0, {BLUE});
+    EXPECT_EQ(losses, 0) << "lost with a move left";
+    manager.Progress().AddMove(1);
+    play(2, {GREEN});
+    EXPECT_EQ(rule.CheckLoseState(), LoseState::OutOfMove);
+    EXPECT_EQ(losses, 1);
+
+    // With no free tile the level is lost whatever the moves say.
+    Configure({});
+    manager.LoadTestLevel(level);
+    Stack(manager, 0, {BLUE});
+    Stack(manager, 1, {GREEN});
+    play(2, {BLUE});
+    EXPECT_EQ(rule.CheckLoseState(), LoseState::OutOfSpace);
+    EXPECT_EQ(losses, 2);
+    EXPECT_EQ(wins, 1);
 }
 
 TEST_F(SessionTest, ClosingTheCurtainRestartsItsBarAndASecondLoadWaitsForNone) {

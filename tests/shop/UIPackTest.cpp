@@ -3,6 +3,7 @@
 #include "../rewards/RewardsFixture.h"
 #include "engine/scene/Object.h"
 #include "framework/popups/PopUp.h"
+#include "rewards/display/GiftPackageDisplay.h"
 #include "rewards/time/MonoCountdown.h"
 #include "rewards/time/TargetTimes.h"
 #include "shop/packs/StorePacks.h"
@@ -33,6 +34,14 @@ constexpr const char* PLAIN_POPUP = R"({
   "children": [{"name": "View", "rect": {}, "components": [{"$type": "UIBaseIAPPack"}]}]
 })";
 
+/// A pack popup that waits 1.5 s after a purchase before the next one, as the larger offers' popups do.
+constexpr const char* SLOW_POPUP = R"({
+  "name": "SlowPackPopup", "rect": {},
+  "components": [{"$type": "Canvas"}, {"$type": "TransitionControl"},
+                 {"$type": "UIPackElement", "uiPurchasable": "View", "loadTime": 1.5}],
+  "children": [{"name": "View", "rect": {}, "components": [{"$type": "UIBaseIAPPack"}]}]
+})";
+
 class UIPackTest : public RewardsFixture {
 protected:
     void SetUp() override {
@@ -41,6 +50,7 @@ protected:
         std::filesystem::create_directories(folder);
         std::ofstream(folder / "timed-pack-popup.json") << TIMED_POPUP;
         std::ofstream(folder / "plain-pack-popup.json") << PLAIN_POPUP;
+        std::ofstream(folder / "slow-pack-popup.json") << SLOW_POPUP;
         std::vector<std::filesystem::path> folders{folder};
         for (const auto& each : Engine::Assets::DefaultFolders()) {
             folders.push_back(each);
@@ -102,6 +112,30 @@ TEST_F(UIPackTest, APopupWhosePackIsBoughtHidesAndTheNextComesAfterItsLoadTime) 
     Seconds(1);
     EXPECT_FALSE(PopUp::Get<UIPackElement>("PlainPackPopup")->GetObject().ActiveSelf());
     EXPECT_TRUE(PopUp::Get<UIPackElement>("TimedPackPopup")->GetObject().ActiveSelf());
+    EXPECT_EQ(sequence->Index(), 1);
+}
+
+TEST_F(UIPackTest, ABoughtPackWithALongLoadTimeWaitsForItsRewardToBeTakenBeforeTheNextOffer) {
+    Engine::Templates::Instantiate(std::string_view("reward-layer"));
+    UIPack* sequence = PopUp::GetDefault<UIPack>();
+    PopUp::Show(sequence->GetObject());
+    Frames(2);
+    auto bought = std::make_shared<CommonPack>();
+    sequence->ShowMultipleUIs({{"SlowPackPopup", bought}, {"TimedPackPopup", std::make_shared<NoAdsPack>()}});
+    Seconds(1);
+    bought->OnReceived(bought->ProductId());
+    auto* next = PopUp::Get<UIPackElement>("TimedPackPopup");
+    auto* reward = PopUp::GetDefault<GiftPackageDisplay>();
+    ASSERT_NE(reward, nullptr);
+    Seconds(6);
+    EXPECT_TRUE(reward->GetObject().ActiveSelf()) << "the reward of the pack is up";
+    EXPECT_FALSE(next->GetObject().ActiveSelf()) << "the next offer waits for it, long after its load time";
+
+    reward->Claim();
+    Seconds(1);
+    EXPECT_FALSE(next->GetObject().ActiveSelf()) << "and then for its load time";
+    Seconds(1);
+    EXPECT_TRUE(next->GetObject().ActiveSelf());
     EXPECT_EQ(sequence->Index(), 1);
 }
 

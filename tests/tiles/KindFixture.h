@@ -44,9 +44,6 @@ protected:
     void SetUp() override {
         BoardFixture::SetUp();
         Brackwell::Runtime::Service<ILevelAsset>::Set(&source);
-        progress = &Engine::Scene::Create("Hud").AddComponent<FakeProgress>();
-        Engine::Signals::Subscribe<LevelSignal>(listener,
-                                                [this](const LevelSignal& signal) { progress->score = signal.score; });
     }
     void TearDown() override {
         Brackwell::Runtime::Service<ILevelAsset>::Set(nullptr);
@@ -110,7 +107,6 @@ public:
 
     KindLevel source;
     LevelManager* manager = nullptr;
-    FakeProgress* progress = nullptr;
     Engine::Tracked listener;
 };
 

@@ -162,12 +162,12 @@ std::vector<KindCase> Cases() {
          }},
         {"pointtile",
          [](TileKindsTest& t) {
-             t.progress->score = 20;
+             t.manager->Progress().AddScore(20);
              Engine::Signals::Broadcast(ScoreSignal{.score = 20});
          },
          [](TileKindsTest& t) { EXPECT_FALSE(t.Kind<PointTileEntity>().IsOpen()); },
          [](TileKindsTest& t) {
-             t.progress->score = 45;
+             t.manager->Progress().AddScore(25);
              Engine::Signals::Broadcast(ScoreSignal{.score = 45});
              t.Wait(3);
          },
@@ -347,6 +347,19 @@ TEST_F(TileKindsTest, AnAdTileOpensForARewardedVideoWithoutAPriceAndStaysShutFor
     Kind<AdTileEntity>().Unlock();
     EXPECT_FALSE(Kind<AdTileEntity>().IsOpen());
     EXPECT_EQ(Database::Coin(), 100) << "nothing is spent";
+}
+
+TEST_F(TileKindsTest, AnAdTileBoughtWithCoinsTakesItsPriceOnce) {
+    Configure({{"adTilePrice", 900}});
+    Database::SetCoin(1000);
+    Start("adtile");
+    auto& tile = Kind<AdTileEntity>();
+    tile.Unlock();
+    EXPECT_TRUE(tile.IsOpen());
+    Wait(2);
+    EXPECT_TRUE(tile.Available());
+    tile.Unlock();
+    EXPECT_EQ(Database::Coin(), 100);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "board/input/HexTransformer.h"
 #include "board/level/BoardEntity.h"
 #include "board/level/LevelManager.h"
+#include "board/level/LevelNotices.h"
 #include "board/pieces/HexEntity.h"
 #include "board/pieces/Hexagon.h"
 #include "board/spawner/SpawnerEntity.h"
@@ -16,7 +17,6 @@
 #include "framework/audio/IVibration.h"
 #include "framework/services/Service.h"
 #include "net/config/GameConfigs.h"
-#include "session/winlose/WinLoseManager.h"
 
 namespace Tavimo::Runtime {
 namespace {
@@ -36,7 +36,7 @@ MoveBoundingBox::MoveBoundingBox() {
         }
         isMoving = false;
     }));
-    subscriptions.push_back(WinLoseManager::OnWin.Subscribe(owner, [this] {
+    subscriptions.push_back(LevelNotices::Won.Subscribe(owner, [this] {
         if (!isMoving) {
             return;
         }

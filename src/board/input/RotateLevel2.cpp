@@ -2,6 +2,7 @@
 
 #include "board/level/BoardEntity.h"
 #include "board/level/LevelManager.h"
+#include "board/level/LevelNotices.h"
 #include "board/pieces/Hexagon.h"
 #include "board/view/GameViewManager.h"
 #include "engine/scene/Scene.h"
@@ -10,7 +11,6 @@
 #include "engine/tweens/Tweens.h"
 #include "engine/world/Camera.h"
 #include "engine/world/Physics.h"
-#include "session/winlose/WinLoseManager.h"
 
 #include <cmath>
 
@@ -34,7 +34,7 @@ RotateLevel2::RotateLevel2() {
             isRotating = false;
         }
     }));
-    subscriptions.push_back(WinLoseManager::OnWin.Subscribe(owner, [this] {
+    subscriptions.push_back(LevelNotices::Won.Subscribe(owner, [this] {
         if (isRotating) {
             RotateBack(true);
             isRotating = false;

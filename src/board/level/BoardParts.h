@@ -30,12 +30,4 @@ public:
     virtual void Initialize(BoardEntity& board, ISpawnArea* spawner) = 0;
 };
 
-/// The level's running score and move count, as the HUD shows them.
-class ILevelProgress {
-public:
-    virtual ~ILevelProgress() = default;
-    virtual int Score() const = 0;
-    virtual int MoveCount() const = 0;
-};
-
 }  // namespace Tavimo::Runtime

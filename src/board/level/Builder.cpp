@@ -2,6 +2,7 @@
 
 #include "board/level/BoardEntity.h"
 #include "board/level/BoardHelper.h"
+#include "board/level/ITutorialProvider.h"
 #include "board/pieces/GameSetting.h"
 #include "board/pieces/HexEntity.h"
 #include "board/tiles/TileEntity.h"
@@ -9,7 +10,6 @@
 #include "engine/templates/Template.h"
 #include "framework/services/Service.h"
 #include "platform/Preferences.h"
-#include "session/tutorial/TutorialProvider.h"
 
 #include <algorithm>
 #include <stdexcept>

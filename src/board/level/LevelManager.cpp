@@ -4,6 +4,7 @@
 #include "board/level/BoardHelper.h"
 #include "board/level/Builder.h"
 #include "board/level/LevelCheck.h"
+#include "board/level/LevelNotices.h"
 #include "board/level/LevelSource.h"
 #include "board/pieces/HexEntity.h"
 #include "board/tiles/TileEntity.h"
@@ -24,11 +25,6 @@
 #include "platform/Log.h"
 #include "platform/Preferences.h"
 #include "platform/Workers.h"
-#include "session/revive/ReviveController.h"
-#include "shop/ads/AdsManager.h"
-#include "tiles/boosters/PowerUpBase.h"
-#include "tiles/boosters/PowerUpManager.h"
-#include "tiles/boosters/SwapStackInBoundingBox.h"
 
 #include <fmt/format.h>
 
@@ -145,34 +141,27 @@ bool HasPendingMerge(const Level& level, const Level::Saved& saved) {
 void LevelManager::OnCreate() {
     SerializedMonoBehaviourSingleton::OnCreate();
     // A second chance is counted for its price: the coin ones are stored with the level, the ad ones reset by a win.
-    // A second chance cannot be taken back by an undo either: the undo would rebuild the board it was paid to leave.
-    UI::ReviveController::OnRevive.Subscribe(*this, [this](bool withAds) {
+    // A second chance cannot be taken back by an undo: the undo would rebuild the board it was paid to leave.
+    LevelNotices::Revived.Subscribe(*this, [this](bool withAds) {
         ++(withAds ? reviveWithAds : reviveWithCoin);
         ClearUndoSaved();
     });
-    UI::ReviveController::OnMoreMoves.Subscribe(*this, [this](bool withAds) {
+    LevelNotices::MovesAdded.Subscribe(*this, [this](bool withAds) {
         ++(withAds ? moreMovesWithAds : moreMovesWithCoin);
         ClearUndoSaved();
     });
-    PowerUpBase::OnCompletePowerUp.Subscribe(*this, [this] { OnUseBooster(); });
-}
-
-void LevelManager::OnUseBooster() {
-    SaveSpent();
-    // A hammer or a swap cannot be taken back.
-    const PowerUpManager* boosters = PowerUpManager::Instance();
-    if (boosters && dynamic_cast<const UndoMove*>(boosters->Current())) {
-        return;
-    }
-    ClearUndoSaved();
+    // Subscribed when the session is made, before any view of the score: they all find the clear counted.
+    Engine::Signals::Subscribe<StartEatSignal>(*this, [this](const StartEatSignal& signal) { OnStartEat(signal); });
 }
 
 void LevelManager::ClearUndoSaved() {
     undoSaved.reset();
-    const PowerUpManager* boosters = PowerUpManager::Instance();
-    if (UndoMove* undo = boosters ? boosters->BtnUndoMove() : nullptr) {
-        undo->Refresh();
-    }
+    UndoDropped();
+}
+
+void LevelManager::OnStartEat(const StartEatSignal& signal) {
+    scoreSignal.score = progress.AddScore(signal.amount);
+    Engine::Signals::Broadcast(scoreSignal, this);
 }
 
 void LevelManager::OnDestroy() {
@@ -308,9 +297,7 @@ void LevelManager::LoadLevel(int levelIndex) {
     LoadLevel(loaded, IsValid(*loaded, saved.get()) ? saved : nullptr, false);
     ReportStart(currentAssetLevelIndex);
     needSaveUndo = true;
-    if (auto* ads = AdsManager::Instance()) {
-        ads->InitAdsBreak();
-    }
+    LevelNotices::Played();
 }
 
 void LevelManager::LoadTestLevel(std::shared_ptr<Level> testLevel) {
@@ -345,6 +332,8 @@ void LevelManager::LoadLevel(std::shared_ptr<Level> loaded, std::shared_ptr<Leve
     level = std::move(loaded);
     totalHexRequired = level->totalHexRequired;
     maxMoves = ComputeMaxMoves(*level);
+
+    progress.Start(totalHexRequired, maxMoves, saved ? saved->totalHexClaimed : 0, saved ? saved->totalMove : 0);
 
     levelSignal.isUndo = isUndo;
     levelSignal.score = saved ? saved->totalHexClaimed : 0;
@@ -411,13 +400,8 @@ Level::Saved LevelManager::Snapshot() const {
     if (const ISpawnArea* spawner = GetSpawnerEntity()) {
         saved.spawned = spawner->ToColors();
     }
-    if (const auto* progress = Engine::Scene::Find<ILevelProgress>()) {
-        saved.totalHexClaimed = progress->Score();
-        saved.totalMove = progress->MoveCount();
-    } else {
-        saved.totalHexClaimed = levelSignal.score;
-        saved.totalMove = levelSignal.move;
-    }
+    saved.totalHexClaimed = progress.Score();
+    saved.totalMove = progress.MoveCount();
     if (levelRequirementManager) {
         saved.requirementSaved = levelRequirementManager->ToSaved();
     }
@@ -485,9 +469,7 @@ bool LevelManager::LoadUndo() {
     // A test level has no number in any source: its own record is built again.
     LoadLevel(isTestLevel ? level : LoadFromSource(currentAssetLevelIndex), snapshot, true);
     undoSaved.reset();
-    if (auto* ads = AdsManager::Instance()) {
-        ads->InitAdsBreak();
-    }
+    LevelNotices::Played();
     return true;
 }
 
@@ -794,7 +776,7 @@ void LevelManager::Settle() {
     Await(MergeStep::Idle);
     Engine::Signals::Broadcast(boardSignal, this);
     needSaveUndo = true;
-    Engine::Signals::Broadcast(Reward::PowerUpSignal{});
+    Engine::Signals::Broadcast(PowerUpSignal{});
 }
 
 }  // namespace Tavimo::Runtime

@@ -3,12 +3,14 @@
 #include "board/level/BoardParts.h"
 #include "board/level/BoardSignals.h"
 #include "board/level/Level.h"
+#include "board/level/LevelProgress.h"
 #include "board/level/SavedLevelValidator.h"
 #include "board/requirements/LevelRequirementManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Math.h"
 #include "engine/records/Json.h"
 #include "engine/routines/Routine.h"
+#include "engine/signals/Notice.h"
 #include "engine/tweens/Sequence.h"
 #include "framework/singletons/SerializedMonoBehaviourSingleton.h"
 #include "platform/Time.h"
@@ -40,6 +42,10 @@ enum class LoseState { NONE = 0, OutOfSpace = 1, OutOfMove = 2 };
 /// along each colour cluster, clears runs of ten or more, lets end-of-turn tiles act, repeats until nothing changes
 /// and then broadcasts `BoardSignal`. The model changes as each action is built, so the board can be saved at any
 /// moment; a restored board is checked once, so a save taken in mid-merge settles after the restore.
+///
+/// The level's score and moves live in its `Progress()` record, which the rules read and the HUD shows. The session
+/// counts each clear as its tile announces it, having subscribed when it was made, before any view of the score; the
+/// spawn area counts the moves.
 class LevelManager : public Brackwell::Runtime::SerializedMonoBehaviourSingleton<LevelManager> {
 public:
     static constexpr float JUMP_SECONDS = 0.5f;
@@ -69,8 +75,10 @@ public:
     /// False, changing nothing, without a snapshot.
     bool LoadUndo();
     bool CheckCanUndo() const { return undoSaved != nullptr; }
-    /// Drops the snapshot and greys the undo button: what was paid for on the board cannot be taken back.
+    /// Drops the snapshot, so that what was paid for on the board cannot be taken back, and raises `UndoDropped`.
     void ClearUndoSaved();
+    /// The snapshot was dropped while the level plays on: the undo button shows that nothing can be undone.
+    static inline Engine::Notice<> UndoDropped;
     /// A check routine runs: boosters wait.
     bool IsLock() const { return checking; }
     /// Where the merge loop stands, in words: its step, what that step waits for, whether its routine still runs
@@ -98,6 +106,9 @@ public:
     static std::string PrefixLevel();
     /// The loaded level record.
     const Level* CurrentLevel() const { return level.get(); }
+    /// The score and moves of the level in progress; empty before the first load.
+    const LevelProgress& Progress() const { return progress; }
+    LevelProgress& Progress() { return progress; }
 
     /// The move limit in force for a level, from the configuration; in single precision as the rules say.
     static int ComputeMaxMoves(const Level& level);
@@ -126,8 +137,8 @@ protected:
 private:
     /// Destroys board and spawn area and ends everything that works on them.
     void TearDown();
-    /// A used hammer or swap drops the undo snapshot.
-    void OnUseBooster();
+    /// Counts a clear, and tells those who follow the score.
+    void OnStartEat(const StartEatSignal& signal);
     Level::Saved Snapshot() const;
     std::shared_ptr<Level> LoadFromSource(int assetIndex) const;
 
@@ -155,6 +166,8 @@ private:
     Platform::DateTime startTime;
     int totalHexRequired = 0;
     int maxMoves = 0;
+    LevelProgress progress;
+    ScoreSignal scoreSignal;
 
     bool needSaveUndo = false;
     bool isTestLevel = false;

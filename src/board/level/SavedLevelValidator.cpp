@@ -1,9 +1,7 @@
 #include "board/level/SavedLevelValidator.h"
 
+#include "board/level/LevelNotices.h"
 #include "framework/resources/Resource.h"
-#include "session/retry/RetryHandler.h"
-#include "session/revive/ReviveController.h"
-#include "session/winlose/WinLoseManager.h"
 
 namespace Tavimo::Runtime {
 
@@ -57,13 +55,13 @@ void LevelCacheSupervisor::OnCreate() {
     inLoseProgress = false;
     // A lost level is no level in progress: entered again, it is a new try, which costs a life. A second chance
     // stores it again.
-    WinLoseManager::OnLose.Subscribe(*this, [] {
+    LevelNotices::Lost.Subscribe(*this, [] {
         inLoseProgress = true;
         SetHasSave(false);
     });
-    UI::ReviveController::OnRevive.Subscribe(*this, [](bool) { inLoseProgress = false; });
-    UI::ReviveController::OnMoreMoves.Subscribe(*this, [](bool) { inLoseProgress = false; });
-    ButtonBackToHome::OnBackHome.Subscribe(*this, [] { OnBackHome(); });
+    LevelNotices::Revived.Subscribe(*this, [](bool) { inLoseProgress = false; });
+    LevelNotices::MovesAdded.Subscribe(*this, [](bool) { inLoseProgress = false; });
+    LevelNotices::LeavingForHome.Subscribe(*this, [] { OnBackHome(); });
 }
 
 void LevelCacheSupervisor::OnBackHome() {

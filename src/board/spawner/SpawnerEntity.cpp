@@ -14,7 +14,6 @@
 #include "engine/ui/Label.h"
 #include "framework/audio/IVibration.h"
 #include "framework/services/Service.h"
-#include "session/hud/TargetBar.h"
 
 #include <algorithm>
 
@@ -55,11 +54,11 @@ void SpawnerEntity::OnCreate() {
 
 void SpawnerEntity::OnEnable() {
     moveSubscription = Engine::Signals::Subscribe<MoveSignal>(*this, [this](const MoveSignal& signal) {
-        if (TargetBar* bar = TargetBar::Instance()) {
+        if (LevelManager* manager = LevelManager::Instance()) {
             if (signal.fixedMove < 0) {
-                bar->AddMove(signal.deltaMove);
+                manager->Progress().AddMove(signal.deltaMove);
             } else {
-                bar->SetMoveCount(signal.fixedMove);
+                manager->Progress().SetMoveCount(signal.fixedMove);
             }
         }
         UpdateMoveCount();
@@ -85,9 +84,7 @@ void SpawnerEntity::UpdateMoveCount() {
         return;
     }
     const LevelManager* manager = LevelManager::Instance();
-    const TargetBar* bar = TargetBar::Instance();
-    const int remain = (manager ? manager->MaxMoves() : 0) - (bar ? bar->MoveCount() : 0);
-    txtRemainMoveCount->SetText(std::to_string(remain));
+    txtRemainMoveCount->SetText(std::to_string(manager ? manager->Progress().MovesLeft() : 0));
 }
 
 HexEntity* SpawnerEntity::MakePiece(HexColor color) const {
@@ -162,8 +159,9 @@ void SpawnerEntity::Fill(const std::function<std::vector<HexColor>(int)>& colors
 }
 
 void SpawnerEntity::Execute() {
-    const TargetBar* bar = TargetBar::Instance();
-    Fill([this, bar](int) { return spawn ? spawn->Make(bar ? bar->Score() : 0) : std::vector<HexColor>{}; },
+    const LevelManager* manager = LevelManager::Instance();
+    const int score = manager ? manager->Progress().Score() : 0;
+    Fill([this, score](int) { return spawn ? spawn->Make(score) : std::vector<HexColor>{}; },
          [this](HexColor color) { return MakePiece(color); });
 }
 

@@ -1,6 +1,8 @@
 #include "board/view/RequirementVisuals.h"
 
 #include "board/tiles/TileEntity.h"
+#include "board/view/HexShapeEffect.h"
+#include "board/view/ScreenPoint.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
@@ -9,8 +11,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/world/Camera.h"
 #include "framework/pools/PoolManagerInGame.h"
-#include "session/hud/HexShapeEffect.h"
-#include "session/hud/ScreenPoint.h"
 
 #include <map>
 

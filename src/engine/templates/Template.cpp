@@ -1,6 +1,7 @@
 #include "engine/templates/Template.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/ui/Sprite.h"
 #include "platform/Log.h"
 
 #include <fmt/std.h>
@@ -290,7 +291,40 @@ void ReadFields(std::vector<Pending>& pending, Object& root, const Resolver& res
     }
 }
 
+/// Every text in the components' fields of `node` and below: the asset keys among them are what building will read.
+void CollectTexts(const value& item, std::vector<std::string>& texts) {
+    if (const auto* text = item.if_string()) {
+        texts.emplace_back(*text);
+    } else if (const auto* list = item.if_array()) {
+        for (const value& each : *list) {
+            CollectTexts(each, texts);
+        }
+    } else if (const auto* fields = item.if_object()) {
+        for (const auto& [key, each] : *fields) {
+            CollectTexts(each, texts);
+        }
+    }
+}
+
+void CollectComponentTexts(const object& node, std::vector<std::string>& texts) {
+    if (const value* components = node.if_contains("components")) {
+        CollectTexts(*components, texts);
+    }
+    if (const value* children = node.if_contains("children"); children && children->is_array()) {
+        for (const value& child : children->get_array()) {
+            if (child.is_object()) {
+                CollectComponentTexts(child.get_object(), texts);
+            }
+        }
+    }
+}
+
 Object& InstantiateExpanded(const object& node, Object* parent, const Resolver& resolve) {
+    // The pictures are read side by side first: read one by one as the fields come, they are most of a new screen's
+    // cost.
+    std::vector<std::string> texts;
+    CollectComponentTexts(node, texts);
+    UI::Sprite::Prefetch(texts);
     std::vector<Pending> pending;
     Ref<Object> built;
     try {
@@ -313,6 +347,12 @@ Object& InstantiateExpanded(const object& node, Object* parent, const Resolver& 
 
 Object& Instantiate(std::string_view key, Object* parent) {
     return InstantiateExpanded(Expand(Load(key).as_object(), 0), parent, Resolve);
+}
+
+std::vector<std::string> TextsOf(std::string_view key) {
+    std::vector<std::string> texts;
+    CollectComponentTexts(Expand(Load(key).as_object(), 0), texts);
+    return texts;
 }
 
 Object& Instantiate(const Json::value& description, Object* parent, std::string_view source) {

@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 /// Templates: trees of named objects with components and field values, written as JSON under `assets/`.
 ///
@@ -30,6 +31,10 @@ namespace Engine::Templates {
 Object& Instantiate(std::string_view key, Object* parent = nullptr);
 /// The same from a description in memory; `source` names it in errors.
 Object& Instantiate(const Json::value& description, Object* parent = nullptr, std::string_view source = "template");
+
+/// Every text in the component fields of the named template, expanded: the asset keys that building it will read are
+/// among them, for reading those ahead.
+std::vector<std::string> TextsOf(std::string_view key);
 
 /// A deep copy of a live subtree: every field of every component, with references inside the subtree pointing to
 /// the copies and references outside it kept.

@@ -1,8 +1,10 @@
 #include "engine/ui/Sprite.h"
 
 #include "engine/assets/Assets.h"
+#include "platform/Workers.h"
 
 #include <unordered_map>
+#include <unordered_set>
 
 namespace Engine::UI {
 namespace {
@@ -36,6 +38,17 @@ struct SliceFile {
 
 }  // namespace
 
+std::shared_ptr<Sprite> Sprite::Made(std::string_view key, const std::filesystem::path& source, Render::Image image) {
+    auto sprite = std::make_shared<Sprite>(std::move(image));
+    sprite->source = source;
+    if (const auto slice = Assets::Find(std::string(key) + ".slice", Assets::Kind::Data)) {
+        sprite->borders = Json::FromText<SliceFile>(Assets::ReadText(*slice),
+                                                    {.rejectUnknown = true, .source = slice->filename().string()})
+                              .border;
+    }
+    return sprite;
+}
+
 std::shared_ptr<Sprite> Sprite::Get(std::string_view key) {
     const std::string normal = Assets::Normalise(key);
     auto& cache = Cache();
@@ -43,15 +56,79 @@ std::shared_ptr<Sprite> Sprite::Get(std::string_view key) {
         return found->second;
     }
     const std::filesystem::path source = Assets::Require(key, Assets::Kind::Image);
-    auto sprite = std::make_shared<Sprite>(Render::Image::Load(source));
-    sprite->source = source;
-    if (const auto slice = Assets::Find(std::string(key) + ".slice", Assets::Kind::Data)) {
-        sprite->borders = Json::FromText<SliceFile>(Assets::ReadText(*slice),
-                                                    {.rejectUnknown = true, .source = slice->filename().string()})
-                              .border;
+    return cache.emplace(normal, Made(key, source, Render::Image::Load(source))).first->second;
+}
+
+namespace {
+
+/// A picture to read ahead.
+struct Wanted {
+    std::string key;
+    std::string normal;
+    std::filesystem::path source;
+    std::optional<Render::Image> image;
+};
+
+/// The keys being read by `PrefetchLater`, by normal form.
+std::unordered_set<std::string>& InFlight() {
+    static std::unordered_set<std::string> keys;
+    return keys;
+}
+
+/// Those of `keys` that name image assets not read yet nor on their way, each once.
+std::vector<Wanted> NotRead(const std::vector<std::string>& keys,
+                            const std::unordered_map<std::string, std::shared_ptr<Sprite>>& cache) {
+    std::vector<Wanted> wanted;
+    std::unordered_set<std::string> seen;
+    for (const std::string& key : keys) {
+        std::string normal = Assets::Normalise(key);
+        if (cache.contains(normal) || InFlight().contains(normal) || !seen.insert(normal).second) {
+            continue;
+        }
+        if (auto source = Assets::Find(key, Assets::Kind::Image)) {
+            wanted.push_back({key, std::move(normal), std::move(*source), std::nullopt});
+        }
     }
-    cache.emplace(normal, sprite);
-    return sprite;
+    return wanted;
+}
+
+}  // namespace
+
+void Sprite::Prefetch(const std::vector<std::string>& keys) {
+    auto& cache = Cache();
+    std::vector<Wanted> wanted = NotRead(keys, cache);
+    // Decoding is most of what a new screen costs; the cache and the asset index stay on this thread.
+    Platform::Workers::ForEach(wanted.size(), [&wanted](size_t item) {
+        try {
+            wanted[item].image = Render::Image::Load(wanted[item].source);
+        } catch (const std::exception&) {
+            // Its Get reads it again and reports the fault where it is used.
+        }
+    });
+    for (Wanted& each : wanted) {
+        if (each.image) {
+            cache.emplace(each.normal, Made(each.key, each.source, std::move(*each.image)));
+        }
+    }
+}
+
+void Sprite::PrefetchLater(const std::vector<std::string>& keys) {
+    for (Wanted& each : NotRead(keys, Cache())) {
+        InFlight().insert(each.normal);
+        Platform::Workers::Run([wanted = std::make_shared<Wanted>(std::move(each))] {
+            try {
+                wanted->image = Render::Image::Load(wanted->source);
+            } catch (const std::exception&) {
+                // Its Get reads it again and reports the fault where it is used.
+            }
+            Platform::MainQueue::Post([wanted] {
+                InFlight().erase(wanted->normal);
+                if (wanted->image) {
+                    Cache().try_emplace(wanted->normal, Made(wanted->key, wanted->source, std::move(*wanted->image)));
+                }
+            });
+        });
+    }
 }
 
 void Sprite::ReleaseTextures() {

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Engine::UI {
 
@@ -31,6 +32,13 @@ class Sprite {
 public:
     /// The sprite for an asset key, read now when it is new. Throws naming the key when there is no such asset.
     static std::shared_ptr<Sprite> Get(std::string_view key);
+    /// Reads, side by side on the worker threads, those of `keys` that name image assets and are not read yet, so
+    /// that the `Get`s that follow find them ready. Keys that name no image are passed over; an image that cannot be
+    /// read is left for its `Get` to report.
+    static void Prefetch(const std::vector<std::string>& keys);
+    /// As `Prefetch`, but returns at once: the pictures are read on the worker threads and join the cache on a later
+    /// frame, where a `Get` that comes first reads its own.
+    static void PrefetchLater(const std::vector<std::string>& keys);
     /// Drops every GPU texture (they come back on the next draw); call it before the context goes.
     static void ReleaseTextures();
 
@@ -47,6 +55,9 @@ public:
     SpriteTexture Texture();
 
 private:
+    /// A sprite of the picture read from `source`, with the borders of its slice file if it has one.
+    static std::shared_ptr<Sprite> Made(std::string_view key, const std::filesystem::path& source, Render::Image image);
+
     /// Empty while the pixels are only on the GPU.
     Render::Image image;
     /// The file it was read from, if any.

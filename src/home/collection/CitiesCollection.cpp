@@ -14,6 +14,7 @@
 #include "home/buildings/UIHomeBuilding.h"
 #include "net/config/GameConfigs.h"
 #include "net/data/Database.h"
+#include "session/helpers/Toast.h"
 
 #include <algorithm>
 #include <cctype>
@@ -78,6 +79,7 @@ void CitiesCollection::MoveTo(int index) {
 
 void CitiesCollection::OnShowNextCity() {
     if (activeCityIndex >= CurrentCityIndex()) {
+        Brackwell::Runtime::Service<IToast>::Impl().DisplayMessage(NoNextCityMessage());
         return;
     }
     MoveTo(activeCityIndex + 1);
@@ -85,9 +87,25 @@ void CitiesCollection::OnShowNextCity() {
 
 void CitiesCollection::OnShowPreviousCity() {
     if (activeCityIndex <= 0) {
+        Brackwell::Runtime::Service<IToast>::Impl().DisplayMessage(FIRST_CITY_TOAST);
         return;
     }
     MoveTo(activeCityIndex - 1);
+}
+
+std::string CitiesCollection::NoNextCityMessage() {
+    if (HomeBuildingManager::isAllCitiesCompleted) {
+        return ALL_CITIES_TOAST;
+    }
+    std::string name;
+    if (HomeBuildingManager* manager = HomeBuildingManager::Instance()) {
+        const std::vector<std::string> names = manager->CitiesNameSortByIndex();
+        const int current = CurrentCityIndex();
+        if (current >= 0 && current < static_cast<int>(names.size())) {
+            name = names[static_cast<size_t>(current)];
+        }
+    }
+    return name.empty() ? "Finish this city to open the next" : "Finish " + name + " to open the next city";
 }
 
 void CitiesCollection::ShowCityByIndex(int index) {

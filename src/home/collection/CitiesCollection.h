@@ -30,13 +30,18 @@ namespace Tavimo::Runtime::CityCollection {
 class CitiesCollection : public Pennick::MonoSingleton<CitiesCollection> {
 public:
     static constexpr float ButtonDelay = 0.5f;
+    static constexpr const char* FIRST_CITY_TOAST = "This is the first city";
+    static constexpr const char* ALL_CITIES_TOAST = "Every city is complete";
 
     /// The city under construction, or the last one once all are complete.
     static int CurrentCityIndex();
     int ActiveCityIndex() const { return activeCityIndex; }
 
+    /// An arrow that has no city to go to says why in a toast.
     void OnShowNextCity();
     void OnShowPreviousCity();
+    /// Why there is no next city: the one under construction is not finished, or every city is.
+    static std::string NoNextCityMessage();
     void ShowCityByIndex(int index);
     void Initialize();
     Engine::Routine IEButtonDelay(float delay);

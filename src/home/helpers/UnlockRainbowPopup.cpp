@@ -6,7 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "rewards/effects/EffectHelper.h"
-#include "tiles/boosters/RainbowBoosterPowerUp.h"
+#include "session/boosters/RainbowBoosterPowerUp.h"
 
 void UnlockRainbowPopup::OnEnable() {
     if (!lockPrefab.empty() && lockTransform) {

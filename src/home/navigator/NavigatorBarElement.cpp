@@ -10,10 +10,15 @@
 #include "framework/popups/PopUp.h"
 #include "framework/services/Service.h"
 #include "home/screen/UIHome.h"
+#include "net/config/GameConfigs.h"
+#include "net/config/VeltraConfig.h"
+#include "net/data/Database.h"
 #include "session/helpers/Toast.h"
 #include "shop/ui/UIShop.h"
 
 namespace Tavimo::Runtime {
+
+using Veltra::VeltraCore::Scripts::RemoteConfig::VeltraConfig;
 
 void NavigatorBarElement::OnCreate() {
     SetupData();
@@ -130,7 +135,7 @@ void NavigatorBarElement::ShowUnselected() {
 
 void NavigatorBarElement::CheckOnClick() {
     if (!IsEnabled()) {
-        Brackwell::Runtime::Service<IToast>::Impl().DisplayMessage(LOCKED_TOAST);
+        Brackwell::Runtime::Service<IToast>::Impl().DisplayMessage(LockedMessage());
         return;
     }
     if (index == Navigator::currentIndex) {
@@ -170,6 +175,21 @@ void NavigatorBarElement::OnClick() {
         }
     }
     selection.SetTarget(*navigator);
+}
+
+std::string NavigatorBarElement::LockedUntil(int level) {
+    if (Database::Level() < level) {
+        return std::string(LOCKED_TOAST) + " until level " + std::to_string(level);
+    }
+    return std::string(LOCKED_TOAST) + COMING_SOON;
+}
+
+std::string RankNavigatorBarElement::LockedMessage() const {
+    return LockedUntil(VeltraConfig::Instance<RemoteConfig::NavigatorTabConfig>()->LeaderboardLevelUnlock);
+}
+
+std::string ClanNavigatorBarElement::LockedMessage() const {
+    return LockedUntil(VeltraConfig::Instance<RemoteConfig::NavigatorTabConfig>()->ClanLevelUnlock);
 }
 
 Engine::Object* ShopNavigatorBarElement::GetContent() {

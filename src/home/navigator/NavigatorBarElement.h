@@ -19,6 +19,8 @@ namespace Tavimo::Runtime {
 class NavigatorBarElement : public Engine::Component, public INavigatorElement {
 public:
     static constexpr const char* LOCKED_TOAST = "This feature is locked";
+    /// Added to the toast of a tab whose screen the game does not have yet.
+    static constexpr const char* COMING_SOON = ": coming soon";
     static constexpr float GROW_SECONDS = 0.3f;
     static constexpr float SHRINK_SECONDS = 0.2f;
     static constexpr float UNSELECT_PICTURE_AT = 0.105f;
@@ -28,6 +30,8 @@ public:
     /// Takes the unselected picture, size and hidden caption at once, for a bar that comes into view.
     void ShowUnselected();
     bool IsEnabled() const override { return true; }
+    /// What the toast of a locked tab says: why it is locked, and from which level it opens when a level does.
+    virtual std::string LockedMessage() const { return LOCKED_TOAST; }
 
     void CheckOnClick();
     void OnClick();
@@ -38,6 +42,8 @@ public:
 
 protected:
     void OnCreate() override;
+    /// The message of a tab that opens at `level` once its screen exists.
+    static std::string LockedUntil(int level);
 
     Engine::Ref<Navigator> navigator;
 
@@ -86,11 +92,13 @@ protected:
     DESCRIBE(ShopNavigatorBarElement, (NavigatorBarElement), ())
 };
 
-/// The leaderboard's tab. The game has no leaderboard screen, so it stays locked whatever the player's level.
+/// The leaderboard's tab. The game has no leaderboard screen, so it stays locked whatever the player's level; its
+/// toast names the level it opens at, and says that the screen is still to come once the player is past it.
 class RankNavigatorBarElement : public NavigatorBarElement {
 public:
     Engine::Object* GetContent() override { return nullptr; }
     bool IsEnabled() const override { return false; }
+    std::string LockedMessage() const override;
 
 private:
     Engine::Ref<Engine::Object> lockIcon;
@@ -103,6 +111,7 @@ class ClanNavigatorBarElement : public NavigatorBarElement {
 public:
     Engine::Object* GetContent() override { return nullptr; }
     bool IsEnabled() const override { return false; }
+    std::string LockedMessage() const override;
 
     DESCRIBE(ClanNavigatorBarElement, (NavigatorBarElement), ())
 };
@@ -112,6 +121,7 @@ class CollectionNavigatorBarElement : public NavigatorBarElement {
 public:
     Engine::Object* GetContent() override;
     bool IsEnabled() const override { return false; }
+    std::string LockedMessage() const override { return std::string(LOCKED_TOAST) + COMING_SOON; }
 
     DESCRIBE(CollectionNavigatorBarElement, (NavigatorBarElement), ())
 };

@@ -7,6 +7,7 @@
 #include "engine/ui/Label.h"
 #include "framework/popups/PopUp.h"
 #include "framework/services/Service.h"
+#include "framework/widgets/NumberText.h"
 #include "home/buildings/HomeBuildingManager.h"
 #include "home/buildings/UIHomeBuilding.h"
 #include "home/effects/HomeUITransition.h"
@@ -104,11 +105,7 @@ Engine::Routine UILevel::LoadLevel() {
 }
 
 std::string UILevelDisplay::Format(int level) {
-    std::string digits = std::to_string(level < 0 ? -level : level);
-    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) {
-        digits.insert(static_cast<size_t>(at), ",");
-    }
-    return level < 0 ? "-" + digits : digits;
+    return Brackwell::Runtime::GroupedNumber(level);
 }
 
 void UILevelDisplay::OnEnable() {

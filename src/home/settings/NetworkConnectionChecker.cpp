@@ -21,6 +21,9 @@ void HttpProbe(const std::string& url, std::function<void(bool reached)> answer)
     request.url = url;
     request.headers = {{"Connection", "close"}};
     request.timeoutSeconds = 10;
+    // Only whether an answer came counts, not its page.
+    request.maxBodyBytes =
+        Veltra::VeltraCore::Scripts::Utils::VActions::Variances::Starts::NetCheckRequest::MAX_REPLY_BYTES;
     Platform::Http::Send(std::move(request), [answer = std::move(answer)](Platform::Http::Response response) {
         const bool reached = response.status != 0;
         Platform::MainQueue::Post([answer, reached] { answer(reached); });

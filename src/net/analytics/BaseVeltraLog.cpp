@@ -2,6 +2,7 @@
 
 #include "framework/sdk/store/VDataPool.h"
 #include "framework/sdk/store/VTime.h"
+#include "net/analytics/CheckServices.h"
 #include "net/analytics/LogSendService.h"
 #include "net/attribution/VeltraAppsFlyer.h"
 #include "net/config/VeltraConfig.h"
@@ -49,6 +50,9 @@ BaseVeltraLog::BaseVeltraLog(std::string_view className) : uuid(NewGuid()) {
     abTestingVariable = Known(VeltraConfig::RunningAbTesting());
     accountId = Player::AccountID();
     installVersion = Player::InstallVersion();
+    installDay =
+        VeltraCore::Scripts::Repositories::VTime::DateToString(Services::RetentionCheckService::FirstLoginDate());
+    retentionDay = Services::RetentionCheckService::Retention();
     deviceId = VDeviceInfoRepo::DeviceId();
     level = Player::MaxPassedLevel();
     inAppCount = Player::InApp::InAppCount();
@@ -82,6 +86,7 @@ std::string BaseVeltraLog::ToJson() const {
     Put(json, "abTestingVariable$", abTestingVariable);
     json["accountId$$"] = accountId;
     json["installVersion$"] = installVersion;
+    json["installDay$"] = installDay;
     json["retentionDay$"] = retentionDay;
     json["deviceId"] = deviceId;
     json["gameId"] = device.packageName;

@@ -40,6 +40,9 @@ public:
     std::optional<std::string> abTestingVariable;
     std::string accountId;
     std::string installVersion;
+    /// The install's first local date, "yyyy-MM-dd".
+    std::string installDay;
+    /// Whole local days since then.
     int retentionDay = 0;
     std::string deviceId;
     int level = 0;

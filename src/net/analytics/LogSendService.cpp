@@ -27,6 +27,7 @@ std::string Post(std::string_view path, std::string body) {
     request->SetURL(LogSendService::Host() + std::string(path));
     request->SetJsonBody(std::move(body));
     request->SetTimeout(Platform::TimeSpan::FromSeconds(LogSendService::TIMEOUT_SECONDS));
+    request->SetMaxReplyBytes(LogSendService::MAX_REPLY_BYTES);
     std::string reply = request->InvokeAndGet();
     if (std::exception_ptr failure = request->Exception()) {
         std::rethrow_exception(failure);

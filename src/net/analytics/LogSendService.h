@@ -63,6 +63,8 @@ public:
     static constexpr size_t QUEUE_LIMIT = 100;
     static constexpr double FLUSH_SECONDS = 15;
     static constexpr double TIMEOUT_SECONDS = 60;
+    /// The event log answers with a short status; a longer reply fails the send.
+    static constexpr size_t MAX_REPLY_BYTES = 64 * 1024;
     /// The data-pool key of the payloads kept over a stop.
     static constexpr std::string_view CachedRequestList = "Request_Queue";
 

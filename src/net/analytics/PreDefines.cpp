@@ -1,14 +1,21 @@
 #include "net/analytics/PreDefines.h"
 
 #include "framework/core/VeltraLog.h"
+#include "framework/sdk/host/VGameObj.h"
 #include "framework/sdk/store/VDataPool.h"
 #include "framework/sdk/store/VTime.h"
+#include "net/analytics/CheckServices.h"
+#include "net/analytics/LogSendService.h"
+#include "net/config/SdkConfigs.h"
 #include "net/repositories/VPlayerInfoRepo.h"
+#include "net/session/VSession.h"
 #include "platform/Time.h"
+#include "platform/Workers.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <mutex>
 
 namespace Veltra::VeltraAnalytics::Scripts::Models::Messages::PreDefines {
 namespace {
@@ -20,8 +27,69 @@ using Player = VeltraCore::Scripts::Repositories::News::VPlayerInfoRepo;
 constexpr std::string_view HAS_PASSED_LEVEL = "HasPassedLevel_";
 constexpr std::string_view FAIL_COUNT = "Fail_Count_Level_";
 constexpr std::string_view PLAY_COUNT = "Play_Count_Level_";
+constexpr std::string_view SESSION_TOTAL = "Session_Total_";
+constexpr std::string_view DEFAULT_CURRENCY = "USD";
+
+/// What the action records of one process share.
+struct ActionChain {
+    std::mutex mutex;
+    std::string sessionGuid = ::Net::VSession::NewGuid();
+    std::string lastAction = "GameStart";
+    int64_t lastActionTime = -1;
+};
+
+ActionChain& Actions() {
+    // Never destroyed: the stop's record may still be made on a worker while the process exits.
+    static ActionChain* chain = [] {
+        Platform::MainQueue::Post([] {
+            using VeltraCore::Scripts::Services::GameObjs::VGameObj;
+            VGameObj& host = VGameObj::Instance();
+            VGameObj::OnGameContinue.Subscribe(host, [] { VActionLog("GameContinue").Send(); });
+            VGameObj::OnGameStop.Subscribe(host, [] {
+                Platform::Workers::Run([] {
+                    try {
+                        Payloads::DataWrapper(VActionLog("GameStop")).Send();
+                    } catch (const std::exception&) {
+                        // One try at the stop: a failure is dropped.
+                    }
+                });
+            });
+        });
+        return new ActionChain;
+    }();
+    return *chain;
+}
 
 }  // namespace
+
+VActionLog::VActionLog(std::string actionName) : BaseVeltraLog("VActionLog"), aTo(std::move(actionName)) {
+    ActionChain& chain = Actions();
+    const int64_t now = VeltraCore::Scripts::Repositories::VTime::CurrentTimeSec();
+    std::lock_guard guard(chain.mutex);
+    sessionUid = chain.sessionGuid;
+    if (chain.lastActionTime == -1) {
+        chain.lastActionTime = Services::PlayTimeCheckService::SessionStartTime();
+    }
+    aFrom = chain.lastAction;
+    aTime = static_cast<int>(now - chain.lastActionTime);
+    sessionId = Player::SessionId();
+    chain.lastActionTime = now;
+    chain.lastAction = aTo;
+}
+
+void VActionLog::Send() {
+    if (VeltraCore::Scripts::RemoteConfig::VeltraConfig::Instance<ActionLogConfig>()->vCoreAnalyticActionLogEnable) {
+        BaseVeltraLog::Send();
+    }
+}
+
+void VActionLog::WriteFields(boost::json::object& json) const {
+    json["aFrom$"] = aFrom;
+    json["aTo$"] = aTo;
+    json["aTime"] = aTime;
+    json["sessionId"] = sessionId;
+    json["sessionUid"] = sessionUid;
+}
 
 VLevelLog::VLevelLog(int currentLevel, std::string difficulty, LevelStatus status, std::chrono::milliseconds duration,
                      int move)
@@ -191,6 +259,100 @@ void VEventLog::WriteFields(boost::json::object& json) const {
     }
     json["eventName$"] = eventName;
     Put(json, "paramsStr", paramsStr);
+}
+
+VRetentionLog::VRetentionLog(int day, const Platform::DateTime& localDate)
+    : BaseVeltraLog("VRetentionLog"),
+      day(day),
+      localDate(VeltraCore::Scripts::Repositories::VTime::DateToString(localDate)) {}
+
+void VRetentionLog::WriteFields(boost::json::object& json) const {
+    json["day"] = day;
+    json["localDate"] = localDate;
+}
+
+VSessionLog::VSessionLog(std::string gameMode, std::chrono::seconds sessionTime, int currentLevel)
+    : BaseVeltraLog("VSessionLog"),
+      gameMode(std::move(gameMode)),
+      sessionId(Player::SessionId()),
+      sessionTime(static_cast<int>(sessionTime.count())),
+      currentLevel(currentLevel) {
+    modeTotalTime = VDataPool::Instance().Compute<int64_t>(
+        fmt::format("{}{}", SESSION_TOTAL, this->gameMode),
+        [this](bool present, int64_t total) { return (present ? total : 0) + this->sessionTime; });
+}
+
+void VSessionLog::WriteFields(boost::json::object& json) const {
+    json["gameMode$"] = gameMode;
+    json["sessionId"] = sessionId;
+    json["sessionTime"] = sessionTime;
+    json["currentLevel"] = currentLevel;
+    json["modeTotalTime"] = modeTotalTime;
+}
+
+VInAppLog::VInAppLog(std::string productId, double localizedPrice, std::string isoCurrencyCode, std::string where,
+                     std::string transactionId, std::optional<std::string> purchaseToken, int currentLevel,
+                     std::string orderId)
+    : VInAppLog("VInAppLog", true, std::move(productId), localizedPrice, std::move(isoCurrencyCode), std::move(where),
+                std::move(transactionId), std::move(purchaseToken), currentLevel, std::move(orderId)) {}
+
+VInAppLog::VInAppLog(std::string_view className, bool counts, std::string productId, double localizedPrice,
+                     std::string isoCurrencyCode, std::string where, std::string transactionId,
+                     std::optional<std::string> purchaseToken, int currentLevel, std::string orderId)
+    : BaseVeltraLog(className),
+      productId(std::move(productId)),
+      where(std::move(where)),
+      orderId(std::move(orderId)),
+      localizedPrice(CheckNumberNonNegative(localizedPrice)),
+      transactionId(std::move(transactionId)),
+      purchaseToken(std::move(purchaseToken)),
+      currentLevel(currentLevel) {
+    if (isoCurrencyCode.empty()) {
+        Logs::Error("Dwh Log invalid field: Null or empty currency code of InAppLog, considering it as USD");
+        isoCurrencyCode = DEFAULT_CURRENCY;
+    }
+    price = fmt::format("{:.2f}", this->localizedPrice);
+    currencyCode = isoCurrencyCode;
+    this->isoCurrencyCode = std::move(isoCurrencyCode);
+    if (counts) {
+        // The player info keeps the price as the store gave it.
+        Player::InApp::Update(localizedPrice, this->isoCurrencyCode);
+    }
+    const VeltraCore::Scripts::Repositories::News::InAppData ltv = Player::InApp::InAppLtv();
+    inAppLtv = ltv.total;
+    maxInApp = ltv.max;
+    ltvIsoCurrencyCode = ltv.isoCurrencyCode;
+    if (counts) {
+        inAppCount = Player::InApp::IncrementInAppCount();
+    }
+}
+
+void VInAppLog::WriteFields(boost::json::object& json) const {
+    json["productId$"] = productId;
+    json["where$"] = where;
+    json["price"] = price;
+    json["currencyCode"] = currencyCode;
+    json["orderId"] = orderId;
+    json["localizedPrice"] = localizedPrice;
+    json["isoCurrencyCode"] = isoCurrencyCode;
+    json["transactionId"] = transactionId;
+    Put(json, "purchaseToken", purchaseToken);
+    json["currentLevel"] = currentLevel;
+    json["inAppLtv"] = inAppLtv;
+    json["maxInApp"] = maxInApp;
+    json["ltvIsoCurrencyCode"] = ltvIsoCurrencyCode;
+}
+
+VInAppLog2::VInAppLog2(std::string productId, double localizedPrice, std::string isoCurrencyCode, std::string where,
+                       std::string transactionId, std::optional<std::string> purchaseToken, int currentLevel,
+                       std::string orderId, std::string status)
+    : VInAppLog("VInAppLog2", false, std::move(productId), localizedPrice, std::move(isoCurrencyCode), std::move(where),
+                std::move(transactionId), std::move(purchaseToken), currentLevel, std::move(orderId)),
+      status(std::move(status)) {}
+
+void VInAppLog2::WriteFields(boost::json::object& json) const {
+    VInAppLog::WriteFields(json);
+    json["status"] = status;
 }
 
 }  // namespace Veltra::VeltraAnalytics::Scripts::Models::Messages::PreDefines

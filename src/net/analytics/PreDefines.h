@@ -2,6 +2,7 @@
 
 #include "net/analytics/AnalyticsEnums.h"
 #include "net/analytics/BaseVeltraLog.h"
+#include "platform/Time.h"
 
 #include <boost/json.hpp>
 
@@ -9,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 /// The predefined analytics records that the game's facade builds. Each one's counters and marks live in the SDK's
 /// data pool, updated atomically, so records built at once on several threads lose no count.
@@ -130,6 +132,108 @@ public:
     std::optional<int> currentLevel;
     std::string eventName;
     std::optional<std::string> paramsStr;
+
+protected:
+    void WriteFields(boost::json::object& json) const override;
+};
+
+/// The player's move from one action to the next, with the seconds since the last one (since the first scene for
+/// the first of a process, which comes from "GameStart"). Sent only while `ActionLogConfig` switches it on. The
+/// first record made hooks the game's stop and continue: each then makes one of its own, and the stop's is posted
+/// at once, off the main thread and whatever the switch says.
+class VActionLog : public BaseVeltraLog {
+public:
+    explicit VActionLog(std::string actionName);
+
+    std::string Event() const override { return "v_sdk_action_data"; }
+    void Send() override;
+
+    std::string aFrom;
+    std::string aTo;
+    int aTime = 0;
+    int sessionId = 0;
+    /// One id for every action record of the process.
+    std::string sessionUid;
+
+protected:
+    void WriteFields(boost::json::object& json) const override;
+};
+
+/// The install's age in whole local days, sent on its first start and on the first start of each later day.
+class VRetentionLog : public BaseVeltraLog {
+public:
+    VRetentionLog(int day, const Platform::DateTime& localDate);
+
+    std::string Event() const override { return "v_sdk_retention_data"; }
+
+    int day = 0;
+    /// "yyyy-MM-dd".
+    std::string localDate;
+
+protected:
+    void WriteFields(boost::json::object& json) const override;
+};
+
+/// A stretch of play in one game mode. Making the record adds its seconds to the mode's total in the data pool.
+class VSessionLog : public BaseVeltraLog {
+public:
+    VSessionLog(std::string gameMode, std::chrono::seconds sessionTime, int currentLevel);
+
+    std::string Event() const override { return "v_sdk_session_data"; }
+
+    std::string gameMode;
+    int sessionId = 0;
+    int sessionTime = 0;
+    int currentLevel = 0;
+    int64_t modeTotalTime = 0;
+
+protected:
+    void WriteFields(boost::json::object& json) const override;
+};
+
+/// A purchase. Making the record counts it in the player info (its price in its currency, and one purchase more,
+/// which the envelope then reports), and reads the lifetime value that results. A missing currency counts as USD.
+class VInAppLog : public BaseVeltraLog {
+public:
+    VInAppLog(std::string productId, double localizedPrice, std::string isoCurrencyCode, std::string where,
+              std::string transactionId, std::optional<std::string> purchaseToken, int currentLevel,
+              std::string orderId);
+
+    std::string Event() const override { return "v_sdk_in_app_data"; }
+
+    std::string productId;
+    std::string where;
+    /// The price, at 0 or more, as "0.00".
+    std::string price;
+    std::string currencyCode;
+    std::string orderId;
+    double localizedPrice = 0;
+    std::string isoCurrencyCode;
+    std::string transactionId;
+    std::optional<std::string> purchaseToken;
+    int currentLevel = 0;
+    double inAppLtv = 0;
+    double maxInApp = 0;
+    std::string ltvIsoCurrencyCode;
+
+protected:
+    /// `counts` tells whether this record is the one that counts the purchase.
+    VInAppLog(std::string_view className, bool counts, std::string productId, double localizedPrice,
+              std::string isoCurrencyCode, std::string where, std::string transactionId,
+              std::optional<std::string> purchaseToken, int currentLevel, std::string orderId);
+    void WriteFields(boost::json::object& json) const override;
+};
+
+/// A purchase with its store status. It reads the lifetime value and the count, and changes neither.
+class VInAppLog2 : public VInAppLog {
+public:
+    VInAppLog2(std::string productId, double localizedPrice, std::string isoCurrencyCode, std::string where,
+               std::string transactionId, std::optional<std::string> purchaseToken, int currentLevel,
+               std::string orderId, std::string status);
+
+    std::string Event() const override { return "v_sdk_in_app_data_ver2"; }
+
+    std::string status;
 
 protected:
     void WriteFields(boost::json::object& json) const override;

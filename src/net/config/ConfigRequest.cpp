@@ -65,6 +65,7 @@ ConfigResponse ConfigRequest::Connect(const std::string& url) const {
     request->SetRequestType("POST");
     request->SetURL(url);
     request->SetJsonBody(Engine::Json::Serialize(body));
+    request->SetMaxReplyBytes(MAX_REPLY_BYTES);
     const std::string reply = request->InvokeAndGet();
     if (std::exception_ptr failure = request->Exception()) {
         std::rethrow_exception(failure);

@@ -11,7 +11,9 @@ std::mutex hostMutex;
 // Never destroyed: a worker may still ask for the configuration while the process exits.
 std::string& host = *new std::string;
 
-std::string ValueText(const boost::json::value& value) {
+}  // namespace
+
+std::string VeltraConfig::ValueText(const boost::json::value& value) {
     if (value.is_null()) {
         return {};
     }
@@ -23,8 +25,6 @@ std::string ValueText(const boost::json::value& value) {
     }
     return Engine::Json::Serialize(value);
 }
-
-}  // namespace
 
 Utils::Entities::VConcurrentDict<std::type_index, VeltraConfig::Built>& VeltraConfig::Cache() {
     // Never destroyed: records are read and the fetch ends on workers, which may still run while the process exits.

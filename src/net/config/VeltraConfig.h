@@ -53,6 +53,9 @@ public:
     static std::string RunningAbTesting();
     /// The A/B-tested keys and their values as "key:value_key:value", in the reply's order.
     static std::string AbTestingString();
+    /// A configuration value as text: a string as it is, a flag as "True" or "False", null as "", any other value as
+    /// its JSON.
+    static std::string ValueText(const boost::json::value& value);
 
     static ExecState UpdateFromNet() { return updateFromNet.load(); }
     static void SetUpdateFromNet(ExecState state) { updateFromNet.store(state); }

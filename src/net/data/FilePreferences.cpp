@@ -17,7 +17,9 @@ constexpr auto OWNER_ONLY = std::filesystem::perms::owner_read | std::filesystem
 /// The store's journal files take the permissions of the file they belong to. On a folder that takes no writes the
 /// file stays as it is: nothing new goes into it there, and the store keeps its values in memory.
 void CloseToOthers(const std::filesystem::path& file) {
-    const auto refused = [](int reason) { return reason == EROFS || reason == ENOSPC || reason == EDQUOT; };
+    const auto refused = [](int reason) {
+        return reason == EROFS || reason == ENOSPC || reason == EDQUOT || reason == EFBIG;
+    };
     if (!std::filesystem::exists(file)) {
         std::ofstream created(file, std::ios::app);
         if (!created) {

@@ -23,6 +23,27 @@ std::string Upper(std::string text) {
     return text;
 }
 
+/// The first `characters` characters of UTF-8 `text`, cut after a word when one ends in the last fifth of them, and
+/// an ellipsis after the cut; the text itself when it is no longer.
+std::string Cut(const std::string& text, size_t characters) {
+    constexpr std::string_view ELLIPSIS = "\u2026";
+    size_t end = 0;
+    for (size_t counted = 0; end < text.size() && counted < characters; ++counted) {
+        ++end;
+        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) {
+            ++end;
+        }
+    }
+    if (end == text.size()) {
+        return text;
+    }
+    const size_t blank = text.find_last_of(" \n", end);
+    if (blank != std::string::npos && blank >= end - end / 5) {
+        end = blank;
+    }
+    return text.substr(0, end) + std::string(ELLIPSIS);
+}
+
 }  // namespace
 
 void SCPopupData::OnData() {
@@ -108,11 +129,13 @@ void NotifyFromServer::OnShowPopup(const std::string& title, const std::string& 
     if (btnRight) {
         btnRight->GetObject().SetActive(static_cast<bool>(actionBtnRight));
     }
+    // A text longer than the box can show would be drawn whole, glyph by glyph, on every frame: only what can be read
+    // at the box's smallest size is kept.
     if (txtTitle) {
-        txtTitle->SetText(title);
+        txtTitle->SetText(Cut(title, MAX_TITLE_CHARACTERS));
     }
     if (txtPopup) {
-        txtPopup->SetText(content);
+        txtPopup->SetText(Cut(content, MAX_CONTENT_CHARACTERS));
     }
     leftListeners.clear();
     rightListeners.clear();

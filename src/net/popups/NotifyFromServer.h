@@ -47,6 +47,9 @@ public:
     static constexpr const char* OK_ONLY_CANNOT_CLOSE = "OK_ONLY_CANNOT_CLOSE";
     static constexpr const char* OPEN_URL = "OPEN_URL";
     static constexpr const char* QUIT_APP = "QUIT_APP";
+    /// The most of a title and a text that the box shows; a longer one is cut, with an ellipsis.
+    static constexpr size_t MAX_TITLE_CHARACTERS = 40;
+    static constexpr size_t MAX_CONTENT_CHARACTERS = 600;
 
     using Listener = std::function<void()>;
 
@@ -56,7 +59,7 @@ public:
     static void SetQuitApp(std::function<void()> quit);
 
     void Notify(const SCPopupData& sc);
-    /// Fills and shows the box; a button without an action is hidden.
+    /// Fills and shows the box; a button without an action is hidden, and a title or text too long for the box is cut.
     void OnShowPopup(const std::string& title, const std::string& content, Listener actionBtnLeft,
                      const std::string& textBtnLeft, Listener actionBtnRight, const std::string& textBtnRight);
     void DisablePopup();

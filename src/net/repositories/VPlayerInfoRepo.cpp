@@ -157,6 +157,17 @@ void VPlayerInfoRepo::InApp::SetInAppCount(int count) {
     inAppCount.Set(Key(IN_APP_COUNT), count);
 }
 
+int VPlayerInfoRepo::InApp::IncrementInAppCount() {
+    int counted = 0;
+    inAppCount.Update([] { return VDataPool::Instance().GetOrDefault(Key(IN_APP_COUNT), 0); },
+                      [&](int) {
+                          counted = VDataPool::Instance().Compute<int>(
+                              Key(IN_APP_COUNT), [](bool present, int stored) { return present ? stored + 1 : 1; });
+                          return counted;
+                      });
+    return counted;
+}
+
 void VPlayerInfoRepo::InApp::Update(double amount, const std::string& isoCountryCode) {
     VDataPool::Instance().Compute<Store>(Key(IN_APP_LTV), [&](bool, Store store) {
         auto [entry, added] = store.try_emplace(isoCountryCode, InAppData{0, 0, 0, isoCountryCode});

@@ -69,6 +69,8 @@ public:
 
         static int InAppCount();
         static void SetInAppCount(int count);
+        /// One purchase more; returns the new count.
+        static int IncrementInAppCount();
         /// Adds a purchase of `amount` in the currency.
         static void Update(double amount, const std::string& isoCountryCode);
         /// The currency with the most purchases (the first in code order on a tie); {0, 0, 0, "unknown"} before any.

@@ -3,10 +3,13 @@
 #include "engine/scene/Loop.h"
 #include "engine/templates/Template.h"
 #include "framework/core/VGenerics.h"
+#include "net/analytics/CheckServices.h"
 #include "net/analytics/LogSendService.h"
 #include "net/attribution/VeltraAppsFlyer.h"
+#include "net/config/RemoteConfigMessages.h"
 #include "net/config/VeltraConfig.h"
 #include "net/consent/PopupConsent.h"
+#include "net/messages/MessageRegistry.h"
 #include "net/repositories/VDeviceInfoRepo.h"
 #include "net/sdk/VeltraAdvertisingId.h"
 #include "net/sdk/VeltraMain.h"
@@ -27,6 +30,7 @@ void Register(std::string configHost, std::string eventLogHost) {
     Engine::Types::Component<VeltraCore::Scripts::ForceUpdate::CorePopupForceUpdate>("CorePopupForceUpdate");
     Engine::Types::Component<VeltraCore::Scripts::ForceUpdate::VeltraPopupForceUpdate>("VeltraPopupForceUpdate");
     Engine::Types::Component<PopupConsent>("PopupConsent");
+    ::Net::Register<VeltraCore::Scripts::RemoteConfig::SCGetRemoteConfig>();
     Engine::Types::Component<Tavimo::Net::StandInDialogPopUp>("StandInDialogPopUp");
     Tavimo::Net::StandInDialogPopUp::Install();
     VeltraAnalytics::Scripts::Payloads::LogSendService::SetHost(std::move(eventLogHost));
@@ -38,6 +42,10 @@ void Register(std::string configHost, std::string eventLogHost) {
     });
     Engine::Startup::Add(Engine::Startup::Wave::AfterFirstScene,
                          [] { VeltraAnalytics::Scripts::Payloads::LogSendService::Instance().Attach(); });
+    Engine::Startup::Add(Engine::Startup::Wave::AfterFirstScene, [] {
+        VeltraAnalytics::Scripts::Services::RetentionCheckService::Init();
+        VeltraAnalytics::Scripts::Services::PlayTimeCheckService::Init();
+    });
     Engine::Startup::Add(Engine::Startup::Wave::AfterFirstScene,
                          [] { VeltraCore::Scripts::ForceUpdate::CorePopupForceUpdate::Init(); });
 }

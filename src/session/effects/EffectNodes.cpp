@@ -16,11 +16,11 @@
 #include "net/data/Database.h"
 #include "rewards/coins/ICoinManager.h"
 #include "rewards/display/RewardDisplayUtility.h"
+#include "session/boosters/RainbowBoosterPowerUp.h"
 #include "session/hud/CanvasInGame.h"
 #include "session/results/WinCoinReward.h"
 #include "session/results/WinPopUp.h"
 #include "session/rewards/WinRewards.h"
-#include "tiles/boosters/RainbowBoosterPowerUp.h"
 
 #include <cmath>
 

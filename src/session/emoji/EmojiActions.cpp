@@ -4,9 +4,9 @@
 #include "engine/signals/Signals.h"
 #include "engine/tweens/Sequence.h"
 #include "engine/tweens/Tweens.h"
+#include "session/boosters/PowerUpBase.h"
 #include "session/emoji/EmojiSpawner.h"
 #include "session/winlose/WinLoseManager.h"
-#include "tiles/boosters/PowerUpBase.h"
 
 namespace Tavimo::Runtime {
 

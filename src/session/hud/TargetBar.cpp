@@ -2,7 +2,6 @@
 
 #include "board/level/LevelManager.h"
 #include "engine/scene/Transform.h"
-#include "engine/signals/Signals.h"
 #include "engine/tweens/Tweens.h"
 #include "engine/ui/Label.h"
 #include "framework/widgets/SimpleSlider.h"
@@ -19,6 +18,17 @@ void TargetBar::OnCreate() {
     if (scoreText) {
         scoreText->SetText("");
     }
+    LevelProgress::OnChange.Subscribe(*this, [this] { UpdateMoveCountUI(); });
+}
+
+int TargetBar::Score() const {
+    const LevelManager* manager = LevelManager::Instance();
+    return manager ? manager->Progress().Score() : 0;
+}
+
+int TargetBar::MoveCount() const {
+    const LevelManager* manager = LevelManager::Instance();
+    return manager ? manager->Progress().MoveCount() : 0;
 }
 
 void TargetBar::OnDisable() {
@@ -36,8 +46,6 @@ void TargetBar::SetTargetScore(int target) {
     if (hexScoreBar) {
         hexScoreBar->SetActive(target > 0);
     }
-    score = 0;
-    scoreSignal.score = 0;
     targetScore = target;
     if (slider) {
         slider->SetMaxValue(static_cast<float>(target));
@@ -46,28 +54,12 @@ void TargetBar::SetTargetScore(int target) {
     UpdateScoreText(0);
 }
 
-void TargetBar::AddScore(int add) {
-    score = std::min(score + add, targetScore);
-    scoreSignal.score = score;
-    Engine::Signals::Broadcast(scoreSignal, this);
-}
-
-void TargetBar::SetMoveCount(int count) {
-    moveCount = count;
-    UpdateMoveCountUI();
-}
-
-void TargetBar::AddMove(int add) {
-    moveCount += add;
-    UpdateMoveCountUI();
-}
-
 void TargetBar::UpdateMoveCountUI() {
     if (!moveText) {
         return;
     }
     const LevelManager* manager = LevelManager::Instance();
-    moveText->SetText(std::to_string((manager ? manager->MaxMoves() : 0) - moveCount));
+    moveText->SetText(std::to_string(manager ? manager->Progress().MovesLeft() : 0));
 }
 
 void TargetBar::UpdateScoreText(int shown) {
@@ -112,7 +104,7 @@ Engine::Tween TargetBar::UpdateScoreUI(float speed) {
         currentTween.Kill();
     }
     AppendZoom();
-    currentTween = IncreaseScoreTween(score, speed);
+    currentTween = IncreaseScoreTween(Score(), speed);
     return currentTween;
 }
 

@@ -3,7 +3,8 @@
 #include "board/level/LevelManager.h"
 #include "board/pieces/GameSetting.h"
 #include "board/tiles/TileEntity.h"
-#include "board/view/StartLevelEvent.h"
+#include "board/view/HexShapeEffect.h"
+#include "board/view/ScreenPoint.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "engine/signals/Signals.h"
@@ -13,8 +14,7 @@
 #include "engine/world/Camera.h"
 #include "framework/pools/PoolManagerInGame.h"
 #include "framework/services/Service.h"
-#include "session/hud/HexShapeEffect.h"
-#include "session/hud/ScreenPoint.h"
+#include "session/hud/StartLevelEvent.h"
 #include "session/hud/TargetBar.h"
 
 namespace Tavimo::Runtime {
@@ -26,14 +26,14 @@ void UIScore::OnStart() {
     startSubscription = StartLevelEvent::OnCompleteEvents.Subscribe(*this, [this] { UpdateCacheScoreUI(); });
 }
 
-bool UIScore::OnSignal(const LevelSignal& signal) {
+bool UIScore::OnSignal(const LevelSignal&) {
     if (!targetBar) {
         return true;
     }
     const LevelManager* manager = LevelManager::Instance();
+    // The board session has set its record from the stored progress or the snapshot before this signal.
     targetBar->SetTargetScore(manager ? manager->TotalHexRequired() : 0);
-    targetBar->AddScore(signal.score);
-    targetBar->SetMoveCount(signal.move);
+    targetBar->UpdateMoveCountUI();
     return true;
 }
 
@@ -46,10 +46,10 @@ Engine::Vector3 UIScore::TargetPoint() const {
 }
 
 void UIScore::OnStartEat(const StartEatSignal& signal) {
+    // The board session has counted the clear already; the bar only shows it.
     if (!targetBar) {
         return;
     }
-    targetBar->AddScore(signal.amount);
     TileEntity* tile = signal.tileEntity.Get();
     auto* pool = PoolManagerInGame<HexShapeEffect>::Instance();
     HexShapeEffect* effect = pool ? pool->Get() : nullptr;

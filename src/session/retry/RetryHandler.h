@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/level/LevelNotices.h"
 #include "engine/records/Json.h"
 #include "engine/scene/Component.h"
 #include "engine/signals/Notice.h"
@@ -65,7 +66,7 @@ public:
     static constexpr const char* HOME_SCENE = "Home";
 
     /// Raised just before the home scene is asked for.
-    static inline Engine::Notice<> OnBackHome;
+    static inline Engine::Notice<>& OnBackHome = LevelNotices::LeavingForHome;
 
     static void OnClick(bool save, std::shared_ptr<IActionInvoker> invoker);
     static void DoBackHome();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/level/LevelNotices.h"
 #include "engine/core/Math.h"
 #include "engine/records/Json.h"
 #include "engine/signals/Notice.h"
@@ -48,8 +49,8 @@ public:
     static constexpr int BreakAmount = 3;
     static constexpr float IMPACT_SECONDS = 1;
 
-    static inline Engine::Notice<bool> OnRevive;
-    static inline Engine::Notice<bool> OnMoreMoves;
+    static inline Engine::Notice<bool>& OnRevive = LevelNotices::Revived;
+    static inline Engine::Notice<bool>& OnMoreMoves = LevelNotices::MovesAdded;
 
     /// Input is held until every bomb has struck.
     void Revive(bool withAds);

@@ -1,9 +1,9 @@
 #include "session/tutorial/LevelTutorial.h"
 
-#include "board/view/StartLevelEvent.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 #include "engine/templates/Template.h"
+#include "session/hud/StartLevelEvent.h"
 #include "session/tutorial/BeginnerTutorial.h"
 
 namespace Tavimo::Runtime::Tutorials {

@@ -1,5 +1,6 @@
 #include "session/tutorial/TutorialCanvas.h"
 
+#include "board/view/ScreenPoint.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 #include "engine/templates/Template.h"
@@ -11,7 +12,6 @@
 #include "engine/world/Camera.h"
 #include "framework/popups/IPopUp.h"
 #include "framework/popups/PopUp.h"
-#include "session/hud/ScreenPoint.h"
 
 namespace Tavimo::Runtime {
 

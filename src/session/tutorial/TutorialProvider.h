@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/level/BoardSignals.h"
+#include "board/level/ITutorialProvider.h"
 #include "engine/records/Json.h"
 #include "engine/routines/Routine.h"
 #include "framework/popups/IPopUp.h"
@@ -18,23 +19,6 @@ class Animation;
 }
 
 namespace Tavimo::Runtime {
-
-class DummyTutorialProvider;
-
-/// Where features hand the key of a first-time explanation: a new tile kind, a booster that becomes available.
-class ITutorialProvider {
-public:
-    using DefaultService = DummyTutorialProvider;
-
-    virtual ~ITutorialProvider() = default;
-    virtual void QueueShowTutorial(const std::string& tutorialKey) = 0;
-};
-
-/// Outside a level scene explanations are not kept.
-class DummyTutorialProvider : public ITutorialProvider {
-public:
-    void QueueShowTutorial(const std::string&) override {}
-};
 
 /// One explanation: the icon of the new thing, its demonstration and one line of instruction.
 struct TutorialConfig {

@@ -7,7 +7,6 @@
 #include "net/data/Database.h"
 #include "platform/Log.h"
 #include "providers/attribution/IAttributionSdk.h"
-#include "session/hud/TargetBar.h"
 
 #include <fmt/format.h>
 
@@ -63,10 +62,10 @@ void WinLoseLogger::LogWin(int level, double durationInSec, int moveCount) {
         if (level % 5 == 0) {
             Attribution(fmt::format("level_{}_unlock", level));
         }
-        // The score is read now: a level left since then reports what the bar shows at the answer.
-        const TargetBar* bar = TargetBar::Instance();
-        Attribution("af_level_achieved",
-                    {{"af_level", std::to_string(level)}, {"af_score", std::to_string(bar ? bar->Score() : 0)}});
+        // The score is read now: a level left since then reports the score of the level in progress at the answer.
+        const LevelManager* manager = LevelManager::Instance();
+        const int score = manager ? manager->Progress().Score() : 0;
+        Attribution("af_level_achieved", {{"af_level", std::to_string(level)}, {"af_score", std::to_string(score)}});
     } catch (const std::exception& error) {
         Platform::Log::Exception(error);
     }
@@ -75,11 +74,10 @@ void WinLoseLogger::LogWin(int level, double durationInSec, int moveCount) {
 void WinLoseLogger::LogLose() {
     try {
         const LevelManager* manager = LevelManager::Instance();
-        const TargetBar* bar = TargetBar::Instance();
         const int index = manager ? manager->CurrentAssetLevelIndex() : Database::Level();
         const auto duration = std::chrono::milliseconds(
             manager ? static_cast<int64_t>((Platform::Clock::Now() - manager->StartTime()).TotalMilliseconds()) : 0);
-        const int moves = bar ? bar->MoveCount() : 0;
+        const int moves = manager ? manager->Progress().MoveCount() : 0;
         const std::string key = FailCountKey(index);
         const int count = Brackwell::Runtime::Resource<int>::Load(key, 0);
         Brackwell::Runtime::Resource<int>::Save(key, count + 1);

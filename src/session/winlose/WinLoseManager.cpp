@@ -35,8 +35,7 @@ bool ScoreWinStrategy::IsWin() {
         return false;
     }
     const LevelManager* manager = LevelManager::Instance();
-    const TargetBar* bar = TargetBar::Instance();
-    if (!manager || !bar || bar->Score() < manager->TotalHexRequired()) {
+    if (!manager || manager->Progress().Score() < manager->TotalHexRequired()) {
         return false;
     }
     const LevelRequirementManager* goals = manager->GetLevelRequirementManager();
@@ -82,8 +81,7 @@ LoseState LoseStrategy::CheckLoseState() {
     if (!anyFree) {
         return LoseState::OutOfSpace;
     }
-    const TargetBar* bar = TargetBar::Instance();
-    if (manager->MaxMoves() > 0 && bar && bar->MoveCount() >= manager->MaxMoves()) {
+    if (manager->MaxMoves() > 0 && manager->Progress().MoveCount() >= manager->MaxMoves()) {
         return LoseState::OutOfMove;
     }
     return LoseState::NONE;
@@ -128,8 +126,7 @@ bool WinLoseManager::OnSignal(const BoardSignal&) {
     LevelManager* manager = LevelManager::Instance();
     if (winStrategy->IsWin()) {
         WinLoseLogger& logger = WinLoseLogger::Instance();
-        const TargetBar* bar = TargetBar::Instance();
-        logger.CacheMoveCount = bar ? bar->MoveCount() : 0;
+        logger.CacheMoveCount = manager ? manager->Progress().MoveCount() : 0;
         if (manager) {
             logger.CacheDuration = (Platform::Clock::Now() - manager->StartTime()).TotalSeconds();
             logger.CacheLogLevel = manager->CurrentAssetLevelIndex();

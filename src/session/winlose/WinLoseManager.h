@@ -2,6 +2,7 @@
 
 #include "board/level/BoardSignals.h"
 #include "board/level/LevelManager.h"
+#include "board/level/LevelNotices.h"
 #include "engine/audio/Audio.h"
 #include "engine/records/Json.h"
 #include "engine/routines/Routine.h"
@@ -69,8 +70,8 @@ private:
 /// A loss raises `OnLose`.
 class WinLoseManager : public MonoSubscriber<BoardSignal> {
 public:
-    static inline Engine::Notice<> OnWin;
-    static inline Engine::Notice<> OnLose;
+    static inline Engine::Notice<>& OnWin = LevelNotices::Won;
+    static inline Engine::Notice<>& OnLose = LevelNotices::Lost;
 
     bool OnSignal(const BoardSignal& signal) override;
     void InvokeWin() { OnWin(); }

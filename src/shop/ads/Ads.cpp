@@ -1,5 +1,6 @@
 #include "shop/ads/Ads.h"
 
+#include "board/level/LevelNotices.h"
 #include "engine/records/Types.h"
 #include "engine/scene/Transform.h"
 #include "engine/templates/Template.h"
@@ -24,6 +25,13 @@ namespace Tavimo::Runtime {
 
 void RegisterAds() {
     using Engine::Types;
+    // For the whole run: every level the player starts, or takes back with an undo, starts the timed ad break.
+    static const Engine::Tracked wiring;
+    LevelNotices::Played.Subscribe(wiring, [] {
+        if (auto* ads = AdsManager::Instance()) {
+            ads->InitAdsBreak();
+        }
+    });
     namespace Ads = Brackwell::Runtime;
     Types::Component<Ads::MaxAds>("MaxAds");
     Types::Component<Ads::MaxRewardedVideo>("MaxRewardedVideo");

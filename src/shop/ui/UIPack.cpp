@@ -4,6 +4,7 @@
 #include "engine/scene/Object.h"
 #include "engine/signals/Signals.h"
 #include "framework/popups/PopUp.h"
+#include "rewards/display/GiftPackageDisplay.h"
 #include "shop/iap/IBuyPackSignal.h"
 
 namespace Tavimo::Runtime {
@@ -88,6 +89,10 @@ Engine::Routine UIPack::AfterPurchaseRoutine() {
         co_return;
     }
     const float wait = uiList[old] ? uiList[old]->LoadTime() : 0;
+    if (wait > WAIT_FOR_CLAIM_SECONDS) {
+        // The next offer must not open over the reward of this one before it is taken.
+        co_await Engine::Until([] { return GiftPackageDisplay::Clicked(); });
+    }
     co_await Engine::Seconds(wait);
     if (uiList[index]) {
         PopUp::Show(uiList[index]->GetGameObject());

@@ -21,7 +21,7 @@ class UIPack : public Engine::Component, public Brackwell::Runtime::IPopUp {
 public:
     static constexpr const char* PATH = "UIPack";
     static constexpr float NEXT_DELAY_SECONDS = 0.2f;
-    /// A bought pack whose popup waits longer than this first waits for the reward to be taken.
+    /// A bought pack whose popup waits longer than this first waits for its reward to be taken.
     static constexpr float WAIT_FOR_CLAIM_SECONDS = 0.5f;
 
     /// The end of a sequence.

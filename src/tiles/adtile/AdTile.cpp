@@ -5,6 +5,7 @@
 #include "board/level/BoardSignals.h"
 #include "board/level/LevelManager.h"
 #include "board/pieces/Hexagon.h"
+#include "board/tiles/ITileShop.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 #include "engine/signals/Signals.h"
@@ -15,11 +16,8 @@
 #include "engine/world/Camera.h"
 #include "framework/services/Service.h"
 #include "framework/services/ads/AdServices.h"
-#include "home/screen/UIHome.h"
+#include "framework/widgets/NumberText.h"
 #include "net/data/Database.h"
-#include "rewards/coins/ICoinManager.h"
-#include "shop/ads/AdNotify.h"
-#include "shop/ui/UIShop.h"
 #include "tiles/common/TileKind.h"
 #include "tiles/common/UnlockBurst.h"
 
@@ -64,7 +62,7 @@ void AdTileEntity::RefreshIcons() {
 void AdTileEntity::LateInitialize() {
     TileEntity::LateInitialize();
     if (priceLabel) {
-        priceLabel->SetText(UILevelDisplay::Format(AdTilePrice()));
+        priceLabel->SetText(Brackwell::Runtime::GroupedNumber(AdTilePrice()));
     }
     RefreshIcons();
 }
@@ -74,13 +72,9 @@ void AdTileEntity::Unlock() {
         return;
     }
     if (IsUsingCoin()) {
-        auto& coins = Brackwell::Runtime::Service<ICoinManager>::Impl();
-        if (!coins.CheckAndSpendCoin(AdTilePrice(), WHERE)) {
-            UIShop::Open();
-            return;
+        if (Brackwell::Runtime::Service<ITileShop>::Impl().Spend(AdTilePrice(), WHERE)) {
+            Opened();
         }
-        Opened();
-        coins.OnCoinChange();
         return;
     }
     Engine::Ref<AdTileEntity> self(this);
@@ -92,7 +86,7 @@ void AdTileEntity::Unlock() {
                 self->Opened();
             }
         },
-        [] { AdNotify::Notify(); });
+        [] { Brackwell::Runtime::Service<ITileShop>::Impl().VideoFailed(); });
 }
 
 void AdTileEntity::Opened() {

@@ -1,5 +1,6 @@
 #include "tiles/common/PayoutTileEntity.h"
 
+#include "board/tiles/ITileShop.h"
 #include "board/view/RequirementVisuals.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Object.h"
@@ -8,9 +9,6 @@
 #include "engine/tweens/Tweens.h"
 #include "framework/effects/VFXHelper.h"
 #include "framework/services/Service.h"
-#include "rewards/coins/CoinBar.h"
-#include "rewards/coins/ICoinManager.h"
-#include "rewards/gifts/CoinGift.h"
 #include "tiles/common/TileEffects.h"
 
 #include <fmt/format.h>
@@ -65,16 +63,16 @@ Engine::Tween PayoutTileEntity::Impact(HexColor) {
 
 void PayoutTileEntity::PayCoins() {
     const int amount = Engine::Random::Range(coinMin, coinMax + 1);
-    CoinGift(amount).ClaimGift(CoinReason());
-    auto* counter = Engine::Scene::Find<CoinBar>();
-    const Engine::Vector3 target =
-        counter ? RequirementViews::WorldPointOf(counter->GetTransform()) : GetTransform().Position();
-    Engine::Ref<CoinBar> shown(counter);
+    auto& shop = Brackwell::Runtime::Service<ITileShop>::Impl();
+    shop.Give(amount, CoinReason());
+    Engine::Transform* counter = shop.CoinCounter();
+    const Engine::Vector3 target = counter ? RequirementViews::WorldPointOf(*counter) : GetTransform().Position();
+    Engine::Ref<Engine::Transform> shown(counter);
     PopAndFly(*this, coinPrefab, delay, target).AppendCallback([shown] {
         if (shown) {
-            BlinkImpactEffect(shown->GetTransform(), 1);
+            BlinkImpactEffect(*shown, 1);
         }
-        Brackwell::Runtime::Service<ICoinManager>::Impl().OnCoinChange();
+        Brackwell::Runtime::Service<ITileShop>::Impl().CoinsLanded();
     });
 }
 

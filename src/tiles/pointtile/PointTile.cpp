@@ -1,6 +1,7 @@
 #include "tiles/pointtile/PointTile.h"
 
 #include "board/level/BoardParts.h"
+#include "board/level/LevelManager.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 #include "engine/signals/Signals.h"
@@ -35,8 +36,8 @@ void PointTileEntity::Set(int value) {
     if (text) {
         text->SetText(std::to_string(point));
     }
-    const auto* progress = Engine::Scene::Find<ILevelProgress>();
-    SetOpen(point <= 0 || (progress && progress->Score() >= point));
+    const LevelManager* manager = LevelManager::Instance();
+    SetOpen(point <= 0 || (manager && manager->Progress().Score() >= point));
     ShowLocked(!IsOpen());
 }
 

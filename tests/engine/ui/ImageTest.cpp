@@ -1,8 +1,11 @@
 #include "engine/ui/Image.h"
 
 #include "UIFixture.h"
+#include "engine/assets/Assets.h"
+#include "engine/ui/Sprite.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <set>
 
 namespace Engine::UI {
@@ -142,6 +145,21 @@ TEST_F(ImageTest, GeometryIsBuiltOnlyWhenItChanges) {
     image.SetColor(Color::Hex(0xF5515F));
     EXPECT_EQ(image.Geometry().at(0).vertices[0].color, Color::Hex(0xF5515F));
     EXPECT_EQ(image.builds, 3);
+}
+
+TEST_F(ImageTest, PicturesReadAheadNeedTheirFilesNoMore) {
+    const auto folder = std::filesystem::temp_directory_path() / fmt::format("tavimo-ahead-{}", getpid());
+    std::filesystem::create_directories(folder);
+    Render::Image(Vector2Int{12, 6}, WHITE).SavePng(folder / "ahead.png");
+    Render::Image(Vector2Int{4, 4}, WHITE).SavePng(folder / "broken.png");
+    std::filesystem::resize_file(folder / "broken.png", 10);
+    Assets::Index({folder});
+    // Texts that name no picture, a repeat and a picture that cannot be read are passed over.
+    Sprite::Prefetch({"Tap to play", "ahead", "AHEAD", "broken", "no-such-picture"});
+    std::filesystem::remove(folder / "ahead.png");
+    EXPECT_EQ(Sprite::Get("ahead")->Size(), (Vector2Int{12, 6}));
+    EXPECT_THROW(Sprite::Get("broken"), std::runtime_error);
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(ImageTest, AMissingSpriteNamesTheField) {

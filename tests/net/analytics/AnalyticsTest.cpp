@@ -1,11 +1,15 @@
 #include "framework/sdk/LocalServer.h"
+#include "framework/sdk/actions/VAction.h"
 #include "framework/sdk/store/VDataPool.h"
+#include "net/analytics/CheckServices.h"
 #include "net/analytics/LogSendService.h"
 #include "net/analytics/PreDefines.h"
 #include "net/analytics/Telmora.h"
 #include "net/attribution/VeltraAppsFlyer.h"
+#include "net/config/VConfigRepo.h"
 #include "net/repositories/VDeviceInfoRepo.h"
 #include "net/repositories/VPlayerInfoRepo.h"
+#include "net/sdk/VeltraMain.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
 
@@ -145,6 +149,112 @@ TEST_F(Analytics, TheEnvelopeCarriesThePlayersAndTheDevicesFacts) {
     const DataWrapper payload(record);
     EXPECT_EQ(payload.packageName, "com.brackwell.tavimo");
     EXPECT_EQ(payload.platform, "android");
+}
+
+TEST_F(Analytics, ARetentionRecordGoesOutOnTheInstallsFirstStartAndOnTheFirstStartOfEachLaterDay) {
+    using Services::RetentionCheckService;
+    using Veltra::VeltraCore::Scripts::Inits::VeltraMain;
+    using Veltra::VeltraCore::Scripts::Utils::VActions::Base::VAction;
+    Platform::Clock::UseVirtual(Platform::DateTime(2026, 3, 2, 12, 0, 0));
+    VeltraMain::SetInitState(VeltraMain::ExecState::Succeed);
+    // The record is made by a scheduled action once the SDK has started: runs the scheduler until it is queued.
+    const auto retentionRecords = [] {
+        std::vector<boost::json::object> found;
+        for (int look = 0; look < 20'000 && found.empty(); ++look) {
+            VAction::RunScheduler();
+            std::this_thread::yield();
+            for (const DataWrapper& payload : TakeWaiting()) {
+                if (payload.event == "v_sdk_retention_data") {
+                    found.push_back(Json(payload.data));
+                }
+            }
+        }
+        return found;
+    };
+
+    RetentionCheckService::Init();
+    std::vector<boost::json::object> sent = retentionRecords();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].at("day"), 0);
+    EXPECT_EQ(sent[0].at("localDate"), "2026-03-02");
+    EXPECT_EQ(sent[0].at("retentionDay$"), 0);
+    EXPECT_EQ(sent[0].at("installDay$"), "2026-03-02");
+
+    Platform::Clock::Advance(Platform::TimeSpan::FromHours(11));
+    EXPECT_FALSE(RetentionCheckService::RetentionChanged()) << "the same day";
+    RetentionCheckService::Init();
+    EXPECT_TRUE(VAction::ActionQueue().IsEmpty()) << "nothing scheduled a second time on one day";
+
+    Platform::Clock::Advance(Platform::TimeSpan::FromHours(2));
+    EXPECT_TRUE(RetentionCheckService::RetentionChanged());
+    RetentionCheckService::Init();
+    sent = retentionRecords();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].at("day"), 1);
+    EXPECT_EQ(sent[0].at("retentionDay$"), 1);
+    EXPECT_EQ(sent[0].at("installDay$"), "2026-03-02");
+    EXPECT_EQ(Json(VPropertyLog("music", "on", 0, 1).ToJson()).at("retentionDay$"), 1) << "every record carries it";
+    EXPECT_FALSE(RetentionCheckService::RetentionChanged());
+    Platform::Clock::UseReal();
+}
+
+TEST_F(Analytics, SessionsAddUpPerModeAndPurchasesCountOnceInTheirCurrency) {
+    const boost::json::object first = Json(VSessionLog("USER_TOTAL_TIME", std::chrono::seconds(30), 0).ToJson());
+    const boost::json::object second = Json(VSessionLog("USER_TOTAL_TIME", std::chrono::seconds(45), 0).ToJson());
+    const boost::json::object other = Json(VSessionLog("other", std::chrono::seconds(5), 2).ToJson());
+    EXPECT_EQ(first.at("modeTotalTime"), 30);
+    EXPECT_EQ(second.at("modeTotalTime"), 75);
+    EXPECT_EQ(second.at("sessionTime"), 45);
+    EXPECT_EQ(second.at("gameMode$"), "USER_TOTAL_TIME");
+    EXPECT_EQ(other.at("modeTotalTime"), 5);
+
+    using Player = Veltra::VeltraCore::Scripts::Repositories::News::VPlayerInfoRepo;
+    Player::InApp::SetInAppCount(2);
+    const boost::json::object bought =
+        Json(VInAppLog("coins_1", 4.5, "", "shop", "t-1", std::nullopt, 0, "order-1").ToJson());
+    EXPECT_TRUE(Logged("Null or empty currency code of InAppLog, considering it as USD"));
+    EXPECT_EQ(bought.at("isoCurrencyCode"), "USD");
+    EXPECT_EQ(bought.at("price"), "4.50");
+    EXPECT_EQ(bought.at("inAppCount"), 3);
+    EXPECT_EQ(bought.at("inAppLtv").as_double(), 4.5);
+    EXPECT_EQ(bought.at("ltvIsoCurrencyCode"), "USD");
+    EXPECT_FALSE(bought.contains("purchaseToken"));
+    EXPECT_EQ(bought.at("productId$"), "coins_1");
+
+    const boost::json::object refunded =
+        Json(VInAppLog2("coins_1", -1, "EUR", "shop", "t-2", std::string("token"), 0, "order-2", "failed").ToJson());
+    EXPECT_EQ(refunded.at("price"), "0.00");
+    EXPECT_EQ(refunded.at("status"), "failed");
+    EXPECT_EQ(refunded.at("inAppCount"), 3) << "only the purchase record counts";
+    EXPECT_EQ(refunded.at("inAppLtv").as_double(), 4.5);
+    EXPECT_EQ(refunded.at("purchaseToken"), "token");
+    EXPECT_EQ(Player::InApp::InAppCount(), 3);
+}
+
+TEST_F(Analytics, ActionRecordsChainTheActionsAndGoOutOnlyWhileSwitchedOn) {
+    using namespace Veltra::VeltraCore::Scripts::RemoteConfig;
+    const VActionLog first("OpenShop");
+    VActionLog second("CloseShop");
+    EXPECT_EQ(first.aFrom, "GameStart");
+    EXPECT_EQ(second.aFrom, "OpenShop");
+    EXPECT_EQ(second.aTo, "CloseShop");
+    EXPECT_EQ(second.sessionUid, first.sessionUid);
+    EXPECT_EQ(second.sessionUid.size(), 36u);
+    second.Send();
+    EXPECT_TRUE(TakeWaiting().empty()) << "switched off by default";
+
+    ConfigResponse reply;
+    reply.configs["vCoreAnalyticActionLogEnable"] = true;
+    VConfigRepo::Save(reply);
+    VActionLog third("Play");
+    third.Send();
+    const std::vector<DataWrapper> waiting = TakeWaiting();
+    ASSERT_EQ(waiting.size(), 1u);
+    EXPECT_EQ(waiting[0].event, "v_sdk_action_data");
+    const boost::json::object json = Json(waiting[0].data);
+    EXPECT_EQ(json.at("aFrom$"), "CloseShop");
+    EXPECT_EQ(json.at("aTo$"), "Play");
+    EXPECT_GE(json.at("aTime").as_int64(), 0);
 }
 
 TEST_F(Analytics, FunnelStepsOutOfOrderOrTwiceAreLoggedAndStillMade) {

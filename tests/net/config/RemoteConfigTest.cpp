@@ -1,6 +1,8 @@
 #include "framework/sdk/LocalServer.h"
 #include "framework/sdk/store/VDataPool.h"
+#include "net/config/ConfigRequest.h"
 #include "net/config/GameConfigs.h"
+#include "net/config/RemoteConfigMessages.h"
 #include "net/config/SdkConfigs.h"
 #include "net/config/VeltraConfig.h"
 #include "platform/Files.h"
@@ -95,6 +97,12 @@ TEST_F(RemoteConfig, AFailedFetchKeepsWhatWasThere) {
         EXPECT_EQ(VeltraConfig::UpdateFromNet(), ExecState::Failed);
         EXPECT_EQ(VeltraConfig::Instance<Tavimo::RemoteConfig::CoinConfig>()->coinWinReward, 40);
     }
+    // A reply longer than any configuration needs is cut off, whatever it holds.
+    const LocalServer huge = Gateway(R"({"configs": {"coinWinReward": 41}, "pad": ")" +
+                                     std::string(ConfigRequest::MAX_REPLY_BYTES, ' ') + R"("})");
+    Fetch(huge);
+    EXPECT_EQ(VeltraConfig::UpdateFromNet(), ExecState::Failed) << "a reply over the limit";
+    EXPECT_EQ(VeltraConfig::Instance<Tavimo::RemoteConfig::CoinConfig>()->coinWinReward, 40);
     VeltraConfig::SetHost("http://127.0.0.1:1");
     VeltraConfig::VConfigInit::UpdateFromWeb();
     EXPECT_EQ(VeltraConfig::UpdateFromNet(), ExecState::Failed) << "nobody listening";
@@ -146,6 +154,15 @@ TEST_F(RemoteConfig, AbTestedKeysAreCountedOnceAndKeptApartFromThePlainOnes) {
     EXPECT_EQ(Engine::Json::Serialize(body.at("abTestingConfigs")), R"({"b":"x","c":2,"gone":null})");
     EXPECT_EQ(body.at("campaignMeta").at("early"), true);
     EXPECT_EQ(VeltraConfig::AbTestingString(), "") << "rebuilt from the new, empty reply";
+}
+
+TEST_F(RemoteConfig, TheServerIsToldThePlainValuesInForceAsTexts) {
+    const LocalServer server = Gateway(R"({"abTestingFields": ["b"],
+        "configs": {"b": "x", "d": 1, "on": true, "name": "N", "gone": null, "list": [1, 2]}})");
+    Fetch(server);
+    const boost::json::value answer = CSRemoteConfigRsp::InForce().ToJson();
+    EXPECT_EQ(Engine::Json::Serialize(answer.at("remote_configs")),
+              R"({"d":"1","on":"True","name":"N","gone":"","list":"[1,2]"})");
 }
 
 TEST_F(RemoteConfig, ReadersNeverWaitForTheRequest) {

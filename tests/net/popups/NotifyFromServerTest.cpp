@@ -144,4 +144,28 @@ TEST_F(NotifyFromServerTest, ALinkThatIsNoWebAddressIsRefusedWithoutReachingAPro
     }
 }
 
+TEST_F(NotifyFromServerTest, ATextLongerThanTheBoxShowsIsCutAfterAWordAndTheBoxStillCloses) {
+    boost::json::object message{{"type", "OK_ONLY_CAN_CLOSE"}, {"title", std::string(200, 'T')}};
+    std::string words;
+    while (words.size() < 1'000'000) {
+        words += "w\u00f6rd ";
+    }
+    message["content"] = words;
+    NotifyFromServer& box = Push(boost::json::serialize(message));
+    const std::string shown = Text(box, "Body/Content/Message");
+    ASSERT_TRUE(shown.ends_with("\u2026"));
+    const std::string kept = shown.substr(0, shown.size() - std::string_view("\u2026").size());
+    EXPECT_TRUE(words.starts_with(kept));
+    EXPECT_TRUE(kept.ends_with("w\u00f6rd")) << "cut after a whole word";
+    EXPECT_LE(kept.size(), 2 * NotifyFromServer::MAX_CONTENT_CHARACTERS) << "two bytes a character at most here";
+    EXPECT_GT(kept.size(), NotifyFromServer::MAX_CONTENT_CHARACTERS * 4 / 5);
+    EXPECT_EQ(Text(box, "Body/Ribbon/Title"), std::string(NotifyFromServer::MAX_TITLE_CHARACTERS, 'T') + "\u2026");
+    ButtonOf(box, LEFT).Click();
+    Seconds(1);
+    EXPECT_FALSE(Shown(box));
+
+    NotifyFromServer& again = Push(R"({"type": "OK_ONLY_CAN_CLOSE", "title": "Short", "content": "Back at noon"})");
+    EXPECT_EQ(Text(again, "Body/Content/Message"), "Back at noon") << "a text that fits is left whole";
+}
+
 }  // namespace

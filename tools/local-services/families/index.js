@@ -5,4 +5,4 @@
 'use strict';
 
 module.exports = [require('./session'), require('./account'), require('./record'),
-    require('./levels'), require('./popups'), require('./push')];
+    require('./levels'), require('./popups'), require('./push'), require('./config')];

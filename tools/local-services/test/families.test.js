@@ -148,7 +148,8 @@ for (const [form, event] of [
         const ahead = await WireClient.session(server.port, { ...account, sequence: 41 });
         t.after(() => ahead.close());
         assert.equal((await ahead.next('sc_login')).update_status, 1);
-        assert.deepEqual(await ahead.settle(), []);
+        // No replacement: only the question every login gets.
+        assert.deepEqual(await ahead.settle(), ['sc_get_remote_config']);
     });
 }
 
@@ -187,3 +188,27 @@ test('the HTTP registry serves its modules and refuses a route served twice', as
     await assert.rejects(startHttpServer({ httpPort: 0 }, [module, module]), /a second time/);
     assert.equal(await startHttpServer({ httpPort: 0 }, []), null);
 });
+
+test('every login asks for the configuration in force and keeps the answer, refusing one that is not all texts',
+    async (t) => {
+        const data = temporaryFolder(t);
+        const server = await startServer(t, data);
+        const { client, account } = await newAccount(server.port);
+        t.after(() => client.close());
+        await client.next('sc_get_remote_config');
+        client.emit('cs_remote_config_rsp', { remote_configs: { MaxLevel: '1150', homeBuilding: 'True' }, _id: 'a', r: 2 });
+        assert.equal((await client.next('cs_sc_response')).success, true);
+        const kept = JSON.parse(fs.readFileSync(path.join(data, 'config', 'in-force', `${account.code}.json`), 'utf8'));
+        assert.deepEqual(kept, { MaxLevel: '1150', homeBuilding: 'True' });
+
+        for (const remote_configs of [{ MaxLevel: 1150 }, ['1150'], null]) {
+            client.emit('cs_remote_config_rsp', { remote_configs, _id: 'b', r: 2 });
+            assert.equal((await client.next('cs_sc_response')).code, 'bad_configs');
+        }
+        const stranger = await WireClient.connect(server.port);
+        t.after(() => stranger.close());
+        stranger.emit('v_cs_init_session', { sessionId: 'stranger' });
+        await stranger.next('v_sc_init_session');
+        stranger.emit('cs_remote_config_rsp', { remote_configs: {}, _id: 'c', r: 2 });
+        assert.equal((await stranger.next('cs_sc_response')).code, 'not_logged_in');
+    });

@@ -88,6 +88,7 @@ void HttpRequest::Invoke() {
     try {
         Platform::Http::Request request =
             BuildRequest(requestType, url, jsonBody, headers.value_or(std::map<std::string, std::string>{}), timeout);
+        request.maxBodyBytes = maxReplyBytes;
         std::promise<Platform::Http::Response> answer;
         std::future<Platform::Http::Response> answered = answer.get_future();
         Platform::Http::Send(std::move(request),
@@ -109,6 +110,7 @@ void FileGetRequest::Invoke() {
     try {
         Platform::Http::Request request;
         request.url = url;
+        request.maxBodyBytes = MAX_FILE_BYTES;
         // Held by the answer, which may come after the caller has dropped the request.
         auto self = std::static_pointer_cast<FileGetRequest>(shared_from_this());
         Platform::Http::Send(std::move(request), [self](Platform::Http::Response response) {
@@ -157,6 +159,7 @@ void NetCheckRequest::Invoke() {
     // A single look: the connection is not kept open for later.
     probe.SetHeaders(std::map<std::string, std::string>{{"Connection", "close"}});
     probe.SetTimeout(Platform::TimeSpan::FromMilliseconds(timeoutMs));
+    probe.SetMaxReplyBytes(MAX_REPLY_BYTES);
     probe.Invoke();
     if (std::exception_ptr failure = probe.Exception()) {
         outcome.Fail(failure);

@@ -30,6 +30,9 @@ public:
     void SetTimeout(Platform::TimeSpan value) { timeout = value; }
     const std::string& URL() const { return url; }
     void SetURL(std::string value) { url = std::move(value); }
+    /// A reply whose body is longer fails; set it to what the request's kind of reply can need.
+    size_t MaxReplyBytes() const { return maxReplyBytes; }
+    void SetMaxReplyBytes(size_t value) { maxReplyBytes = value; }
 
     std::exception_ptr Exception() const override { return outcome.Exception(); }
     bool Done() const override { return outcome.Done(); }
@@ -55,13 +58,17 @@ private:
     std::string requestType = "GET";
     Platform::TimeSpan timeout = Platform::TimeSpan::FromSeconds(DEFAULT_TIMEOUT_SECONDS);
     std::string url;
+    size_t maxReplyBytes = Platform::Http::DEFAULT_MAX_BODY_BYTES;
     Base::Outcome<std::string> outcome;
 };
 
 /// Downloads a file in the background: `Invoke` returns at once. The file is written whole once it has all come, and
-/// only then is the request done; a download that fails records why and writes nothing.
+/// only then is the request done; a download that fails, or is longer than MAX_FILE_BYTES, records why and writes
+/// nothing.
 class FileGetRequest : public Base::StartAction {
 public:
+    static constexpr size_t MAX_FILE_BYTES = 64 * 1024 * 1024;
+
     /// `destination` inside the data folder when it is relative.
     FileGetRequest(std::string url, std::string destination)
         : url(std::move(url)), destination(std::move(destination)) {}
@@ -86,6 +93,8 @@ private:
 class NetCheckRequest : public Base::StartAction, public Base::IVAction<bool> {
 public:
     static constexpr int DEFAULT_TIMEOUT_MS = 10'000;
+    /// Only the answer counts, not its page.
+    static constexpr size_t MAX_REPLY_BYTES = 64 * 1024;
 
     /// Empty switches the probe off. Any thread may set it; the game does once at start.
     static void SetProbeUrl(std::string url);
