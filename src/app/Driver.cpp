@@ -96,19 +96,20 @@ boost::json::value& Member(boost::json::value& record, const std::string& path) 
     return *at;
 }
 
-/// Sets the member at `path` and saves through `Database`; fails unless the record then holds exactly that value.
+/// Sets the member at `path` and saves through `Database`; fails unless the record took exactly that value. What the
+/// game makes of it afterwards (lives due by their clock, say) is the game's own answer to the change.
 void SetMember(const std::string& path, const std::string& text) {
     auto& record = UserDataManager::Instance().clientData;
     boost::json::value json = Engine::Json::Write(record);
     const boost::json::value wanted = Engine::Json::Parse(text);
     Member(json, path) = wanted;
     record = Engine::Json::FromJson<Veltra::Mosswork::UserData::ClientData>(json);
-    Tavimo::Runtime::Database::SaveDataToServer();
     boost::json::value now = Engine::Json::Write(record);
     if (Member(now, path) != wanted) {
         throw Driver::Failure(
             fmt::format("the player record holds {} at {}", Engine::Json::Serialize(Member(now, path)), path));
     }
+    Tavimo::Runtime::Database::SaveDataToServer();
 }
 
 /// A preference of whichever type it was stored with, or null.

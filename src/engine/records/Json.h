@@ -20,6 +20,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -191,6 +192,19 @@ inline const value* Field(const boost::json::object& object, std::string_view na
         }
     }
     return nullptr;
+}
+
+/// Calls `visit` with every described base of `T`, nearest first.
+template <class T, class Visit>
+void ForEachBase(Visit&& visit) {
+    using Bases = boost::describe::describe_bases<T, boost::describe::mod_any_access>;
+    boost::mp11::mp_for_each<Bases>([&](auto base) {
+        using Base = typename decltype(base)::type;
+        if constexpr (Described<Base>) {
+            visit(std::type_index(typeid(Base)));
+            ForEachBase<Base>(visit);
+        }
+    });
 }
 
 template <class T>

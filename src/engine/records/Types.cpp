@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <deque>
 #include <stdexcept>
 #include <unordered_map>
@@ -36,6 +37,10 @@ Types::Entry& Types::Add(std::string name, std::type_index type) {
     table.byName.emplace(entry.name, &entry);
     table.byType.emplace(type, &entry);
     return entry;
+}
+
+bool Types::Entry::IsA(std::type_index other) const {
+    return type == other || std::find(bases.begin(), bases.end(), other) != bases.end();
 }
 
 const Types::Entry* Types::Find(std::string_view name) {

@@ -39,6 +39,11 @@ public:
         /// Makes an object whose transform is of this kind (transform kinds only).
         std::function<Object&(std::string name, Object* parent, bool active)> createObject;
         std::vector<std::string> fields;
+        /// Every described class this one derives from, nearest first (components only).
+        std::vector<std::type_index> bases;
+
+        /// This kind, or one derived from `type`.
+        bool IsA(std::type_index type) const;
     };
 
     /// Registers a component class under `name`; components run in ascending `executionOrder`.

@@ -6,6 +6,7 @@
 
 #include <fmt/std.h>
 
+#include <optional>
 #include <unordered_map>
 
 namespace Engine::Templates {
@@ -88,16 +89,28 @@ object Merge(object base, const object& over) {
             std::vector<bool> matched(components.size(), false);
             for (const value& component : item.as_array()) {
                 const std::string type = TypeOf(component.as_object());
-                bool merged = false;
-                for (size_t i = 0; i < components.size() && !merged; ++i) {
+                // The base's component of the same class, else one of a class this one derives from: a derived
+                // component takes over its base's slot and the fields set there.
+                std::optional<size_t> slot;
+                for (size_t i = 0; i < components.size() && !slot; ++i) {
                     if (!matched[i] && TypeOf(components[i].as_object()) == type) {
-                        for (const auto& [field, fieldValue] : component.as_object()) {
-                            components[i].as_object()[field] = fieldValue;
-                        }
-                        matched[i] = merged = true;
+                        slot = i;
                     }
                 }
-                if (!merged) {
+                if (const Types::Entry* derived = slot ? nullptr : Types::Find(type)) {
+                    for (size_t i = 0; i < components.size() && !slot; ++i) {
+                        const Types::Entry* base = Types::Find(TypeOf(components[i].as_object()));
+                        if (!matched[i] && base && derived->IsA(base->type)) {
+                            slot = i;
+                        }
+                    }
+                }
+                if (slot) {
+                    for (const auto& [field, fieldValue] : component.as_object()) {
+                        components[*slot].as_object()[field] = fieldValue;
+                    }
+                    matched[*slot] = true;
+                } else {
                     components.push_back(component);
                     matched.push_back(true);
                 }

@@ -117,6 +117,7 @@ void Types::Component(std::string name, int executionOrder) {
     };
     if constexpr (Json::Detail::Described<T>) {
         entry.fields = Json::Detail::FieldNames<T>();
+        Json::Detail::ForEachBase<T>([&entry](std::type_index base) { entry.bases.push_back(base); });
     }
 }
 

@@ -1,14 +1,21 @@
 #include "net/analytics/PreDefines.h"
 
 #include "framework/core/VeltraLog.h"
+#include "framework/sdk/host/VGameObj.h"
 #include "framework/sdk/store/VDataPool.h"
 #include "framework/sdk/store/VTime.h"
+#include "net/analytics/CheckServices.h"
+#include "net/analytics/LogSendService.h"
+#include "net/config/SdkConfigs.h"
 #include "net/repositories/VPlayerInfoRepo.h"
+#include "net/session/VSession.h"
 #include "platform/Time.h"
+#include "platform/Workers.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <mutex>
 
 namespace Veltra::VeltraAnalytics::Scripts::Models::Messages::PreDefines {
 namespace {
@@ -23,7 +30,66 @@ constexpr std::string_view PLAY_COUNT = "Play_Count_Level_";
 constexpr std::string_view SESSION_TOTAL = "Session_Total_";
 constexpr std::string_view DEFAULT_CURRENCY = "USD";
 
+/// What the action records of one process share.
+struct ActionChain {
+    std::mutex mutex;
+    std::string sessionGuid = ::Net::VSession::NewGuid();
+    std::string lastAction = "GameStart";
+    int64_t lastActionTime = -1;
+};
+
+ActionChain& Actions() {
+    // Never destroyed: the stop's record may still be made on a worker while the process exits.
+    static ActionChain* chain = [] {
+        Platform::MainQueue::Post([] {
+            using VeltraCore::Scripts::Services::GameObjs::VGameObj;
+            VGameObj& host = VGameObj::Instance();
+            VGameObj::OnGameContinue.Subscribe(host, [] { VActionLog("GameContinue").Send(); });
+            VGameObj::OnGameStop.Subscribe(host, [] {
+                Platform::Workers::Run([] {
+                    try {
+                        Payloads::DataWrapper(VActionLog("GameStop")).Send();
+                    } catch (const std::exception&) {
+                        // One try at the stop: a failure is dropped.
+                    }
+                });
+            });
+        });
+        return new ActionChain;
+    }();
+    return *chain;
+}
+
 }  // namespace
+
+VActionLog::VActionLog(std::string actionName) : BaseVeltraLog("VActionLog"), aTo(std::move(actionName)) {
+    ActionChain& chain = Actions();
+    const int64_t now = VeltraCore::Scripts::Repositories::VTime::CurrentTimeSec();
+    std::lock_guard guard(chain.mutex);
+    sessionUid = chain.sessionGuid;
+    if (chain.lastActionTime == -1) {
+        chain.lastActionTime = Services::PlayTimeCheckService::SessionStartTime();
+    }
+    aFrom = chain.lastAction;
+    aTime = static_cast<int>(now - chain.lastActionTime);
+    sessionId = Player::SessionId();
+    chain.lastActionTime = now;
+    chain.lastAction = aTo;
+}
+
+void VActionLog::Send() {
+    if (VeltraCore::Scripts::RemoteConfig::VeltraConfig::Instance<ActionLogConfig>()->vCoreAnalyticActionLogEnable) {
+        BaseVeltraLog::Send();
+    }
+}
+
+void VActionLog::WriteFields(boost::json::object& json) const {
+    json["aFrom$"] = aFrom;
+    json["aTo$"] = aTo;
+    json["aTime"] = aTime;
+    json["sessionId"] = sessionId;
+    json["sessionUid"] = sessionUid;
+}
 
 VLevelLog::VLevelLog(int currentLevel, std::string difficulty, LevelStatus status, std::chrono::milliseconds duration,
                      int move)

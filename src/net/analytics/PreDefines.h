@@ -137,6 +137,28 @@ protected:
     void WriteFields(boost::json::object& json) const override;
 };
 
+/// The player's move from one action to the next, with the seconds since the last one (since the first scene for
+/// the first of a process, which comes from "GameStart"). Sent only while `ActionLogConfig` switches it on. The
+/// first record made hooks the game's stop and continue: each then makes one of its own, and the stop's is posted
+/// at once, off the main thread and whatever the switch says.
+class VActionLog : public BaseVeltraLog {
+public:
+    explicit VActionLog(std::string actionName);
+
+    std::string Event() const override { return "v_sdk_action_data"; }
+    void Send() override;
+
+    std::string aFrom;
+    std::string aTo;
+    int aTime = 0;
+    int sessionId = 0;
+    /// One id for every action record of the process.
+    std::string sessionUid;
+
+protected:
+    void WriteFields(boost::json::object& json) const override;
+};
+
 /// The install's age in whole local days, sent on its first start and on the first start of each later day.
 class VRetentionLog : public BaseVeltraLog {
 public:

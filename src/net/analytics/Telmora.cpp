@@ -57,6 +57,26 @@ Telmora::Work Telmora::EventLog(int maxPassedLevel, std::string eventName, boost
     });
 }
 
+Telmora::Work Telmora::InAppLog(std::string id, Tavimo::Providers::IBillingStore::Product product, std::string where,
+                                std::string orderId) {
+    return OnWorker(
+        [id = std::move(id), product = std::move(product), where = std::move(where), orderId = std::move(orderId)] {
+            Records::VInAppLog(id, product.localizedPrice, product.isoCurrencyCode, where, product.transactionId,
+                               std::nullopt, 0, orderId)
+                .Send();
+        });
+}
+
+Telmora::Work Telmora::InAppLog2(std::string id, Tavimo::Providers::IBillingStore::Product product, std::string where,
+                                 std::string orderId, std::string status) {
+    return OnWorker([id = std::move(id), product = std::move(product), where = std::move(where),
+                     orderId = std::move(orderId), status = std::move(status)] {
+        Records::VInAppLog2(id, product.localizedPrice, product.isoCurrencyCode, where, product.transactionId,
+                            std::nullopt, 0, orderId, status)
+            .Send();
+    });
+}
+
 void Telmora::AdsLog(int, AdType, const std::string&) {}
 
 }  // namespace Brackwell::Runtime

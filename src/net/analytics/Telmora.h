@@ -2,6 +2,7 @@
 
 #include "framework/sdk/actions/VAction.h"
 #include "net/analytics/AnalyticsEnums.h"
+#include "providers/billing/IBillingStore.h"
 
 #include <boost/json.hpp>
 
@@ -28,6 +29,12 @@ public:
     static Work PropertyLog(int level, std::string name, std::string value, int priority);
     static Work FunnelLog(int maxPassedLevel, std::string funnelName, std::string action, int priority);
     static Work EventLog(int maxPassedLevel, std::string eventName, boost::json::object param);
+    /// A purchase of `product` as the store reports it: its price, currency and transaction; at level 0 and without
+    /// a purchase token. This record counts the purchase; `InAppLog2` only reports one, with its status.
+    static Work InAppLog(std::string id, Tavimo::Providers::IBillingStore::Product product, std::string where,
+                         std::string orderId);
+    static Work InAppLog2(std::string id, Tavimo::Providers::IBillingStore::Product product, std::string where,
+                          std::string orderId, std::string status);
     /// Sends nothing: the ad service records its own ad events.
     static void AdsLog(int maxPassedLevel, AdType type, const std::string& adWhere);
 };

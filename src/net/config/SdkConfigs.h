@@ -21,6 +21,17 @@ struct ForceUpdateConfig : Veltra::VeltraCore::Scripts::RemoteConfig::VeltraConf
               v_core_popupUpdate_targetVersion_android, v_core_popupUpdate_targetVersion_ios))
 };
 
+namespace Veltra::VeltraAnalytics::Scripts {
+
+/// Whether the player's moves between actions are recorded.
+struct ActionLogConfig : VeltraCore::Scripts::RemoteConfig::VeltraConfig {
+    bool vCoreAnalyticActionLogEnable = false;
+
+    DESCRIBE(ActionLogConfig, (VeltraCore::Scripts::RemoteConfig::VeltraConfig), (vCoreAnalyticActionLogEnable))
+};
+
+}  // namespace Veltra::VeltraAnalytics::Scripts
+
 namespace Veltra::VeltraGoogleUMP {
 
 /// How the consent flow runs, and whether it asks again.

@@ -76,6 +76,8 @@ void DesktopBillingStore::Initialize(std::vector<ProductDefinition> definitions,
     for (ProductDefinition& definition : definitions) {
         Product product;
         product.localizedPriceString = FormatPrice(definition.priceInUSD);
+        product.localizedPrice = std::max(0.0, definition.priceInUSD);
+        product.isoCurrencyCode = "USD";
         product.definition = std::move(definition);
         products.push_back(std::move(product));
     }
@@ -192,7 +194,8 @@ void DesktopBillingStore::Deliver(const std::string& productId, const std::strin
         return;
     }
     // Taken as a copy: the listener may ask the store anything while it handles the purchase.
-    const Product reported = *product;
+    Product reported = *product;
+    reported.transactionId = transaction;
     if (listener->ProcessPurchase(reported, transaction) == ProcessResult::Complete) {
         ConfirmPendingPurchase(productId);
     }

@@ -51,6 +51,11 @@ public:
         bool availableToPurchase = true;
         /// The price in the player's currency, formatted by the store.
         std::string localizedPriceString;
+        /// The same price as a number, and its ISO currency code.
+        double localizedPrice = 0;
+        std::string isoCurrencyCode;
+        /// The transaction of the purchase being delivered; empty otherwise.
+        std::string transactionId;
         /// Owned, for a non-consumable; a purchase not yet completed, for a consumable.
         bool hasReceipt = false;
     };

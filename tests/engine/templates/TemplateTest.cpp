@@ -1,8 +1,14 @@
 #include "engine/templates/Template.h"
 
+#include "engine/assets/Assets.h"
 #include "engine/scene/Loop.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 namespace Engine {
 namespace {
@@ -23,9 +29,36 @@ protected:
     DESCRIBE(Counter, (), (count, partner, other, onClick, Add))
 };
 
+/// A counter of a kind of its own, as a tile kind's entity is of the plain tile's.
+class Tally : public Counter {
+public:
+    int step = 1;
+
+    DESCRIBE(Tally, (Counter), (step))
+};
+
+/// Unrelated to `Counter`, with a field of the same name.
+class Gauge : public Component {
+public:
+    int count = 0;
+
+    DESCRIBE(Gauge, (), (count))
+};
+
 class TemplateTest : public testing::Test {
 protected:
-    static void SetUpTestSuite() { Types::Component<Counter>("Counter"); }
+    static void SetUpTestSuite() {
+        Types::Component<Counter>("Counter");
+        Types::Component<Tally>("Tally");
+        Types::Component<Gauge>("Gauge");
+        // One folder per process: CTest runs the tests side by side.
+        const auto folder = std::filesystem::temp_directory_path() / fmt::format("tavimo-templates-{}", getpid());
+        std::filesystem::create_directories(folder);
+        std::ofstream(folder / "plain.json")
+            << R"({"name": "Plain", "components": [{"$type": "Counter", "count": 4, "partner": "Face"}],
+                   "children": [{"name": "Face"}]})";
+        Assets::Index({folder});
+    }
     void TearDown() override { Scene::Clear(); }
 
     static Object& Make(std::string_view text) { return Templates::Instantiate(Json::Parse(text), nullptr, "t.json"); }
@@ -90,6 +123,23 @@ TEST_F(TemplateTest, CloneRemapsInnerReferencesAndKeepsOuterOnes) {
     EXPECT_EQ(copy.GetComponent<Counter>()->partner.Get(), copy.Find("Face"));
     EXPECT_EQ(copy.Find("Face")->GetComponent<Counter>()->partner.Get(), &outside);
     EXPECT_FALSE(copy.Find("Face")->GetComponent<Counter>()->Enabled());
+}
+
+TEST_F(TemplateTest, AnOverlaysDerivedComponentTakesOverItsBasesSlotAndFields) {
+    Object& tally = Make(R"({"extends": "Plain", "components": [{"$type": "Tally", "step": 2}]})");
+    EXPECT_EQ(tally.GetComponents<Counter>().size(), 1u) << "one component, of the derived kind";
+    auto* own = tally.GetComponent<Tally>();
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(own->count, 4);
+    EXPECT_EQ(own->partner.Get(), tally.Find("Face"));
+    EXPECT_EQ(own->step, 2);
+
+    // A class that does not derive from the base's is added beside it, and a plain one still merges with its own.
+    Object& both = Make(R"({"extends": "Plain", "components": [{"$type": "Gauge", "count": 1}, {"$type": "Counter",
+                           "count": 5}]})");
+    EXPECT_EQ(both.GetComponent<Counter>()->count, 5);
+    EXPECT_EQ(both.GetComponent<Gauge>()->count, 1);
+    EXPECT_EQ(both.GetComponents<Counter>().size(), 1u);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "net/analytics/PreDefines.h"
 #include "net/analytics/Telmora.h"
 #include "net/attribution/VeltraAppsFlyer.h"
+#include "net/config/VConfigRepo.h"
 #include "net/repositories/VDeviceInfoRepo.h"
 #include "net/repositories/VPlayerInfoRepo.h"
 #include "net/sdk/VeltraMain.h"
@@ -228,6 +229,32 @@ TEST_F(Analytics, SessionsAddUpPerModeAndPurchasesCountOnceInTheirCurrency) {
     EXPECT_EQ(refunded.at("inAppLtv").as_double(), 4.5);
     EXPECT_EQ(refunded.at("purchaseToken"), "token");
     EXPECT_EQ(Player::InApp::InAppCount(), 3);
+}
+
+TEST_F(Analytics, ActionRecordsChainTheActionsAndGoOutOnlyWhileSwitchedOn) {
+    using namespace Veltra::VeltraCore::Scripts::RemoteConfig;
+    const VActionLog first("OpenShop");
+    VActionLog second("CloseShop");
+    EXPECT_EQ(first.aFrom, "GameStart");
+    EXPECT_EQ(second.aFrom, "OpenShop");
+    EXPECT_EQ(second.aTo, "CloseShop");
+    EXPECT_EQ(second.sessionUid, first.sessionUid);
+    EXPECT_EQ(second.sessionUid.size(), 36u);
+    second.Send();
+    EXPECT_TRUE(TakeWaiting().empty()) << "switched off by default";
+
+    ConfigResponse reply;
+    reply.configs["vCoreAnalyticActionLogEnable"] = true;
+    VConfigRepo::Save(reply);
+    VActionLog third("Play");
+    third.Send();
+    const std::vector<DataWrapper> waiting = TakeWaiting();
+    ASSERT_EQ(waiting.size(), 1u);
+    EXPECT_EQ(waiting[0].event, "v_sdk_action_data");
+    const boost::json::object json = Json(waiting[0].data);
+    EXPECT_EQ(json.at("aFrom$"), "CloseShop");
+    EXPECT_EQ(json.at("aTo$"), "Play");
+    EXPECT_GE(json.at("aTime").as_int64(), 0);
 }
 
 TEST_F(Analytics, FunnelStepsOutOfOrderOrTwiceAreLoggedAndStillMade) {

@@ -1,7 +1,12 @@
 #include "net/analytics/Telmora.h"
 
+#include "framework/sdk/store/VDataPool.h"
+#include "net/analytics/LogSendService.h"
+#include "platform/Files.h"
 #include "platform/Log.h"
+#include "platform/TempFolder.h"
 
+#include <boost/json.hpp>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -27,6 +32,46 @@ TEST(Telmora, AResourceEventIsLoggedWithoutItsItemIdAndNeverFailsItsCaller) {
         }
         EXPECT_FALSE(one->Exception());
     }
+}
+
+// A purchase goes out as the store reported it, at level 0 and without a purchase token, and counts once.
+TEST(Telmora, APurchaseIsRecordedFromTheStoresProduct) {
+    using Payloads = Veltra::VeltraAnalytics::Scripts::Payloads::LogSendService;
+    using Veltra::VeltraCore::Scripts::Repositories::VDataPool;
+    // A data pool of its own: counts of an earlier run would show here.
+    const Platform::TempFolder folder;
+    Platform::Files::SetDataFolder(folder.Path());
+    Payloads::SetHost("");
+    Tavimo::Providers::IBillingStore::Product product;
+    product.localizedPrice = 1.99;
+    product.isoCurrencyCode = "EUR";
+    product.transactionId = "standin-4";
+    // One after the other: the second reads the count that the first made.
+    const auto wait = [](const Telmora::Work& one) {
+        while (!one->Done() && !one->Exception()) {
+            std::this_thread::yield();
+        }
+        ASSERT_FALSE(one->Exception());
+    };
+    wait(Telmora::InAppLog("coins_s", product, "shop", "order-9"));
+    wait(Telmora::InAppLog2("coins_s", product, "shop", "order-9", "completed"));
+    Payloads::Instance().SaveRequest();
+    const auto waiting =
+        VDataPool::Instance().GetOrDefault<std::vector<Veltra::VeltraAnalytics::Scripts::Payloads::DataWrapper>>(
+            std::string(Payloads::CachedRequestList), {});
+    std::vector<std::string> events;
+    for (const auto& payload : waiting) {
+        const boost::json::object record = boost::json::parse(payload.data).as_object();
+        events.push_back(payload.event);
+        EXPECT_EQ(record.at("currentLevel"), 0);
+        EXPECT_FALSE(record.contains("purchaseToken"));
+        EXPECT_EQ(record.at("price"), "1.99");
+        EXPECT_EQ(record.at("isoCurrencyCode"), "EUR");
+        EXPECT_EQ(record.at("transactionId"), "standin-4");
+        EXPECT_EQ(record.at("orderId"), "order-9");
+        EXPECT_EQ(record.at("inAppCount"), 1);
+    }
+    EXPECT_EQ(events, (std::vector<std::string>{"v_sdk_in_app_data", "v_sdk_in_app_data_ver2"}));
 }
 
 }  // namespace
