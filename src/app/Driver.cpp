@@ -486,6 +486,8 @@ void Driver::Place(int box, int tile) {
         Step();
     }
     WaitUntilSettled();
+    // The settled board is written on a worker; a `kill` that follows finds it on the device.
+    Runtime::LevelManager::FlushStore();
 }
 
 std::string Driver::SavedBoard() {
@@ -493,10 +495,8 @@ std::string Driver::SavedBoard() {
     if (!manager || !manager->GetBoardEntity()) {
         throw Failure("no level is in progress");
     }
-    manager->Save();
-    const std::string text = Platform::Preferences::Shared().GetString(Runtime::LevelManager::PrefixLevel() +
-                                                                       std::to_string(manager->CurrentLevelIndex()));
-    boost::json::value saved = boost::json::parse(text);
+    // A query changes nothing: the board is read as it would be stored, and nothing is written.
+    boost::json::value saved = boost::json::parse(Runtime::WriteSaved(*manager->ToSaved()));
     if (auto* object = saved.if_object()) {
         object->erase("duration");
     }

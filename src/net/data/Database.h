@@ -29,6 +29,7 @@ public:
     /// Device-only counters, never part of the record.
     static constexpr const char* TEMP_WIN_STREAK_RAINBOW_KEY = "TempWinStreakRainbow";
     static constexpr const char* TEMP_RAINBOW_AMOUNT_KEY = "TempRainbowAmount";
+    static constexpr const char* TEMP_RAINBOW_REWARDED_STREAK_KEY = "TempRainbowRewardedStreak";
 
     /// The parts of the record that a write can change, each with its listeners. `Record` is the whole: a
     /// replacement by the server, or a change made through the record's root.
@@ -165,6 +166,8 @@ public:
     static void SetTempWinStreakRainbowPowerUp(int value);
     static int TempRainbowAmount();
     static void SetTempRainbowAmount(int value);
+    static int TempRainbowRewardedStreak();
+    static void SetTempRainbowRewardedStreak(int value);
 
 private:
     static GameData& Game();
