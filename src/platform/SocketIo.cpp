@@ -48,6 +48,12 @@ constexpr std::string_view ENGINE_QUERY = "EIO=4&transport=websocket";
 constexpr std::string_view DEFAULT_PORT = "80";
 constexpr std::string_view DEFAULT_TLS_PORT = "443";
 
+/// Enough doublings to reach any cap; more would only overflow.
+constexpr int MAX_COUNTED_FAILURES = 30;
+/// How long the server may take to answer our close frame before the socket is simply dropped.
+constexpr double CLOSE_WAIT_SECONDS = 2;
+
+// What TrustCertificates named, read by each client as it is made.
 std::mutex trustedMutex;
 std::string trustedFile;
 
@@ -55,10 +61,6 @@ std::string trustedFile;
 void CloseSocket(const Stream& stream) {
     std::visit([](const auto& link) { beast::get_lowest_layer(*link).close(); }, stream);
 }
-/// Enough doublings to reach any cap; more would only overflow.
-constexpr int MAX_COUNTED_FAILURES = 30;
-/// How long the server may take to answer our close frame before the socket is simply dropped.
-constexpr double CLOSE_WAIT_SECONDS = 2;
 
 SteadyClock::duration Seconds(double seconds) {
     return std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(seconds));
