@@ -96,19 +96,20 @@ boost::json::value& Member(boost::json::value& record, const std::string& path) 
     return *at;
 }
 
-/// Sets the member at `path` and saves through `Database`; fails unless the record then holds exactly that value.
+/// Sets the member at `path` and saves through `Database`; fails unless the record took exactly that value. What the
+/// game makes of it afterwards (lives due by their clock, say) is the game's own answer to the change.
 void SetMember(const std::string& path, const std::string& text) {
     auto& record = UserDataManager::Instance().clientData;
     boost::json::value json = Engine::Json::Write(record);
     const boost::json::value wanted = Engine::Json::Parse(text);
     Member(json, path) = wanted;
     record = Engine::Json::FromJson<Veltra::Mosswork::UserData::ClientData>(json);
-    Tavimo::Runtime::Database::SaveDataToServer();
     boost::json::value now = Engine::Json::Write(record);
     if (Member(now, path) != wanted) {
         throw Driver::Failure(
             fmt::format("the player record holds {} at {}", Engine::Json::Serialize(Member(now, path)), path));
     }
+    Tavimo::Runtime::Database::SaveDataToServer();
 }
 
 /// A preference of whichever type it was stored with, or null.
@@ -485,6 +486,8 @@ void Driver::Place(int box, int tile) {
         Step();
     }
     WaitUntilSettled();
+    // The settled board is written on a worker; a `kill` that follows finds it on the device.
+    Runtime::LevelManager::FlushStore();
 }
 
 std::string Driver::SavedBoard() {
@@ -492,10 +495,8 @@ std::string Driver::SavedBoard() {
     if (!manager || !manager->GetBoardEntity()) {
         throw Failure("no level is in progress");
     }
-    manager->Save();
-    const std::string text = Platform::Preferences::Shared().GetString(Runtime::LevelManager::PrefixLevel() +
-                                                                       std::to_string(manager->CurrentLevelIndex()));
-    boost::json::value saved = boost::json::parse(text);
+    // A query changes nothing: the board is read as it would be stored, and nothing is written.
+    boost::json::value saved = boost::json::parse(Runtime::WriteSaved(*manager->ToSaved()));
     if (auto* object = saved.if_object()) {
         object->erase("duration");
     }

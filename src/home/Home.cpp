@@ -121,6 +121,7 @@ void RegisterHome(SupportLinks links) {
     Types::Component<CollectionNavigatorBarElement>("CollectionNavigatorBarElement");
     Types::Component<NavigatorBarWithAdsScaler>("NavigatorBarWithAdsScaler");
     Types::Component<NavigatorViewportResize>("NavigatorViewportResize");
+    Types::Component<NavigatorTabSpread>("NavigatorTabSpread");
     Types::Component<CoinBarButton>("CoinBarButton");
     Types::Component<CoinBarButtonInPopup>("CoinBarButtonInPopup");
     Types::Component<PackIconList>("PackIconList");

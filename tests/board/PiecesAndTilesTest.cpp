@@ -136,6 +136,12 @@ TEST_F(PiecesAndTilesTest, PalettesClampAndSaveOnlyAChange) {
     const auto* red = Engine::World::MaterialLibrary::Find(setting.GetHexMaterial(RED));
     ASSERT_TRUE(red);
     EXPECT_EQ(red->Properties().baseColor, *setting.Palettes()[0].ColorMap.Get(RED));
+
+    // The next level scene loads the pieces' materials again: the palette chosen stays in force over them.
+    setting.SetPaletteIndex(1);
+    Engine::World::MaterialLibrary::Load("pieces");
+    EXPECT_EQ(red->Properties().baseColor, *setting.Palettes()[1].ColorMap.Get(RED));
+    EXPECT_NE(*setting.Palettes()[1].ColorMap.Get(RED), *setting.Palettes()[0].ColorMap.Get(RED));
 }
 
 }  // namespace

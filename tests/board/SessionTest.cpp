@@ -121,6 +121,52 @@ TEST_F(SessionTest, ASaveTakenInMidMergeOnAFullBoardResumesAndSettles) {
     }
 }
 
+// Stored progress that cannot be read is dropped as any other unusable save: the level starts fresh, and the next
+// store replaces it.
+TEST_F(SessionTest, UnreadableStoredProgressStartsTheLevelFresh) {
+    Level::Saved good;
+    good.Id = "7";
+    good.tiles.assign(4, std::make_shared<Tile::Saved>());
+    good.stack[0] = {RED};
+    const std::string text = WriteSaved(good);
+    const std::string badType = "\"$type\":\"Tavimo.Runtime.NoSuchTile+Saved\"";
+    const std::string unreadable[] = {
+        text.substr(0, text.size() / 2),
+        text.substr(0, text.find("\"tiles\"")) + "\"tiles\":[{" + badType + "},{},{},{}]}",
+        "[1, 2",
+        "not json",
+    };
+    LevelManager& manager = MakeManager();
+    for (const std::string& stored : unreadable) {
+        SCOPED_TRACE(stored);
+        Platform::Preferences::Shared().SetString(LevelManager::PrefixLevel() + "7", stored);
+        manager.LoadLevel(7);
+        ASSERT_NE(manager.GetBoardEntity(), nullptr);
+        for (const auto& colours : Board(manager)) {
+            EXPECT_TRUE(colours.empty());
+        }
+        EXPECT_EQ(levels.back().score, 0);
+        Frames(2);
+    }
+    EXPECT_TRUE(exceptions.empty()) << exceptions.front();
+    exceptions.clear();
+}
+
+// The play time stored with a level counts on when it is resumed, on the game's clock.
+TEST_F(SessionTest, AResumedLevelCountsOnFromItsStoredPlayTime) {
+    Platform::Clock::UseVirtual(Platform::DateTime(2026, 3, 2, 12));
+    LevelManager& manager = MakeManager();
+    manager.LoadLevel(7);
+    Platform::Clock::Advance(Platform::TimeSpan::FromSeconds(40));
+    manager.Save();
+    Platform::Clock::Advance(Platform::TimeSpan::FromHours(5));
+    manager.LoadLevel(7);
+    EXPECT_EQ(manager.StartTime(), Platform::Clock::Now() - Platform::TimeSpan::FromSeconds(40));
+    Platform::Clock::Advance(Platform::TimeSpan::FromSeconds(2));
+    EXPECT_EQ(manager.ToSaved()->duration, 42);
+    Platform::Clock::UseReal();
+}
+
 TEST_F(SessionTest, UndoRestoresTheLastSettledBoardOnce) {
     LevelManager& manager = MakeManager();
     manager.LoadLevel(7);

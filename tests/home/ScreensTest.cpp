@@ -72,7 +72,10 @@ TEST_F(ScreensTest, LockedTabsAnswerWithAToastAndTheSelectedTabDoesNothing) {
     for (const char* locked : {"TabRank", "TabClan", "TabCollection"}) {
         Find<NavigatorBarElement>(home, locked).CheckOnClick();
     }
-    EXPECT_EQ(toasts.shown, std::vector<std::string>(3, "This feature is locked"));
+    // Each says when it opens, or that its screen is still to come.
+    EXPECT_EQ(toasts.shown, (std::vector<std::string>{"This feature is locked until level 11",
+                                                      "This feature is locked until level 26",
+                                                      "This feature is locked: coming soon"}));
     EXPECT_EQ(Navigator::currentIndex, Navigator::HOME_INDEX);
 
     Engine::Object& content = *home.FindDeep("HomeContent");

@@ -28,6 +28,7 @@
 #include "session/boosters/SwapStackInTile.h"
 #include "session/revive/ReviveController.h"
 #include "session/winlose/WinLoseManager.h"
+#include "tiles/adtile/AdTile.h"
 
 #include <fmt/format.h>
 
@@ -175,6 +176,40 @@ TEST_F(BoosterTest, TheHammerStrikesOneStackOnceAndIsSpent) {
     EXPECT_EQ(Current(), nullptr);
 }
 
+// A tall stack is drawn far above its tile, over the tiles behind it: the player taps what is drawn.
+TEST_F(BoosterTest, ATapOnTheTopOfATallStackPicksItsTile) {
+    LevelManager& manager = LoadRow();
+    std::vector<HexColor> tall;
+    for (int piece = 0; piece < 16; ++piece) {
+        tall.push_back(piece % 2 ? RED : BLUE);
+    }
+    Stack(manager, 1, tall);
+    Stack(manager, 3, {GREEN});
+    auto topOf = [&manager](int index) {
+        const Engine::Vector3 point =
+            Engine::World::Camera::Main()->WorldToScreenPoint(Tile(manager, index).TopStackPosition());
+        return Engine::Vector2(point.x, point.y);
+    };
+    Database::SetSwapAmount(2);
+    Tap(Button<SwapStackInTile>());
+    Frames(40);
+    auto& swap = Input<SwapStackInTileInput>();
+    swap.Down(topOf(1));
+    swap.Move(Screen(Tile(manager, 4)));
+    swap.Up();
+    Frames(120);
+    EXPECT_EQ(Tile(manager, 4).Count(), 16) << "the stack was not picked up by its top";
+
+    Database::SetHammerAmount(2);
+    Tap(Button<DestroyAllStackInTile>());
+    Frames(40);
+    EXPECT_TRUE(Input<DestroyAllStackInTileInput>().TapAt(topOf(4)));
+    Frames(120);
+    EXPECT_TRUE(Tile(manager, 4).Empty());
+    EXPECT_EQ(Tile(manager, 3).Colors(), std::vector<HexColor>{GREEN}) << "a tile behind the stack was struck";
+    EXPECT_EQ(Database::HammerAmount(), 1);
+}
+
 TEST_F(BoosterTest, CancellingInMidStrikeIsIgnored) {
     LevelManager& manager = LoadRow();
     Stack(manager, 2, {GREEN, GREEN});
@@ -281,6 +316,86 @@ TEST_F(BoosterTest, TheUndoSnapshotSurvivesARefreshButNotAHammer) {
     Frames(80);
     EXPECT_FALSE(manager.CheckCanUndo());
     (void)before;
+}
+
+// An undo rebuilds the board of before the last placement: whatever was paid for since then would be lost with the
+// price kept, so each payment on the board drops the snapshot and greys the button.
+TEST_F(BoosterTest, WhatIsPaidForOnTheBoardCannotBeUndone) {
+    const std::pair<const char*, std::function<void(LevelManager&)>> cases[] = {
+        {"revive",
+         [](LevelManager&) {
+             UI::ReviveController::Instance()->Revive(false);
+             Frames(200);
+         }},
+        {"more moves", [](LevelManager&) { UI::ReviveController::Instance()->MoreMoves(3, false); }},
+        {"rainbow",
+         [](LevelManager&) {
+             Database::SetRainbowAmount(1);
+             Button<RainbowBoosterPowerUp>().OnPointerClick({});
+             ASSERT_EQ(Database::RainbowAmount(), 0);
+         }},
+        {"ad tile",
+         [](LevelManager& manager) {
+             Configure({{"adTilePrice", 150}});
+             Database::SetCoin(500);
+             auto& tile = dynamic_cast<AdTileEntity&>(Tile(manager, 4));
+             tile.Unlock();
+             ASSERT_TRUE(tile.IsOpen());
+             Configure({});
+         }},
+    };
+    for (const auto& [what, pay] : cases) {
+        SCOPED_TRACE(what);
+        auto level = MakeLevel({{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}}, {{1}, {0, 2}, {1, 3}, {2, 4}, {3}});
+        auto adTile = std::make_shared<AdTile>();
+        adTile->coordinate = level->map.Tiles[4]->coordinate;
+        adTile->links = level->map.Tiles[4]->links;
+        level->map.Tiles[4] = adTile;
+        LevelManager& manager = Load(level);
+        Database::SetUndoAmount(2);
+        Stack(manager, 0, {RED});
+        Stack(manager, 1, {BLUE});
+        manager.SaveToUndo();
+        auto& undo = Button<UndoMove>();
+        undo.Refresh();
+        ASSERT_TRUE(manager.CheckCanUndo());
+        ASSERT_FALSE(undo.GetComponent<Engine::UI::Grey>()->Enabled());
+        pay(manager);
+        EXPECT_FALSE(manager.CheckCanUndo());
+        EXPECT_TRUE(undo.GetComponent<Engine::UI::Grey>()->Enabled());
+        Tap(undo);
+        EXPECT_EQ(Database::UndoAmount(), 2);
+    }
+}
+
+// A revive gives back the streak that the loss took, with the rainbow already granted for it: one rainbow a streak.
+TEST_F(BoosterTest, ARevivedLossKeepsTheStreakAndTheRainbowItWasGranted) {
+    for (const char* seen : {"HammerHasShown", "SwapTileHasShown", "RefreshHasShown", "TUT_RAINBOW_POWER_UP"}) {
+        Platform::Preferences::Shared().SetInt(seen, 1);
+    }
+    Database::SetLevel(26);
+    Database::SetWinStreakRainbowPowerUp(5);
+    Database::SetRainbowRewardedStreak(0);
+    Database::SetRainbowAmount(0);
+    LevelManager& manager = *LevelManager::Instance();
+    manager.LoadLevel(26);
+    Frames(300);
+    auto& rainbow = Button<RainbowBoosterPowerUp>();
+    ASSERT_EQ(Database::RainbowAmount(), 1);
+    rainbow.OnPointerClick({});
+    ASSERT_EQ(Database::RainbowAmount(), 0);
+
+    WinLoseManager::OnLose();
+    EXPECT_EQ(Database::WinStreakRainbowPowerUp(), 0);
+    UI::ReviveController::OnRevive(true);
+    EXPECT_EQ(Database::WinStreakRainbowPowerUp(), 5);
+    EXPECT_EQ(Database::RainbowRewardedStreak(), 5);
+
+    // The level resumed later starts again at the same streak: its rainbow is spent, not granted anew.
+    manager.LoadLevel(26);
+    Frames(300);
+    EXPECT_EQ(Database::RainbowAmount(), 0);
+    EXPECT_EQ(rainbow.GetState(), RainbowBoosterPowerUp::State::Used);
 }
 
 TEST_F(BoosterTest, EachUnlockPopupOpensOnceAndGrantsNothing) {
@@ -595,6 +710,7 @@ TEST_F(BoosterTest, WhatThePlayerPaysForInALevelIsStoredWithTheLevelAtOnce) {
     const std::string key = LevelManager::PrefixLevel() + "12";
     // The stored level without its playing time, which runs on between two saves.
     auto stored = [&key] {
+        LevelManager::FlushStore();
         Level::Saved saved = ReadSaved(Platform::Preferences::Shared().GetString(key));
         saved.duration = 0;
         return WriteSaved(saved);

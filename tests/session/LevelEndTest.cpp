@@ -6,6 +6,7 @@
 #include "framework/resources/Resource.h"
 #include "framework/widgets/InputBlockers.h"
 #include "net/config/GameConfigs.h"
+#include "platform/Preferences.h"
 #include "providers/attribution/IAttributionSdk.h"
 #include "rewards/display/GiftPackageDisplay.h"
 #include "session/boosters/RainbowBoosterPowerUp.h"
@@ -21,6 +22,7 @@
 #include "session/rewards/WinRewards.h"
 #include "session/sequences/ActionSequence.h"
 #include "session/winlose/WinLoseLogger.h"
+#include "session/winlose/WinLoseManager.h"
 
 namespace Tavimo::Runtime {
 namespace {
@@ -143,6 +145,44 @@ TEST_F(LevelEndTest, AWinIsLoggedOnlyFromTheServersAnswerWithTheEventsOfItsLevel
         EXPECT_EQ(Events(), events) << level;
     }
     EXPECT_EQ(attribution->SentEvents().back().values.at("af_level"), "11");
+}
+
+// The time a level took is read on the game's one clock, so that a stopped or moved clock gives its own answer.
+TEST_F(LevelEndTest, TheLevelsDurationRunsOnTheGamesClock) {
+    LevelManager& manager = LoadFull();
+    Platform::Clock::Advance(Platform::TimeSpan::FromSeconds(75));
+    EXPECT_EQ(manager.ToSaved()->duration, 75);
+    manager.Progress().AddScore(manager.TotalHexRequired());
+    Engine::Signals::Broadcast(BoardSignal{}, &manager);
+    EXPECT_DOUBLE_EQ(WinLoseLogger::Instance().CacheDuration, 75.0);
+    Frames(600);
+}
+
+// A lost level is no level in progress: without a life it is not entered again, even when the game was paused at
+// the loss or on the way home and then ended, which stores the level. A second chance makes it one again.
+TEST_F(LevelEndTest, ALostLevelIsNotEnteredAgainWithoutALife) {
+    LevelManager& manager = *LevelManager::Instance();
+    manager.LoadLevel(2);
+    Frames(40);
+    manager.Save();
+    ASSERT_TRUE(LevelCacheSupervisor::HasSave());
+    WinLoseManager::OnLose();
+    EXPECT_FALSE(LevelCacheSupervisor::HasSave());
+    Engine::Scene::BroadcastPause(true);
+    Engine::Scene::BroadcastPause(false);
+    EXPECT_FALSE(LevelCacheSupervisor::HasSave()) << "paused at the lose popup";
+
+    UI::ReviveController::Instance()->MoreMoves(3, false);
+    EXPECT_TRUE(LevelCacheSupervisor::HasSave()) << "more moves bought";
+
+    WinLoseManager::OnLose();
+    manager.Clear();  // the lost level left for home
+    Engine::Scene::BroadcastPause(true);
+    Engine::Scene::BroadcastPause(false);
+    EXPECT_FALSE(LevelCacheSupervisor::HasSave()) << "paused on the way home";
+    LevelManager::FlushStore();
+    EXPECT_FALSE(Platform::Preferences::Shared().HasKey(LevelManager::PrefixLevel() +
+                                                        std::to_string(manager.CurrentLevelIndex())));
 }
 
 TEST_F(LevelEndTest, EachLossIsCountedForItsLevelAndARetryCountsItsAttemptAgain) {

@@ -2,8 +2,11 @@
 #include "board/level/LevelSource.h"
 #include "engine/assets/Assets.h"
 #include "engine/records/Types.h"
+#include "engine/templates/Template.h"
 #include "engine/world/Animation.h"
+#include "engine/world/LineRenderer.h"
 #include "framework/services/Service.h"
+#include "net/data/Database.h"
 #include "platform/Preferences.h"
 #include "session/tutorial/BeginnerTutorial.h"
 #include "session/tutorial/LevelTutorial.h"
@@ -69,6 +72,26 @@ TEST_F(TutorialsTest, TheHintGoesBesideTheMostMatchingStacks) {
     Stack(manager, 3, {GREEN});
     EXPECT_EQ(BeginnerTutorial::Target(*manager.GetBoardEntity(), RED, none), nullptr);
     EXPECT_TRUE(none);
+}
+
+// The hand floats at one fixed offset over every point of the arc, wherever the camera stands.
+TEST_F(TutorialsTest, TheHandTravelsAtAFixedOffsetOverTheArc) {
+    Database::SetLevel(1);
+    Engine::Templates::Instantiate(std::string_view("InGame"));
+    Frames(2);
+    LevelManager::Instance()->LoadLevel(1);
+    Engine::Object* hand = nullptr;
+    for (int frame = 0; frame < 1200 && !(hand && hand->ActiveSelf()); ++frame) {
+        Frames(1);
+        hand = BeginnerTutorial::Instance ? BeginnerTutorial::Instance->GetObject().Find("Hand") : nullptr;
+    }
+    ASSERT_TRUE(hand && hand->ActiveSelf()) << "no hint was shown";
+    const auto& arc = BeginnerTutorial::Instance->GetObject().Find("Arc")->GetComponent<Engine::World::LineRenderer>();
+    ASSERT_FALSE(arc->points.empty());
+    const Engine::Vector3 offset = hand->GetTransform().Position() - arc->points.front();
+    EXPECT_NEAR(offset.x, 0, 1e-4f);
+    EXPECT_NEAR(offset.y, 4, 1e-4f);
+    EXPECT_NEAR(offset.z, -2.1f, 1e-4f);
 }
 
 TEST_F(TutorialsTest, KeysWaitForTheLevelAndAreRememberedOnlyWhenShown) {

@@ -5,6 +5,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/signals/Signals.h"
 #include "framework/services/Service.h"
+#include "platform/Preferences.h"
 
 #include <functional>
 #include <string>
@@ -52,6 +53,9 @@ protected:
 public:
     LevelManager& Start(const std::string& kind) {
         source.file = "tiles-" + kind;
+        // A fresh start: nothing that an earlier start of the level stored.
+        LevelManager::FlushStore();
+        Platform::Preferences::Shared().DeleteKey(LevelManager::PrefixLevel() + std::to_string(LEVEL));
         manager = &MakeManager();
         manager->LoadLevel(LEVEL);
         Settle(*manager);

@@ -64,12 +64,15 @@ TEST_F(StoredFormsTest, BoardsSavedInProgressResumeAsTheyWere) {
         for (const boost::json::value& board : saved.as_array()) {
             SCOPED_TRACE(kind + " " + boost::json::serialize(board));
             const std::string key = LevelManager::PrefixLevel() + std::to_string(LEVEL);
+            // The store is written on a worker: what the last board stored lands before this one is put in.
+            LevelManager::FlushStore();
             Platform::Preferences::Shared().SetString(key, boost::json::serialize(board));
             source.file = "tiles-" + kind;
             manager = &MakeManager();
             manager->LoadLevel(LEVEL);
             Settle(*manager);
             manager->Save();
+            LevelManager::FlushStore();
             // The score, the moves and the spawn boxes belong to the HUD and the spawner, which this session lacks.
             const boost::json::value resumed = boost::json::parse(Platform::Preferences::Shared().GetString(key));
             for (const char* member : {"Id", "tiles", "stack", "requirementSaved"}) {

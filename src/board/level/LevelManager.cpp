@@ -24,6 +24,7 @@
 #include "net/data/Database.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
+#include "platform/Workers.h"
 
 #include <fmt/format.h>
 
@@ -41,6 +42,14 @@ constexpr const char* LEVEL_START_EVENT = "level_start";
 constexpr const char* START_FUNNEL = "lv_funnel_start_v2";
 constexpr const char* START_ACTION = "play_lv_";
 constexpr const char* FIRST_LEVEL_ACTION = "tut";
+/// A write of the stored level takes well under a millisecond; this only bounds a store that has hung.
+constexpr std::chrono::milliseconds STORE_FLUSH_TIMEOUT{2000};
+
+/// Writes and deletes of the stored levels, in the order they were asked for, whichever scene asked.
+Platform::SerialWorker& Store() {
+    static Platform::SerialWorker worker;
+    return worker;
+}
 
 /// The in-level input blocker; none in scenes without the level HUD.
 void BlockInput() {
@@ -132,11 +141,22 @@ bool HasPendingMerge(const Level& level, const Level::Saved& saved) {
 void LevelManager::OnCreate() {
     SerializedMonoBehaviourSingleton::OnCreate();
     // A second chance is counted for its price: the coin ones are stored with the level, the ad ones reset by a win.
-    LevelNotices::Revived.Subscribe(*this, [this](bool withAds) { ++(withAds ? reviveWithAds : reviveWithCoin); });
-    LevelNotices::MovesAdded.Subscribe(*this,
-                                       [this](bool withAds) { ++(withAds ? moreMovesWithAds : moreMovesWithCoin); });
+    // A second chance cannot be taken back by an undo: the undo would rebuild the board it was paid to leave.
+    LevelNotices::Revived.Subscribe(*this, [this](bool withAds) {
+        ++(withAds ? reviveWithAds : reviveWithCoin);
+        ClearUndoSaved();
+    });
+    LevelNotices::MovesAdded.Subscribe(*this, [this](bool withAds) {
+        ++(withAds ? moreMovesWithAds : moreMovesWithCoin);
+        ClearUndoSaved();
+    });
     // Subscribed when the session is made, before any view of the score: they all find the clear counted.
     Engine::Signals::Subscribe<StartEatSignal>(*this, [this](const StartEatSignal& signal) { OnStartEat(signal); });
+}
+
+void LevelManager::ClearUndoSaved() {
+    undoSaved.reset();
+    UndoDropped();
 }
 
 void LevelManager::OnStartEat(const StartEatSignal& signal) {
@@ -152,9 +172,23 @@ void LevelManager::OnDestroy() {
 }
 
 void LevelManager::OnPause(bool paused) {
+    // In the background the system may end the game without a word: the level is on the device before that.
     if (paused) {
         Save();
+        FlushStore();
     }
+}
+
+void LevelManager::OnQuit() {
+    FlushStore();
+}
+
+bool LevelManager::FlushStore() {
+    const bool written = Store().Flush(STORE_FLUSH_TIMEOUT);
+    if (!written) {
+        Platform::Log::Error("The stored level was not written in {} ms", STORE_FLUSH_TIMEOUT.count());
+    }
+    return written;
 }
 
 std::string LevelManager::PrefixLevel() {
@@ -245,13 +279,16 @@ void LevelManager::LoadLevel(int levelIndex) {
         currentLevelIndex = levelIndex + extra;
     }
     std::shared_ptr<Level::Saved> saved;
+    FlushStore();
     const std::string text =
         Platform::Preferences::Shared().GetString(PrefixLevel() + std::to_string(currentLevelIndex));
     if (!text.empty()) {
+        // Cut short by a full device or written by another version: dropped as any other unusable save.
         try {
             saved = std::make_shared<Level::Saved>(ReadSaved(text));
         } catch (const std::exception& error) {
-            Platform::Log::Exception(error);
+            Platform::Log::Warning("The stored progress of level {} cannot be read: {}", currentLevelIndex,
+                                   error.what());
         }
     }
     auto loaded = LoadFromSource(currentAssetLevelIndex);
@@ -291,6 +328,7 @@ bool LevelManager::IsValid(const Level& level, const Level::Saved* saved) const 
 }
 
 void LevelManager::LoadLevel(std::shared_ptr<Level> loaded, std::shared_ptr<Level::Saved> saved, bool isUndo) {
+    cleared = false;
     level = std::move(loaded);
     totalHexRequired = level->totalHexRequired;
     maxMoves = ComputeMaxMoves(*level);
@@ -335,11 +373,11 @@ void LevelManager::LoadLevel(std::shared_ptr<Level> loaded, std::shared_ptr<Leve
     }
 
     if (!isUndo) {
-        startTime = std::chrono::system_clock::now();
+        startTime = Platform::Clock::Now();
         reviveWithCoin = 0;
         moreMovesWithCoin = 0;
         if (saved) {
-            startTime -= std::chrono::seconds(saved->duration);
+            startTime -= Platform::TimeSpan::FromSeconds(saved->duration);
             reviveWithCoin = saved->reviveWithCoin;
             moreMovesWithCoin = saved->moreMovesWithCoin;
         }
@@ -370,17 +408,30 @@ Level::Saved LevelManager::Snapshot() const {
     return saved;
 }
 
-void LevelManager::Save() {
+std::optional<Level::Saved> LevelManager::ToSaved() const {
     if (!boardEntity) {
-        return;
+        return std::nullopt;
     }
-    LevelCacheSupervisor::SetHasSave(true);
     Level::Saved saved = Snapshot();
-    saved.duration = static_cast<int>(
-        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now() - startTime).count());
+    saved.duration = static_cast<int>((Platform::Clock::Now() - startTime).TotalSeconds());
     saved.reviveWithCoin = reviveWithCoin;
     saved.moreMovesWithCoin = moreMovesWithCoin;
-    Platform::Preferences::Shared().SetString(PrefixLevel() + std::to_string(currentLevelIndex), WriteSaved(saved));
+    return saved;
+}
+
+void LevelManager::Save() {
+    std::optional<Level::Saved> saved = cleared ? std::nullopt : ToSaved();
+    if (!saved) {
+        return;
+    }
+    if (!LevelCacheSupervisor::InLoseProgress() && !LevelCacheSupervisor::HasSave()) {
+        LevelCacheSupervisor::SetHasSave(true);
+    }
+    // The record holds copies of the board's state only, so the worker may write it while the board plays on.
+    Store().Post([key = PrefixLevel() + std::to_string(currentLevelIndex),
+                  saved = std::make_shared<Level::Saved>(std::move(*saved))] {
+        Platform::Preferences::Shared().SetString(key, WriteSaved(*saved));
+    });
 }
 
 void LevelManager::SaveSpent() {
@@ -390,11 +441,15 @@ void LevelManager::SaveSpent() {
 }
 
 void LevelManager::Clear() {
+    cleared = true;
     if (levelRequirementManager) {
         levelRequirementManager->Dispose();
     }
     LevelCacheSupervisor::SetHasSave(false);
-    Platform::Preferences::Shared().DeleteKey(PrefixLevel() + std::to_string(currentLevelIndex));
+    // After any write still on its way, or that write would bring the level back.
+    Store().Post(
+        [key = PrefixLevel() + std::to_string(currentLevelIndex)] { Platform::Preferences::Shared().DeleteKey(key); });
+    FlushStore();
 }
 
 void LevelManager::SaveToUndo() {
@@ -711,6 +766,8 @@ std::string LevelManager::MergeState() const {
 }
 
 void LevelManager::Settle() {
+    // Stored before the settled board is announced: a listener may end the level and clear what is stored.
+    SaveSpent();
     // Released before the settled board is announced, so that a win can block the input for its own effects.
     UnlockInput();
     // Over before it is announced: a listener may load a level, whose check then runs on its own.

@@ -10,10 +10,11 @@
 #include "engine/core/Math.h"
 #include "engine/records/Json.h"
 #include "engine/routines/Routine.h"
+#include "engine/signals/Notice.h"
 #include "engine/tweens/Sequence.h"
 #include "framework/singletons/SerializedMonoBehaviourSingleton.h"
+#include "platform/Time.h"
 
-#include <chrono>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -27,8 +28,10 @@ class TileEntity;
 enum class LoseState { NONE = 0, OutOfSpace = 1, OutOfMove = 2 };
 
 /// Runs the board of the level scene: turns a level number into a running board, owns the merge-and-clear loop,
-/// keeps the one-step undo snapshot and writes or deletes the stored progress. The progress is stored on pause, on
-/// going home, and whenever the player's record changes for the level (`SaveSpent`), so that the two agree.
+/// keeps the one-step undo snapshot and writes or deletes the stored progress. The progress is stored each time the
+/// board settles, on pause, on going home, and whenever the player's record changes for the level (`SaveSpent`), so
+/// that the two agree and a killed game loses at most the move under way. The board is read on the main thread and
+/// written on a worker of its own, in order; a read of the store waits for the writes before it.
 ///
 /// A load goes: stored progress read and checked, level record loaded, target and move limit set, goals made,
 /// `LevelSignal` broadcast, and only then board and spawn area built. Every load, undo included, first destroys the
@@ -53,8 +56,14 @@ public:
 
     virtual void LoadLevel(int levelIndex);
     void LoadTestLevel(std::shared_ptr<Level> testLevel);
-    /// Stores the level in progress; nothing before the first load.
+    /// Stores the level in progress; nothing before the first load, nor once the level was left by `Clear` (a
+    /// pause on the way home would store it again). A lost level is stored without the flag that lets the player
+    /// enter it without a life.
     void Save();
+    /// The level in progress as `Save` would store it, changing nothing; none before the first load.
+    std::optional<Level::Saved> ToSaved() const;
+    /// Waits until the stored progress has been written (the writes are short). Returns whether it was.
+    static bool FlushStore();
     /// Stores the level at once after the player's record has changed for it: a booster spent once its effect is
     /// on the board, a second chance or more moves given. The record is saved as it changes; a level stored only on
     /// pause would let a crash take the board back to before what was paid for. A test level is no part of the
@@ -66,7 +75,10 @@ public:
     /// False, changing nothing, without a snapshot.
     bool LoadUndo();
     bool CheckCanUndo() const { return undoSaved != nullptr; }
-    void ClearUndoSaved() { undoSaved.reset(); }
+    /// Drops the snapshot, so that what was paid for on the board cannot be taken back, and raises `UndoDropped`.
+    void ClearUndoSaved();
+    /// The snapshot was dropped while the level plays on: the undo button shows that nothing can be undone.
+    static inline Engine::Notice<> UndoDropped;
     /// A check routine runs: boosters wait.
     bool IsLock() const { return checking; }
     /// Where the merge loop stands, in words: its step, what that step waits for, whether its routine still runs
@@ -83,7 +95,8 @@ public:
     const std::string& CurrentLevelName() const { return currentLevelName; }
     int CurrentLevelIndex() const { return currentLevelIndex; }
     int CurrentAssetLevelIndex() const { return currentAssetLevelIndex; }
-    std::chrono::system_clock::time_point StartTime() const { return startTime; }
+    /// On the game's clock, moved back by the play time already stored.
+    Platform::DateTime StartTime() const { return startTime; }
     int TotalHexRequired() const { return totalHexRequired; }
     /// 0 or less: no limit.
     int MaxMoves() const { return maxMoves; }
@@ -113,6 +126,7 @@ protected:
     void OnCreate() override;
     void OnDestroy() override;
     void OnPause(bool paused) override;
+    void OnQuit() override;
 
     void LoadLevel(std::shared_ptr<Level> level, std::shared_ptr<Level::Saved> saved, bool isUndo);
     void SetCurrentLevelName(std::string name) { currentLevelName = std::move(name); }
@@ -149,7 +163,7 @@ private:
     std::string currentLevelName;
     int currentLevelIndex = 0;
     int currentAssetLevelIndex = 0;
-    std::chrono::system_clock::time_point startTime;
+    Platform::DateTime startTime;
     int totalHexRequired = 0;
     int maxMoves = 0;
     LevelProgress progress;
@@ -157,6 +171,7 @@ private:
 
     bool needSaveUndo = false;
     bool isTestLevel = false;
+    bool cleared = false;  // left without being stored, until the next load
     std::shared_ptr<Level::Saved> undoSaved;
 
     // The merge loop.

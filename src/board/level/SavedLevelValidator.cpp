@@ -53,7 +53,12 @@ void LevelCacheSupervisor::SetHasSave(bool value) {
 void LevelCacheSupervisor::OnCreate() {
     MonoSubscriber::OnCreate();
     inLoseProgress = false;
-    LevelNotices::Lost.Subscribe(*this, [] { inLoseProgress = true; });
+    // A lost level is no level in progress: entered again, it is a new try, which costs a life. A second chance
+    // stores it again.
+    LevelNotices::Lost.Subscribe(*this, [] {
+        inLoseProgress = true;
+        SetHasSave(false);
+    });
     LevelNotices::Revived.Subscribe(*this, [](bool) { inLoseProgress = false; });
     LevelNotices::MovesAdded.Subscribe(*this, [](bool) { inLoseProgress = false; });
     LevelNotices::LeavingForHome.Subscribe(*this, [] { OnBackHome(); });

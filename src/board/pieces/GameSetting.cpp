@@ -48,6 +48,8 @@ DefaultGameSetting::DefaultGameSetting() : DefaultGameSetting(GameSettings::Load
 DefaultGameSetting::DefaultGameSetting(const GameSettings& settings) : gameSettings(&settings) {
     paletteIndex = Clamp(Brackwell::Runtime::Resource<int>::Load(PALETTE_KEY, 0));
     Apply();
+    // Each level scene loads the pieces' materials from their file again; the chosen palette stays over them.
+    Engine::World::MaterialLibrary::OnLoaded.Subscribe(owner, [this] { Apply(); });
 }
 
 int DefaultGameSetting::Clamp(int index) const {

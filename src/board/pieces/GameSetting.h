@@ -2,6 +2,7 @@
 
 #include "board/data/HexColor.h"
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 #include "engine/records/Json.h"
 #include "framework/signals/ISignal.h"
 
@@ -78,6 +79,7 @@ private:
     void Apply() const;
 
     const GameSettings* gameSettings = nullptr;
+    Engine::Tracked owner;  // of the subscription that keeps the palette over reloaded materials
     int paletteIndex = 0;
 };
 

@@ -52,6 +52,17 @@ void SpawnerEntity::OnCreate() {
     }
 }
 
+void SpawnerEntity::SetSpread(float factor) {
+    for (size_t i = 0; i < boundingBoxes.size(); ++i) {
+        const Engine::Vector3 position{BoxX(static_cast<int>(i), size) * factor, 0, 0};
+        positionBoxes[i] = position;
+        if (BoundingBox* box = boundingBoxes[i].Get()) {
+            box->OriginLocalPosition = position;
+            box->GetTransform().SetLocalPosition(position);
+        }
+    }
+}
+
 void SpawnerEntity::OnEnable() {
     moveSubscription = Engine::Signals::Subscribe<MoveSignal>(*this, [this](const MoveSignal& signal) {
         if (LevelManager* manager = LevelManager::Instance()) {

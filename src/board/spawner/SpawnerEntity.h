@@ -57,6 +57,9 @@ public:
 
     /// Local x of box i of `count`: (i + 0.5 − count / 2) × 1.35.
     static float BoxX(int index, int count);
+    /// Moves the boxes `factor` times as far apart as `BOX_SPACING` (1 is the row's own spacing), for a column seen
+    /// at a slant.
+    void SetSpread(float factor);
 
 protected:
     void OnCreate() override;

@@ -35,6 +35,9 @@ void GameViewManager::OnCreate() {
 void GameViewManager::OnUpdate() {
     // A window that changes shape refits at once.
     if (camera && boardEntity && camera->Aspect() != fittedAspect) {
+        if (Sideways(camera->Aspect()) != sideways) {
+            PlaceSpawner();
+        }
         Fit();
     }
 }
@@ -53,17 +56,65 @@ float GameViewManager::SpawnerDistance() const {
     return std::max(minDistance, deepest + distanceOffset);
 }
 
+float GameViewManager::SideDistance() const {
+    float widest = 0;
+    for (const MapBounds& bounds : boundsByRotation) {
+        widest = std::max(widest, HalfWidth(bounds));
+    }
+    return widest + SIDEWAYS_COLUMN / 2 + distanceOffset;
+}
+
+void GameViewManager::PlaceSpawner() {
+    sideways = camera && Sideways(camera->Aspect());
+    if (!boardEntity) {
+        return;
+    }
+    const Engine::Vector3 board = boardEntity->GetTransform().Position();
+    if (auto* boxes = dynamic_cast<SpawnerEntity*>(spawnerEntity.Get())) {
+        boxes->SetSpread(sideways ? SIDEWAYS_SPREAD : 1);
+    }
+    if (spawnerEntity) {
+        Engine::Transform& spawner = spawnerEntity->GetTransform();
+        if (sideways) {
+            // Turned a quarter, the row of boxes becomes a column, the first box at the top.
+            spawner.SetPosition(board + Engine::RIGHT * SideDistance());
+            spawner.SetRotation(Engine::AngleAxis(90, Engine::UP));
+        } else {
+            spawner.SetPosition(board - Engine::FORWARD * SpawnerDistance());
+            spawner.SetRotation(Engine::AngleAxis(0, Engine::UP));
+        }
+    }
+    if (!camera) {
+        return;
+    }
+    Engine::Transform& view = camera->GetTransform();
+    if (!cameraPlaced) {
+        cameraHome = view.Position();
+        cameraPlaced = true;
+    }
+    if (!sideways) {
+        view.SetPosition(cameraHome);
+        return;
+    }
+    // Aims the camera at the middle of the board and the column: where its line of sight meets the board's plane,
+    // moved there along that plane.
+    const Engine::Vector3 forward = view.Forward();
+    if (forward.y >= 0) {
+        return;
+    }
+    const Engine::Vector3 seen = cameraHome + forward * ((board.y - cameraHome.y) / forward.y);
+    const Engine::Vector3 target = board + Engine::RIGHT * (SideDistance() / 2);
+    view.SetPosition(cameraHome + Engine::Vector3{target.x - seen.x, 0, target.z - seen.z});
+}
+
 void GameViewManager::Initialize(BoardEntity& board, ISpawnArea* spawner) {
     boardEntity = &board;
     spawnerEntity = dynamic_cast<Engine::Component*>(spawner);
     for (int i = 0; i <= NUM_ANGLE; ++i) {
         boundsByRotation[i] = MapExtensions::GetBounds(board.Map, static_cast<float>(i) * 60);
     }
-    const float distance = SpawnerDistance();
     boundsByRotation[NUM_ANGLE] = boundsByRotation[0];
-    if (spawnerEntity) {
-        spawnerEntity->GetTransform().SetPosition(board.GetTransform().Position() - Engine::FORWARD * distance);
-    }
+    PlaceSpawner();
     UpdateRotation(0);
     if (camera) {
         defaultOrthoSize = camera->size;
@@ -87,7 +138,13 @@ float GameViewManager::AspectFactor() const {
 
 float GameViewManager::FittedSize() const {
     const Engine::Vector2 extent = Extent(angle);
-    return FitSize(defaultCameraSize, extent.x, extent.y, defaultWidth, defaultHeight) * AspectFactor();
+    const float size = FitSize(defaultCameraSize, extent.x, extent.y, defaultWidth, defaultHeight) * AspectFactor();
+    if (!sideways || !camera) {
+        return size;
+    }
+    // Beside the board, the window must also be wide enough for the board and the column to its right.
+    const float width = 2 * (SideDistance() + SIDEWAYS_COLUMN / 2);
+    return std::max(size * SIDEWAYS_SIZE, width / (2 * camera->Aspect()));
 }
 
 void GameViewManager::SetZoom(float value) {

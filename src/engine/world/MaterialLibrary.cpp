@@ -64,6 +64,7 @@ void LoadText(std::string_view text, std::string_view source) {
                       .rim = description.rim,
                       .highlight = description.highlight});
     }
+    OnLoaded();
 }
 
 void Load(std::string_view key) {

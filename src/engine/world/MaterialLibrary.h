@@ -2,6 +2,7 @@
 
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
+#include "engine/signals/Notice.h"
 
 #include <string>
 #include <string_view>
@@ -17,6 +18,9 @@ void Define(const std::string& name, const Render::MaterialProperties& propertie
 void Load(std::string_view key);
 /// The same from text; `source` names it in errors.
 void LoadText(std::string_view text, std::string_view source);
+/// Raised after a library has defined its materials anew (a scene that names it was loaded): whoever recolours
+/// some of them at run time does so again, or the file's colours would stand.
+inline Notice<> OnLoaded;
 
 /// Null when no material has that name. The empty name is the default: white and lit.
 const Render::Material* Find(std::string_view name);

@@ -25,6 +25,26 @@ protected:
     DESCRIBE(NavigatorBarWithAdsScaler, (), ())
 };
 
+/// Spreads the tabs of a bar wider than the 1080 reference (a landscape window), so that they stay spread along it
+/// rather than bunched in its middle: the gaps between them grow until the tabs span `MAX_SPREAD` references.
+/// The tabs keep their own sizes; the bar's horizontal layout places them.
+class NavigatorTabSpread : public Engine::Component {
+public:
+    static constexpr float REFERENCE_WIDTH = 1080;
+    static constexpr float MAX_SPREAD = 1.8f;
+
+    /// The gap between `count` tabs that fill `tabsWidth` of a bar `barWidth` wide.
+    static float Spacing(float barWidth, float tabsWidth, int count);
+
+protected:
+    void OnUpdate() override;
+
+private:
+    float spreadFor = -1;
+
+    DESCRIBE(NavigatorTabSpread, (), ())
+};
+
 /// Keeps a scrolling screen's viewport clear of the navigation bar: only its bottom edge moves.
 class NavigatorViewportResize : public Engine::Component {
 public:

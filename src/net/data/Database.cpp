@@ -204,4 +204,12 @@ void Database::SetPlayerDailyLoginData(::PlayerDailyLoginData data) {
     OnChanged(Group::Daily);
 }
 
+int Database::TempRainbowRewardedStreak() {
+    return Brackwell::Runtime::Resource<int>::Load(TEMP_RAINBOW_REWARDED_STREAK_KEY, 0);
+}
+
+void Database::SetTempRainbowRewardedStreak(int value) {
+    Brackwell::Runtime::Resource<int>::Save(TEMP_RAINBOW_REWARDED_STREAK_KEY, value);
+}
+
 }  // namespace Tavimo::Runtime

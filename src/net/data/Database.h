@@ -10,9 +10,9 @@ namespace Tavimo::Runtime {
 
 /// The one way features read and write the player's saved game state. Each getter reads the live record at the
 /// moment of the call and hands out a copy, so nothing a feature keeps can outlive a replacement of the record by the
-/// server; each setter writes the field and saves the whole record (device, and server while a session is active).
-/// A feature that changes several values of a nested record gets it, changes the copy and sets it back once.
-/// Main thread only.
+/// server; each setter writes the field, saves the whole record (device, and server while a session is active) and
+/// raises `OnChanged` with the field's group, so that counters and badges follow writes without polling. A feature
+/// that changes several values of a nested record gets it, changes the copy and sets it back once. Main thread only.
 class Database {
 public:
     using GameData = Veltra::Mosswork::UserData::GameData;
@@ -29,6 +29,7 @@ public:
     /// Device-only counters, never part of the record.
     static constexpr const char* TEMP_WIN_STREAK_RAINBOW_KEY = "TempWinStreakRainbow";
     static constexpr const char* TEMP_RAINBOW_AMOUNT_KEY = "TempRainbowAmount";
+    static constexpr const char* TEMP_RAINBOW_REWARDED_STREAK_KEY = "TempRainbowRewardedStreak";
 
     /// The parts of the record that a write can change, each with its listeners. `Record` is the whole: a
     /// replacement by the server, or a change made through the record's root.
@@ -165,6 +166,8 @@ public:
     static void SetTempWinStreakRainbowPowerUp(int value);
     static int TempRainbowAmount();
     static void SetTempRainbowAmount(int value);
+    static int TempRainbowRewardedStreak();
+    static void SetTempRainbowRewardedStreak(int value);
 
 private:
     static GameData& Game();

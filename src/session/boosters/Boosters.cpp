@@ -39,6 +39,12 @@ void OnBoosterUsed() {
         return;
     }
     manager->ClearUndoSaved();
+}
+
+/// Whatever dropped the snapshot (a hammer, a swap, a second chance, a rainbow, an opened ad tile), the undo button
+/// shows that nothing can be undone.
+void OnUndoDropped() {
+    const PowerUpManager* boosters = PowerUpManager::Instance();
     if (UndoMove* undo = boosters ? boosters->BtnUndoMove() : nullptr) {
         undo->Refresh();
     }
@@ -51,6 +57,7 @@ void RegisterBoosters() {
     // For the whole run: a booster completes only where a board session runs, and the handler asks for it.
     static const Engine::Tracked wiring;
     PowerUpBase::OnCompletePowerUp.Subscribe(wiring, OnBoosterUsed);
+    LevelManager::UndoDropped.Subscribe(wiring, OnUndoDropped);
     Types::Component<PowerUpManager>("PowerUpManager", PowerUpManager::EXECUTION_ORDER);
     Types::Component<PUInputManager>("PUInputManager");
     Types::Component<PowerUpUI>("PowerUpUI");

@@ -5,6 +5,7 @@
 #include "board/level/LevelManager.h"
 #include "board/pieces/Hexagon.h"
 #include "board/spawner/SpawnerEntity.h"
+#include "board/tiles/TileEntity.h"
 #include "board/view/GameViewManager.h"
 #include "board/view/ScreenPoint.h"
 #include "engine/scene/Object.h"
@@ -58,7 +59,26 @@ TileEntity* PowerUpInput::TileAt(Engine::Vector2 windowPoint) {
     if (!camera || !board) {
         return nullptr;
     }
-    return (*board)[Hexagon::OxzRayCast(*camera, windowPoint, 0)];
+    TileEntity* touched = (*board)[Hexagon::OxzRayCast(*camera, windowPoint, 0)];
+    // The camera looks down, so of the faces the ray passes through, the highest is the one in front.
+    float touchedHeight = touched ? touched->GetTransform().Position().y : 0;
+    const Engine::Transform& boardTransform = board->GetTransform();
+    for (const auto& tile : board->TileEntities) {
+        if (!tile) {
+            continue;
+        }
+        for (int piece = 0; piece < tile->Count(); ++piece) {
+            const Engine::Vector3 top =
+                tile->StackPosition(piece) + Engine::Vector3(0, TileEntity::PIECE_HEIGHT / 2, 0);
+            const float height = boardTransform.TransformPoint(top).y;
+            if ((!touched || height > touchedHeight) &&
+                tile->IsInsideOxz(Hexagon::OxzRayCast(*camera, windowPoint, height))) {
+                touched = tile.Get();
+                touchedHeight = height;
+            }
+        }
+    }
+    return touched;
 }
 
 void PUInputManager::Active(const std::type_info& type, bool enable) {

@@ -27,7 +27,9 @@ class TileEntity;
 /// Base of the boosters' board input components, which live on the object of `PUInputManager`.
 class PowerUpInput : public Engine::Component {
 public:
-    /// The tile of the current board under a window point, or null.
+    /// The tile of the current board under a window point, or null. A stack is drawn above its tile and over the
+    /// tiles behind it, so a point on any of its pieces gives its tile; where several show at the point, the one in
+    /// front, nearest the camera, is what the player touched.
     static TileEntity* TileAt(Engine::Vector2 windowPoint);
 };
 

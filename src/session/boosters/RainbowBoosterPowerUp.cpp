@@ -106,14 +106,18 @@ void RainbowBoosterPowerUp::OnEnable() {
         }
         Database::SetTempRainbowAmount(Database::RainbowAmount());
         Database::SetTempWinStreakRainbowPowerUp(Database::WinStreakRainbowPowerUp());
+        Database::SetTempRainbowRewardedStreak(Database::RainbowRewardedStreak());
         ResetStreak();
     }));
+    // The streak comes back whole, with the streak whose rainbow was already granted: without it, the next level
+    // signal (an undo, a resumed level) would grant that rainbow a second time.
     auto restore = [this](bool) {
         if (!InPlay()) {
             return;
         }
         Database::SetRainbowAmount(Database::TempRainbowAmount());
         Database::SetWinStreakRainbowPowerUp(Database::TempWinStreakRainbowPowerUp());
+        Database::SetRainbowRewardedStreak(Database::TempRainbowRewardedStreak());
     };
     subscriptions.push_back(UI::ReviveController::OnRevive.Subscribe(*this, restore));
     subscriptions.push_back(UI::ReviveController::OnMoreMoves.Subscribe(*this, restore));
@@ -129,6 +133,7 @@ void RainbowBoosterPowerUp::OnDisable() {
 bool RainbowBoosterPowerUp::OnSignal(const LevelSignal&) {
     Database::SetTempRainbowAmount(0);
     Database::SetTempWinStreakRainbowPowerUp(0);
+    Database::SetTempRainbowRewardedStreak(0);
     const bool shown = InPlay();
     // Hidden, the button leaves its slot in the booster bar to the others; it still hears the level signals.
     GetObject().SetActive(shown);
@@ -194,6 +199,8 @@ void RainbowBoosterPowerUp::OnPointerClick(const Engine::UI::PointerData&) {
     }
     Database::SetRainbowAmount(0);
     spawner->SpawnRainbowHex();
+    // An undo would rebuild the spawn boxes without the rainbow that was spent.
+    level->ClearUndoSaved();
     level->SaveSpent();
     SetState(State::Used);
 }

@@ -20,13 +20,6 @@
 
 namespace Tavimo::Runtime::Tutorials {
 
-namespace {
-
-/// How far towards the camera the hand floats over the arc, so that stacks never cover it.
-constexpr float HAND_LIFT = 4;
-
-}  // namespace
-
 void BezierLineRenderer::OnCreate() {
     lineRenderer = GetComponent<Engine::World::LineRenderer>();
 }
@@ -232,12 +225,11 @@ void BeginnerTutorial::DrawHint(BoundingBox& box, TileEntity& tile) {
         return;
     }
     const Engine::World::Camera* camera = Engine::World::Camera::Main();
-    const Engine::Vector3 towardsCamera = camera ? -camera->GetTransform().Forward() * HAND_LIFT : Engine::Vector3(0);
     if (camera) {
         hand->SetRotation(camera->GetTransform().Rotation());
     }
     for (Engine::Vector3& point : path) {
-        point += towardsCamera;
+        point += HAND_OFFSET;
     }
     Engine::Tweens::Kill(*hand);
     Engine::Ref<Engine::Transform> moving = hand;

@@ -51,6 +51,8 @@ public:
     static constexpr int AMOUNT = 3;
     static constexpr float READY_DISTANCE = 0.1f;
     static constexpr float LIFT = 0.2f;
+    /// Where the hand floats over each point of the arc: up and towards the player, so that stacks never cover it.
+    static constexpr Engine::Vector3 HAND_OFFSET{0, 4, -2.1f};
     static constexpr float HAND_START_SECONDS = 0.3f;
     static constexpr float HAND_PASS_SECONDS = 2.6f;
 

@@ -75,9 +75,8 @@ void WinLoseLogger::LogLose() {
     try {
         const LevelManager* manager = LevelManager::Instance();
         const int index = manager ? manager->CurrentAssetLevelIndex() : Database::Level();
-        const auto duration = manager ? std::chrono::duration_cast<std::chrono::milliseconds>(
-                                            std::chrono::system_clock::now() - manager->StartTime())
-                                      : std::chrono::milliseconds(0);
+        const auto duration = std::chrono::milliseconds(
+            manager ? static_cast<int64_t>((Platform::Clock::Now() - manager->StartTime()).TotalMilliseconds()) : 0);
         const int moves = manager ? manager->Progress().MoveCount() : 0;
         const std::string key = FailCountKey(index);
         const int count = Brackwell::Runtime::Resource<int>::Load(key, 0);

@@ -128,8 +128,7 @@ bool WinLoseManager::OnSignal(const BoardSignal&) {
         WinLoseLogger& logger = WinLoseLogger::Instance();
         logger.CacheMoveCount = manager ? manager->Progress().MoveCount() : 0;
         if (manager) {
-            logger.CacheDuration =
-                std::chrono::duration<double>(std::chrono::system_clock::now() - manager->StartTime()).count();
+            logger.CacheDuration = (Platform::Clock::Now() - manager->StartTime()).TotalSeconds();
             logger.CacheLogLevel = manager->CurrentAssetLevelIndex();
         }
         if (manager) {

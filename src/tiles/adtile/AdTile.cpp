@@ -93,6 +93,11 @@ void AdTileEntity::Opened() {
     isOpening = true;
     UnlockEffect();
     Engine::Signals::Broadcast(UnlockNoAdsTileSignal{}, this);
+    // Paid for: an undo would lock the tile again, and a killed game must find it open.
+    if (LevelManager* level = LevelManager::Instance()) {
+        level->ClearUndoSaved();
+        level->SaveSpent();
+    }
 }
 
 Engine::Tween AdTileEntity::UnlockEffect() {

@@ -1,5 +1,7 @@
-// Accounts: a first login makes one ("sc_new_account"), later logins must bring its token ("sc_login"), and a bound
-// social or games-platform account ("cs_bind_data") leads any device back to the game account that owns it.
+// Accounts: a first login makes one ("sc_new_account"), later logins must bring its token ("sc_login"), and a social
+// or games-platform account can be bound to one game account ("cs_bind_data"). The binding names the outside account
+// without any proof from its platform, so an outside account bound already to another game account is answered
+// "BOUND_ELSEWHERE": handing that account's record over would hand its login token to whoever names its id.
 'use strict';
 
 const { sendReplacement } = require('./record');
@@ -12,6 +14,11 @@ const FIRST_TIME = 'FIRST_TIME';
 const ALREADY_BOUND = 'ALREADY_BOUND';
 const BOUND_ELSEWHERE = 'BOUND_ELSEWHERE';
 const BIND_ID_FIELDS = { fb_id: 'fb', google_id: 'google', apple_id: 'apple' };
+const LONGEST_BIND_TEXT = 256;
+// A game makes one account on its first login; a link has no use for a second.
+const ACCOUNTS_A_LINK = 1;
+// One of each kind of outside account, with room to spare.
+const MOST_BINDS = 8;
 
 /// The key of the outside account named in a binding request: the first id in its data, else its type and id.
 function bindKey(message) {
@@ -21,12 +28,16 @@ function bindKey(message) {
     } catch {
         // The type and id still name it.
     }
+    if (data === null || typeof data !== 'object') {
+        data = {};
+    }
     for (const [field, kind] of Object.entries(BIND_ID_FIELDS)) {
-        if (typeof data[field] === 'string' && data[field].length > 0) {
+        if (typeof data[field] === 'string' && data[field].length > 0 && data[field].length <= LONGEST_BIND_TEXT) {
             return `${kind}:${data[field]}`;
         }
     }
-    if (typeof message.bind_id === 'string' && message.bind_id.length > 0) {
+    if (typeof message.bind_id === 'string' && message.bind_id.length > 0 && message.bind_id.length <= LONGEST_BIND_TEXT
+        && typeof message.bind_type === 'string' && message.bind_type.length <= LONGEST_BIND_TEXT) {
         return `${message.bind_type}:${message.bind_id}`;
     }
     return null;
@@ -34,11 +45,17 @@ function bindKey(message) {
 
 module.exports = {
     name: 'account',
+    beforeLogin: ['cs_login'],
     events: {
         cs_login(connection, message, context) {
             const { store } = context;
             if (!Number.isInteger(message.code) || message.code === 0) {
-                const account = store.createAccount(message.device_id);
+                const mayMake = connection.accountsMade < ACCOUNTS_A_LINK;
+                const account = mayMake ? store.createAccount(message.device_id) : null;
+                if (!account) {
+                    return { success: false, code: 'no_new_account', message: 'No new account now: try again later' };
+                }
+                connection.accountsMade += 1;
                 connection.account = account;
                 connection.send('sc_new_account', { code: account.code, token: account.token, countryCode: '' });
                 return undefined;
@@ -77,9 +94,9 @@ module.exports = {
             }
             const answer = (status) =>
                 connection.send('sc_bind_data_rsp', {
-                    bind_type: message.bind_type ?? '',
-                    bind_id: message.bind_id ?? '',
-                    bind_data: message.bind_data ?? '',
+                    bind_type: String(message.bind_type ?? '').slice(0, LONGEST_BIND_TEXT),
+                    bind_id: String(message.bind_id ?? '').slice(0, LONGEST_BIND_TEXT),
+                    bind_data: String(message.bind_data ?? '').slice(0, 4 * LONGEST_BIND_TEXT),
                     bind_status: status,
                 });
             const owner = store.ownerOf(key);
@@ -88,15 +105,11 @@ module.exports = {
                 return undefined;
             }
             if (owner !== null) {
-                const other = store.get(owner);
-                const record = other && store.recordFor(other);
-                if (!record) {
-                    answer(BOUND_ELSEWHERE);
-                    return { success: false, code: 'bound_elsewhere', message: 'Bound to an account without a record' };
-                }
-                // This device becomes the other account's.
-                connection.send('sc_bind_data_update', { clientData: record });
-                return undefined;
+                answer(BOUND_ELSEWHERE);
+                return { success: false, code: 'bound_elsewhere', message: 'Bound to another game account' };
+            }
+            if (account.binds.length >= MOST_BINDS) {
+                return { success: false, code: 'too_many_binds', message: 'This account has all the bindings it may' };
             }
             store.bind(account, key);
             answer(FIRST_TIME);

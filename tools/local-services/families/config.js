@@ -5,7 +5,7 @@
 
 const fs = require('node:fs');
 const path = require('node:path');
-const { writeAtomic } = require('../lib/store');
+const { writeAtomic } = require('../lib/files');
 
 // More keys than any configuration of the game holds.
 const MOST_KEYS = 2000;

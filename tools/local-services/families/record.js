@@ -3,21 +3,55 @@
 'use strict';
 
 const { pack, unpack } = require('../lib/compression');
+const { refusedUnlessSelf } = require('../lib/players');
 
-function isRecord(record) {
-    const isObject = (value) => value !== null && typeof value === 'object' && !Array.isArray(value);
-    return isObject(record) && isObject(record.userInfo) && isObject(record.gameData) && Number.isInteger(record.sequence);
+const LARGEST_INT = 2 ** 31 - 1;
+// The game's counts, which it keeps in 32-bit integers and never lets fall below these; a record that breaks one was
+// not written by the game, and would be handed back to it on the next replacement.
+const COUNTS = {
+    level: 1,
+    coin: 0,
+    brick: 0,
+    buildingBrick: 0,
+    swap: 0,
+    refresh: 0,
+    hammer: 0,
+    undo: 0,
+    rainbow: 0,
+    currentStar: 0,
+    winCount: 0,
+};
+
+const isObject = (value) => value !== null && typeof value === 'object' && !Array.isArray(value);
+
+/// What is wrong with a record, or '' when it may be stored.
+function problemOf(record) {
+    if (!isObject(record) || !isObject(record.userInfo) || !isObject(record.gameData)) {
+        return 'A record has a sequence, userInfo and gameData';
+    }
+    if (!Number.isInteger(record.sequence) || record.sequence < 0 || record.sequence > LARGEST_INT) {
+        return 'A record\'s sequence is a whole number from 0';
+    }
+    for (const [field, least] of Object.entries(COUNTS)) {
+        const value = record.gameData[field];
+        if (value !== undefined && (!Number.isInteger(value) || value < least || value > LARGEST_INT)) {
+            return `gameData.${field} is a whole number from ${least}, not ${JSON.stringify(value)}`;
+        }
+    }
+    return '';
 }
 
 function store(connection, record, { store }) {
     if (!connection.account) {
         return { success: false, code: 'not_logged_in', message: 'Log in before uploading' };
     }
-    if (!isRecord(record)) {
-        return { success: false, code: 'bad_record', message: 'A record has a sequence, userInfo and gameData' };
+    const problem = problemOf(record);
+    if (problem) {
+        return { success: false, code: 'bad_record', message: problem };
     }
-    if (record.userInfo.code !== connection.account.code) {
-        return { success: false, code: 'other_account', message: 'The record belongs to another account' };
+    const refused = refusedUnlessSelf(connection, record.userInfo.code);
+    if (refused) {
+        return refused;
     }
     store.saveRecord(connection.account, record);
     return undefined;
@@ -42,6 +76,7 @@ function sendReplacement(connection, account, { store, replaceWith }) {
 module.exports = {
     name: 'record',
     sendReplacement,
+    problemOf,
     events: {
         cs_update_data(connection, message, context) {
             return store(connection, message.clientData, context);

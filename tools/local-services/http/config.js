@@ -5,6 +5,7 @@
 
 const fs = require('node:fs');
 const path = require('node:path');
+const { writeUnlessPresent } = require('../lib/files');
 
 const PATH = '/kapigateway/abtestingservice/sdk-request/get-config';
 
@@ -42,16 +43,7 @@ function replyFile(data) {
 
 /// Writes the default reply unless there is one already; a person's edits are never overwritten.
 function prepare(data) {
-    const file = replyFile(data);
-    fs.mkdirSync(path.dirname(file), { recursive: true });
-    try {
-        fs.writeFileSync(file, `${JSON.stringify(DEFAULT_REPLY, null, 4)}\n`, { flag: 'wx' });
-    } catch (error) {
-        if (error.code !== 'EEXIST') {
-            throw error;
-        }
-    }
-    return file;
+    return writeUnlessPresent(replyFile(data), `${JSON.stringify(DEFAULT_REPLY, null, 4)}\n`);
 }
 
 async function getConfig(request, body, services) {

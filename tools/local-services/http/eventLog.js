@@ -1,6 +1,7 @@
 // The event log: takes analytics payloads one at a time on /event-log-v2 or many at once on /batch/event-log-v2 and
 // appends each, as one line of JSON, to DATA/event-log/events.jsonl. It answers as the real service does: a text for
-// one payload, a count with the failed items for a batch.
+// one payload, a count with the failed items for a batch. Anyone on loopback may post, so the file is bounded: past
+// LARGEST_FILE it moves to events.jsonl.1, over the one before, and a new one begins.
 'use strict';
 
 const fs = require('node:fs');
@@ -9,6 +10,7 @@ const path = require('node:path');
 const SINGLE_PATH = '/event-log-v2';
 const BATCH_PATH = '/batch/event-log-v2';
 const SUCCESS = 'Request processed successfully.';
+const LARGEST_FILE = 16 * 1024 * 1024;
 
 function logFile(data) {
     return path.join(data, 'event-log', 'events.jsonl');
@@ -28,9 +30,21 @@ function check(payload) {
 }
 
 function append(services, payloads) {
-    if (payloads.length > 0) {
-        fs.appendFileSync(logFile(services.data), payloads.map((payload) => `${JSON.stringify(payload)}\n`).join(''));
+    if (payloads.length === 0) {
+        return;
     }
+    const file = logFile(services.data);
+    const text = payloads.map((payload) => `${JSON.stringify(payload)}\n`).join('');
+    let size = 0;
+    try {
+        size = fs.statSync(file).size;
+    } catch {
+        // No file yet.
+    }
+    if (size > 0 && size + Buffer.byteLength(text) > LARGEST_FILE) {
+        fs.renameSync(file, `${file}.1`);
+    }
+    fs.appendFileSync(file, text);
 }
 
 async function single(request, body, services) {
@@ -73,4 +87,5 @@ module.exports = {
     prepare,
     logFile,
     SUCCESS,
+    LARGEST_FILE,
 };

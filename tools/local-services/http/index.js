@@ -6,9 +6,11 @@
 
 const http = require('node:http');
 
-const MODULES = [require('./config'), require('./eventLog')];
+const MODULES = [require('./config'), require('./eventLog'), require('./world')];
 
 const MAX_BODY_BYTES = 4 * 1024 * 1024;
+// A request that dawdles holds a socket and its buffers; the game's take milliseconds.
+const REQUEST_TIMEOUT_MS = 30000;
 
 async function startHttpServer(services, modules = MODULES) {
     if (modules.length === 0) {
@@ -24,8 +26,15 @@ async function startHttpServer(services, modules = MODULES) {
             routes.set(route, handler);
         }
     }
-    const server = http.createServer((request, response) => {
-        const handler = routes.get(`${request.method} ${new URL(request.url, 'http://local').pathname}`);
+    const serve = (request, response) => {
+        let pathname;
+        try {
+            pathname = new URL(request.url, 'http://local').pathname;
+        } catch {
+            response.writeHead(400).end();
+            return;
+        }
+        const handler = routes.get(`${request.method} ${pathname}`);
         const chunks = [];
         let size = 0;
         request.on('data', (chunk) => {
@@ -47,11 +56,30 @@ async function startHttpServer(services, modules = MODULES) {
                 response.writeHead(answer.status ?? 200, { 'content-type': answer.type ?? 'application/json' });
                 response.end(answer.body ?? '');
             } catch (error) {
-                console.error(`local-services: ${request.method} ${request.url}: ${error.message}`);
-                response.writeHead(500).end();
+                console.error(`local-services: ${request.method} ${pathname}: ${error.message}`);
+                if (!response.headersSent) {
+                    response.writeHead(500);
+                }
+                response.end();
             }
         });
+    };
+    // Whatever a request holds, the process stays up: a fault costs that request only.
+    const server = http.createServer((request, response) => {
+        request.on('error', () => {});
+        response.on('error', () => {});
+        try {
+            serve(request, response);
+        } catch (error) {
+            console.error(`local-services: a request failed: ${error.stack}`);
+            if (!response.headersSent) {
+                response.writeHead(500);
+            }
+            response.end();
+        }
     });
+    server.headersTimeout = REQUEST_TIMEOUT_MS;
+    server.requestTimeout = REQUEST_TIMEOUT_MS;
     await new Promise((resolve, reject) => {
         server.once('error', reject);
         server.listen(services.httpPort, '127.0.0.1', resolve);

@@ -18,6 +18,10 @@ const ACK_AFTER_HANDLING = 2;
 // Events that a client may send before the session handshake.
 const BEFORE_SESSION = new Set(['v_cs_init_session']);
 const LOGIN = 'cs_login';
+// Deeper than any message of the game, and shallow enough to walk without a care.
+const DEEPEST_MESSAGE = 32;
+// A message id is a GUID's 36 characters; an event name is shorter still.
+const LONGEST_ID = 64;
 const REPLACEMENT_FORMS = ['full', 'encoded', 'game'];
 
 /// A message as it goes out: its fields and the base fields that every message carries.
@@ -32,10 +36,28 @@ function handlerTable(families) {
             if (table.has(event)) {
                 throw new Error(`${family.name} handles ${event}, which another family handles already`);
             }
-            table.set(event, handler);
+            table.set(event, { handler, beforeLogin: (family.beforeLogin ?? []).includes(event) });
         }
     }
     return table;
+}
+
+/// Whether `value` nests objects and arrays deeper than `limit`, found without recursion.
+function nestsDeeper(value, limit) {
+    const stack = [[value, 0]];
+    while (stack.length > 0) {
+        const [item, depth] = stack.pop();
+        if (item === null || typeof item !== 'object') {
+            continue;
+        }
+        if (depth >= limit) {
+            return true;
+        }
+        for (const child of Array.isArray(item) ? item : Object.values(item)) {
+            stack.push([child, depth + 1]);
+        }
+    }
+    return false;
 }
 
 /// The message object of an event: the argument itself, or the object that a text argument holds.
@@ -50,6 +72,32 @@ function decode(argument) {
     return argument !== null && typeof argument === 'object' && !Array.isArray(argument) ? argument : null;
 }
 
+/// The session ids seen lately, so that a returning one hears that its session is old. The oldest are forgotten past
+/// MOST_SESSIONS, so that no stream of ids holds memory for ever; a forgotten one is simply new again.
+class SessionIds {
+    static MOST_SESSIONS = 20000;
+
+    constructor() {
+        this.ids = new Map();
+    }
+
+    has(id) {
+        return this.ids.has(id);
+    }
+
+    add(id) {
+        this.ids.delete(id);
+        this.ids.set(id, true);
+        if (this.ids.size > SessionIds.MOST_SESSIONS) {
+            this.ids.delete(this.ids.keys().next().value);
+        }
+    }
+
+    get size() {
+        return this.ids.size;
+    }
+}
+
 async function startGameServer(services, families = FAMILIES) {
     const handlers = handlerTable(families);
     const httpServer = http.createServer();
@@ -62,7 +110,7 @@ async function startGameServer(services, families = FAMILIES) {
     };
     const io = new Server(httpServer, ioOptions);
     // Session ids that have started a session, so that a returning one hears that its session is old.
-    const sessions = new Set();
+    const sessions = new SessionIds();
     let connections = 0;
 
     const onConnection = (socket) => {
@@ -70,6 +118,9 @@ async function startGameServer(services, families = FAMILIES) {
             id: ++connections,
             sessionId: null,
             account: null,
+            sessionsStarted: 0,
+            accountsMade: 0,
+            linesLogged: 0,
             send: (event, fields) => socket.emit(event, message(fields)),
             disconnect: () => socket.disconnect(true),
         };
@@ -84,25 +135,35 @@ async function startGameServer(services, families = FAMILIES) {
                 r: 0,
             });
         };
-        socket.onAny((event, argument) => {
+        const handle = (event, argument) => {
             const received = decode(argument);
-            services.log.write(connection.id, event, received ?? argument ?? null);
+            const logged = services.log.write(connection.id, event, received ?? argument ?? null, {
+                linesSoFar: connection.linesLogged,
+                loggedIn: connection.account !== null,
+            });
+            connection.linesLogged += logged ? 1 : 0;
             if (received === null) {
                 return;
             }
-            const wantsAnswer = typeof received._id === 'string' && received._id.length > 0;
+            const id = received._id;
+            const wantsAnswer = typeof id === 'string' && id.length > 0 && id.length <= LONGEST_ID;
             if (wantsAnswer && received.r === ACK_ON_RECEIPT) {
                 acknowledge(received, { success: true });
             }
+            const entry = handlers.get(event);
             let verdict;
-            const handler = handlers.get(event);
-            if (!handler) {
-                verdict = { success: false, code: 'unknown_event', message: `Nothing here handles ${event}` };
+            if (!entry) {
+                const named = String(event).slice(0, LONGEST_ID);
+                verdict = { success: false, code: 'unknown_event', message: `Nothing here handles ${named}` };
+            } else if (nestsDeeper(received, DEEPEST_MESSAGE)) {
+                verdict = { success: false, code: 'bad_message', message: 'The message nests too deep' };
             } else if (!connection.sessionId && !BEFORE_SESSION.has(event)) {
                 verdict = { success: false, code: 'no_session', message: 'The session handshake comes first' };
+            } else if (!connection.account && !entry.beforeLogin) {
+                verdict = { success: false, code: 'not_logged_in', message: 'Log in first' };
             } else {
                 try {
-                    verdict = handler(connection, received, context) ?? { success: true };
+                    verdict = entry.handler(connection, received, context) ?? { success: true };
                     if (event === LOGIN && verdict.success && connection.account) {
                         for (const family of families) {
                             family.afterLogin?.(connection, context);
@@ -110,11 +171,19 @@ async function startGameServer(services, families = FAMILIES) {
                     }
                 } catch (error) {
                     console.error(`local-services: ${event}: ${error.stack}`);
-                    verdict = { success: false, code: 'server_error', message: error.message };
+                    verdict = { success: false, code: 'server_error', message: 'The server failed on this message' };
                 }
             }
             if (wantsAnswer && received.r === ACK_AFTER_HANDLING) {
                 acknowledge(received, verdict);
+            }
+        };
+        // Whatever a link sends, the process stays up: a fault here costs that message only.
+        socket.onAny((event, argument) => {
+            try {
+                handle(event, argument);
+            } catch (error) {
+                console.error(`local-services: a message on link ${connection.id} failed: ${error.stack}`);
             }
         });
     };
@@ -150,4 +219,4 @@ function listen(server, port) {
     });
 }
 
-module.exports = { startGameServer, message, REPLACEMENT_FORMS };
+module.exports = { startGameServer, message, SessionIds, REPLACEMENT_FORMS };

@@ -6,29 +6,14 @@
 const crypto = require('node:crypto');
 const fs = require('node:fs');
 const path = require('node:path');
+const { writeAtomic } = require('./files');
+const { Bucket } = require('./limits');
 
 const FIRST_CODE = 100001;
 const TOKEN_BYTES = 24;
-
-let temporaryCount = 0;
-
-function writeAtomic(file, text) {
-    const temporary = `${file}.${process.pid}.${temporaryCount++}.tmp`;
-    const handle = fs.openSync(temporary, 'w', 0o600);
-    try {
-        fs.writeFileSync(handle, text);
-        fs.fsyncSync(handle);
-    } finally {
-        fs.closeSync(handle);
-    }
-    fs.renameSync(temporary, file);
-    const folder = fs.openSync(path.dirname(file), 'r');
-    try {
-        fs.fsyncSync(folder);
-    } finally {
-        fs.closeSync(folder);
-    }
-}
+// New accounts across all links: a burst for a test that makes many, then a few a second. Each is a file on disk.
+const NEW_ACCOUNTS_BURST = 200;
+const NEW_ACCOUNTS_PER_SECOND = 5;
 
 function tokensMatch(given, expected) {
     if (typeof given !== 'string' || typeof expected !== 'string') {
@@ -46,6 +31,8 @@ class Store {
         fs.chmodSync(dataFolder, 0o700);
         fs.chmodSync(this.folder, 0o700);
         this.accounts = new Map();
+        this.nextCode = FIRST_CODE;
+        this.newAccounts = new Bucket(NEW_ACCOUNTS_BURST, NEW_ACCOUNTS_PER_SECOND);
         // Bound outside accounts ("fb:ID", "google:ID", "apple:ID") to the code of the game account that owns them.
         this.binds = new Map();
         for (const name of fs.readdirSync(this.folder)) {
@@ -59,22 +46,33 @@ class Store {
             } catch (error) {
                 // Kept where it is for a person to look at; the code stays taken.
                 console.error(`local-services: ${file} does not parse and is skipped: ${error.message}`);
-                this.accounts.set(Number.parseInt(name, 10), null);
+                this.taken(Number.parseInt(name, 10), null);
                 continue;
             }
-            this.accounts.set(account.code, account);
+            this.taken(account.code, account);
             for (const bind of account.binds ?? []) {
                 this.binds.set(bind, account.code);
             }
         }
     }
 
+    taken(code, account) {
+        this.accounts.set(code, account);
+        if (Number.isSafeInteger(code) && code >= this.nextCode) {
+            this.nextCode = code + 1;
+        }
+    }
+
+    /// A new account with the next free code, or null while too many have been made lately.
     createAccount(deviceId) {
-        const code = Math.max(FIRST_CODE - 1, ...this.accounts.keys()) + 1;
+        if (!this.newAccounts.take()) {
+            return null;
+        }
+        const code = this.nextCode;
         const account = {
             code,
             token: crypto.randomBytes(TOKEN_BYTES).toString('base64url'),
-            deviceId: typeof deviceId === 'string' ? deviceId : '',
+            deviceId: typeof deviceId === 'string' ? deviceId.slice(0, 128) : '',
             created: new Date().toISOString(),
             binds: [],
             record: null,
@@ -110,14 +108,17 @@ class Store {
     }
 
     /// Keeps the record without its token: the account holds that, and hands it out only when the record goes back.
+    /// Records come with every save of a game, so they are not flushed to the disk one by one: the game holds the
+    /// record, and uploads it again when a login finds the server's copy behind.
     saveRecord(account, record) {
         const kept = structuredClone(record);
         delete kept.userInfo.token;
         account.record = kept;
-        this.save(account);
+        this.save(account, { durable: false });
     }
 
-    /// The stored record as the device should hold it, token included; null when none was uploaded.
+    /// The stored record as the device should hold it, token included; null when none was uploaded. Only ever for the
+    /// account's own link: it carries the login token.
     recordFor(account) {
         if (!account.record) {
             return null;
@@ -128,10 +129,11 @@ class Store {
         return record;
     }
 
-    save(account) {
-        this.accounts.set(account.code, account);
-        writeAtomic(path.join(this.folder, `${account.code}.json`), `${JSON.stringify(account, null, 2)}\n`);
+    save(account, { durable = true } = {}) {
+        this.taken(account.code, account);
+        const text = `${JSON.stringify(account, null, 2)}\n`;
+        writeAtomic(path.join(this.folder, `${account.code}.json`), text, { durable });
     }
 }
 
-module.exports = { Store, writeAtomic };
+module.exports = { Store, FIRST_CODE };

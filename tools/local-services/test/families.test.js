@@ -153,7 +153,7 @@ for (const [form, event] of [
     });
 }
 
-test('a bound account leads another device back to its game account', async (t) => {
+test('an outside account binds to one game account, and naming it from another hands over nothing', async (t) => {
     const server = await startServer(t, temporaryFolder(t));
     const first = await newAccount(server.port);
     t.after(() => first.client.close());
@@ -168,13 +168,15 @@ test('a bound account leads another device back to its game account', async (t) 
     first.client.emit('cs_bind_data', bind);
     assert.equal((await first.client.next('sc_bind_data_rsp')).bind_status, 'ALREADY_BOUND');
 
+    // Anyone may name an outside id: the binding proves nothing, so the owner's record and token stay its own.
     const other = await newAccount(server.port);
     t.after(() => other.client.close());
-    other.client.emit('cs_bind_data', bind);
-    const { clientData } = await other.client.next('sc_bind_data_update');
-    assert.equal(clientData.userInfo.code, first.account.code);
-    assert.equal(clientData.userInfo.token, first.account.token);
-    assert.equal(clientData.gameData.coin, 5);
+    other.client.emit('cs_bind_data', { ...bind, _id: 'steal', r: 2 });
+    assert.equal((await other.client.next('sc_bind_data_rsp')).bind_status, 'BOUND_ELSEWHERE');
+    assert.equal((await other.client.next('cs_sc_response')).code, 'bound_elsewhere');
+    await other.client.settle();
+    const seen = JSON.stringify(other.client.events);
+    assert.ok(!seen.includes(first.account.token) && !seen.includes('sc_bind_data_update'), seen.slice(0, 300));
 });
 
 test('the HTTP registry serves its modules and refuses a route served twice', async (t) => {

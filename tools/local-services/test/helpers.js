@@ -10,9 +10,15 @@ const WebSocket = require('ws');
 const MAIN = path.join(__dirname, '..', 'main.js');
 const WAIT_MS = 5000;
 
+// Servers still running, so that a folder goes only after the servers that write into it have stopped.
+const running = new Set();
+
 function temporaryFolder(t) {
     const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'tavimo-services-'));
-    t.after(() => fs.rmSync(folder, { recursive: true, force: true }));
+    t.after(async () => {
+        await Promise.all([...running].filter((server) => server.data === folder).map((server) => server.stop()));
+        fs.rmSync(folder, { recursive: true, force: true });
+    });
     return folder;
 }
 
@@ -24,11 +30,14 @@ function startServer(t, data, extra = []) {
     });
     const exited = new Promise((resolve) => child.once('exit', resolve));
     const server = {
+        data,
         stop: async () => {
             child.kill('SIGTERM');
             await exited;
+            running.delete(server);
         },
     };
+    running.add(server);
     t.after(() => child.exitCode === null && server.stop());
     return new Promise((resolve, reject) => {
         let output = '';
