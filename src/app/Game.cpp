@@ -65,8 +65,7 @@ Game::Game(const Options& givenOptions) : options(givenOptions) {
         settings = {};
     }
     Platform::SocketIo::TrustCertificates(settings.serverCaFile);
-    Net::NetMonobehavior::Configure(settings.serverIp, settings.serverPort,
-                                    settings.serverScheme == Settings::SECURE_SCHEME);
+    Net::NetMonobehavior::Configure(settings.serverIp, settings.serverPort, settings.ServerSecure());
     Veltra::VeltraCore::Scripts::Utils::VActions::Variances::Starts::NetCheckRequest::SetProbeUrl(settings.probeUrl);
     if (options.seed) {
         Engine::Random::Seed(*options.seed);

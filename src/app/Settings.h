@@ -18,8 +18,9 @@ struct Settings : Runtime::SupportLinks {
     std::string serverIp;
     int serverPort = 0;
     /// "wss" speaks TLS to the game server and checks its certificate; "ws" sends everything, the login token too,
-    /// in the clear, for a server on this machine.
-    std::string serverScheme = SECURE_SCHEME;
+    /// in the clear, for a server on this machine. Unset, it is "ws" for a loopback address, whose traffic never
+    /// leaves the machine, and "wss" for any other.
+    std::string serverScheme;
     /// A PEM file of certificate authorities trusted besides the system's, for a server with a certificate of its
     /// own; empty trusts the system's only.
     std::string serverCaFile;
@@ -37,6 +38,9 @@ struct Settings : Runtime::SupportLinks {
     /// Reads the file; an unreadable file, an unknown key or a scheme other than "wss" and "ws" throws an error that
     /// names the file and the key.
     static Settings Load(const std::filesystem::path& file);
+
+    /// Whether the game server is reached over TLS, by the scheme or, unset, by the address.
+    bool ServerSecure() const;
 
     DESCRIBE(Settings, (Runtime::SupportLinks),
              (serverIp, serverPort, serverScheme, serverCaFile, configHost, eventLogHost, probeUrl, adsSdkKey,
