@@ -40,6 +40,10 @@
 #include "home/navigator/NavigatorBarElement.h"
 #include "home/navigator/NavigatorLayout.h"
 #include "home/navigator/PackIconList.h"
+#include "home/profile/ProfileDataManager.h"
+#include "home/profile/ProfilePreview.h"
+#include "home/profile/ProfileSettingsPopUp.h"
+#include "home/profile/UIPlayerProfile.h"
 #include "home/screen/UIHome.h"
 #include "home/settings/NetworkConnectionChecker.h"
 #include "home/settings/ShowIds.h"
@@ -59,6 +63,10 @@ void RegisterHome(SupportLinks links) {
     Types::Component<UICollection>("UICollection");
     Types::Component<UIRank>("UIRank");
     Types::Component<UIShopControl>("UIShopControl");
+    ProfileDataManager::Register();
+    UI::ProfilePresent::RegisterPresentation();
+    UI::RegisterPlayerCard();
+    UI::RegisterProfileSettings();
     // The engine's own switch holds the short name.
     Types::Component<Toggle>("Tavimo.Runtime.Toggle");
 

@@ -27,6 +27,7 @@ namespace Tavimo::Runtime {
 void RegisterTiles() {
     Engine::Types::Component<ReverseFiller>("ReverseFiller");
     Engine::Types::Component<TileOverlay>("TileOverlay");
+    Engine::Types::Component<CoverModel>("CoverModel");
     RegisterGlassTile();
     RegisterRoofTile();
     RegisterStoneGrassTile();

@@ -59,6 +59,13 @@ std::vector<KindCase> Cases() {
              EXPECT_FALSE(glass.Swappable());
              EXPECT_FALSE(glass.ShouldShowCount());
              EXPECT_EQ(glass.GlassList().size(), 4u) << "one cover per pre-placed piece";
+             for (const auto& model : glass.GlassList()) {
+                 int shown = 0;
+                 for (const char* part : {"Part0", "Part1", "Part2", "Part3"}) {
+                     shown += model->GetObject().Find(part)->ActiveSelf() ? 1 : 0;
+                 }
+                 EXPECT_EQ(shown, 1) << "each cover shows one shell per layer left";
+             }
              EXPECT_EQ(t.Claimed(), 0);
          },
          [](TileKindsTest& t) { t.ClearBeside(RED); },

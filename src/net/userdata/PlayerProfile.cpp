@@ -2,6 +2,8 @@
 
 #include "engine/core/Random.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int FIRST_AVATAR = 1;
@@ -21,4 +23,16 @@ std::vector<int> PlayerProfile::DefaultFrameUnlocks() {
         frames.push_back(id);
     }
     return frames;
+}
+
+void PlayerProfile::UnlockFrame(int id) {
+    if (std::find(frameUnlocks.begin(), frameUnlocks.end(), id) == frameUnlocks.end()) {
+        frameUnlocks.push_back(id);
+    }
+}
+
+void PlayerProfile::LockFrame(int id) {
+    if (auto found = std::find(frameUnlocks.begin(), frameUnlocks.end(), id); found != frameUnlocks.end()) {
+        frameUnlocks.erase(found);
+    }
 }

@@ -24,6 +24,10 @@ public:
 
     /// The frames every player owns from the start: 1 to 6.
     static std::vector<int> DefaultFrameUnlocks();
+    /// Adds `id` at the end unless the player owns it already.
+    void UnlockFrame(int id);
+    /// Removes the first `id`, if the player owns it.
+    void LockFrame(int id);
 
     /// Whether this profile stands for the player on this device.
     virtual bool IsMainPlayer() const { return false; }

@@ -4,7 +4,55 @@
 #include "engine/templates/Template.h"
 #include "tiles/common/TileEffects.h"
 
+#include <algorithm>
+
 namespace Tavimo::Runtime {
+
+void CoverModel::Initialize(int layers) {
+    const int shown = std::clamp(layers, 0, Layers());
+    next = keepsLast ? Layers() - shown : 0;
+    end = next + shown;
+    for (int i = 0; i < Layers(); ++i) {
+        if (const auto& part = parts[static_cast<size_t>(i)]) {
+            part->SetActive(i >= next && i < end);
+        }
+    }
+}
+
+int CoverModel::Break() {
+    if (next >= end) {
+        return -1;
+    }
+    if (const auto& part = parts[static_cast<size_t>(next)]) {
+        part->SetActive(false);
+    }
+    return next++;
+}
+
+CoverModel* CoverTileEntity::PlaceModel(const std::string& prefab, const Engine::Transform* pose) {
+    if (prefab.empty()) {
+        return nullptr;
+    }
+    Engine::Object& made = Engine::Templates::Instantiate(prefab, &GetObject());
+    if (pose) {
+        made.GetTransform().SetPosition(pose->Position());
+        made.GetTransform().SetRotation(pose->Rotation());
+    }
+    auto* model = made.GetComponent<CoverModel>();
+    if (model) {
+        model->Initialize(layers);
+        models.emplace_back(model);
+    }
+    return model;
+}
+
+void CoverTileEntity::BreakLayer(int) {
+    for (const auto& model : models) {
+        if (model) {
+            model->Break();
+        }
+    }
+}
 
 Engine::Tween CoverTileEntity::Impact(HexColor) {
     if (layers <= 0) {

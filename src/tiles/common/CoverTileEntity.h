@@ -7,8 +7,33 @@
 #include "tiles/common/TileKind.h"
 
 #include <string>
+#include <vector>
 
 namespace Tavimo::Runtime {
+
+/// A cover's model: `parts`, one per layer, the lowest index broken first. A model shown with fewer layers than it
+/// has parts keeps the first of them (glass keeps its innermost shells) or, made with `keepsLast`, the last (a
+/// figure keeps its base).
+class CoverModel : public Engine::Component {
+public:
+    explicit CoverModel(bool keepsLast = false) : keepsLast(keepsLast) {}
+
+    /// Shows `layers` parts, all of them when it has fewer.
+    void Initialize(int layers);
+    /// Hides the lowest part still shown and gives its index, or -1 when none is left.
+    int Break();
+    /// The index of the part that breaks next; `Layers()` when none is left.
+    int CurrentState() const { return next; }
+    int Layers() const { return static_cast<int>(parts.size()); }
+
+private:
+    std::vector<Engine::Ref<Engine::Object>> parts;
+    bool keepsLast;
+    int next = 0;
+    int end = 0;
+
+    DESCRIBE(CoverModel, (), (parts))
+};
 
 /// A tile under a cover of layers (glass, roof, stone grass, planks, a stone figure) that takes no stack while any
 /// layer is left. Each clear on a linked tile strikes it once, whatever its colour, and breaks one layer; the last
@@ -46,8 +71,14 @@ protected:
     /// Every strike the cover has left, `destroySequenceInterval` apart, then the stack's removal: the level-end
     /// clearing of the kinds that have one.
     Engine::Tween StrikeAllThenRemove();
-    /// Hides the layer that the strike broke; `left` layers remain.
-    virtual void BreakLayer(int left) = 0;
+    /// Places a `prefab` model under the tile, at the world pose of `pose` when one is given (else at the template's
+    /// own local pose), and shows its parts for the layers the tile has. A template without a `CoverModel` gives none.
+    CoverModel* PlaceModel(const std::string& prefab, const Engine::Transform* pose = nullptr);
+    /// The models placed, in the order placed.
+    const std::vector<Engine::Ref<CoverModel>>& Models() const { return models; }
+    /// Hides the layer that the strike broke; `left` layers remain. Unless the kind says otherwise, every model
+    /// placed loses one part.
+    virtual void BreakLayer(int left);
     /// Broadcasts the kind's goal signal for this tile.
     virtual void SendGoalSignal() = 0;
     /// Where the strike's burst shows.
@@ -61,6 +92,7 @@ protected:
 
 private:
     Rules rules;
+    std::vector<Engine::Ref<CoverModel>> models;
 
     DESCRIBE(CoverTileEntity, (TileEntity), (vfxPrefab, delayDestroy, destroySequenceInterval, impactSfx))
 };

@@ -2,25 +2,15 @@
 
 #include "tiles/common/CoverTileEntity.h"
 
-#include <vector>
-
 namespace Tavimo::Runtime {
 
-/// A stone figure of layers, the layer at `currentState` falling next.
-class StatueModel : public Engine::Component {
+/// A stone figure of layers that keeps its base: the figure of a tile with fewer health points than it has layers
+/// shows its last ones.
+class StatueModel : public CoverModel {
 public:
-    /// Shows the last `health` layers. A figure asked for more health than it has layers shows them all.
-    void Initialize(int health);
-    /// Hides the next layer; nothing once all have fallen.
-    void Break();
-    int CurrentState() const { return currentState; }
-    int Layers() const { return static_cast<int>(modelStates.size()); }
+    StatueModel() : CoverModel(true) {}
 
-private:
-    std::vector<Engine::Ref<Engine::Object>> modelStates;
-    int currentState = 0;
-
-    DESCRIBE(StatueModel, (), (modelStates))
+    DESCRIBE(StatueModel, (CoverModel), ())
 };
 
 /// The rune stone's figure; it falls as the statue's does.
@@ -37,15 +27,13 @@ public:
 
     void LateInitialize() override;
     Engine::Tween GetDestroyTween() override { return StrikeAllThenRemove(); }
-    StatueModel* Figure() const { return figure.Get(); }
+    CoverModel* Figure() const { return Models().empty() ? nullptr : Models().front().Get(); }
 
 protected:
-    void BreakLayer(int left) override;
     Engine::Vector3 StrikePoint() const override { return GetTransform().Position(); }
 
 private:
     std::string prefab;
-    Engine::Ref<StatueModel> figure;
 
     DESCRIBE(FigureTileEntity, (CoverTileEntity), (prefab))
 };

@@ -1,9 +1,7 @@
 #include "tiles/glass/GlassTile.h"
 
 #include "board/pieces/HexEntity.h"
-#include "engine/scene/Object.h"
 #include "engine/signals/Signals.h"
-#include "engine/templates/Template.h"
 #include "tiles/common/TileKind.h"
 
 #include <fmt/format.h>
@@ -17,44 +15,11 @@ std::string GlassTile::Problem() const {
     return {};
 }
 
-void GlassModel::Initialize(int glassCount) {
-    for (size_t i = 0; i < glassParts.size(); ++i) {
-        if (glassParts[i]) {
-            glassParts[i]->SetActive(static_cast<int>(i) < glassCount);
-        }
-    }
-}
-
-int GlassModel::Break() {
-    for (size_t i = 0; i < glassParts.size(); ++i) {
-        if (glassParts[i] && glassParts[i]->ActiveSelf()) {
-            glassParts[i]->SetActive(false);
-            return static_cast<int>(i);
-        }
-    }
-    return -1;
-}
-
 void GlassTileEntity::LateInitialize() {
     CoverTileEntity::LateInitialize();
     for (auto it = HexEntities.rbegin(); it != HexEntities.rend(); ++it) {
-        if (!*it || glassModelPrefab.empty()) {
-            continue;
-        }
-        Engine::Object& made = Engine::Templates::Instantiate(glassModelPrefab, &GetObject());
-        made.GetTransform().SetPosition((*it)->GetTransform().Position());
-        made.GetTransform().SetRotation((*it)->GetTransform().Rotation());
-        if (auto* model = made.GetComponent<GlassModel>()) {
-            model->Initialize(GlassCount());
-            glassList.emplace_back(model);
-        }
-    }
-}
-
-void GlassTileEntity::BreakLayer(int) {
-    for (const auto& model : glassList) {
-        if (model) {
-            model->Break();
+        if (*it) {
+            PlaceModel(glassModelPrefab, &(*it)->GetTransform());
         }
     }
 }
@@ -64,7 +29,6 @@ void GlassTileEntity::SendGoalSignal() {
 }
 
 void RegisterGlassTile() {
-    Engine::Types::Component<GlassModel>("GlassModel");
     RegisterTileKind<GlassTile, GlassTileEntity>({
         .record = "Tavimo.Runtime.GlassTile",
         .entity = "GlassTileEntity",

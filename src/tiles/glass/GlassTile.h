@@ -5,8 +5,6 @@
 #include "tiles/common/CoverTileEntity.h"
 #include "tiles/common/TileGoal.h"
 
-#include <vector>
-
 namespace Tavimo::Runtime {
 
 /// Glass over every piece of a pre-placed stack: `glassCount` strikes free the tile.
@@ -39,19 +37,7 @@ inline constexpr TileGoalNames GLASS_GOAL_NAMES{.view = "Glass"};
 using GlassCountRequirementListener = TileGoalListener<GlassTileCountRequirement, GlassSignal, GLASS_GOAL_NAMES>;
 using GlassTargetRequirementVisual = MonoTargetRequirementVisual<GlassTileCountRequirement, GlassSignal>;
 
-/// The glass over one piece: one part per layer, the lowest index broken first.
-class GlassModel : public Engine::Component {
-public:
-    void Initialize(int glassCount);
-    /// Hides the lowest part still shown and gives its index, or -1 when none is left.
-    int Break();
-
-private:
-    std::vector<Engine::Ref<Engine::Object>> glassParts;
-
-    DESCRIBE(GlassModel, (), (glassParts))
-};
-
+/// A `glassModelPrefab` cover over each piece, one shell per layer, every shell of a layer breaking at once.
 class GlassTileEntity : public CoverTileEntity, public ITweenDestroy {
 public:
     GlassTileEntity() : CoverTileEntity({}) {}
@@ -61,15 +47,14 @@ public:
     std::string TutorialKey() const override { return "TUT_GLASS_TILE"; }
 
     int GlassCount() const { return Layers(); }
-    const std::vector<Engine::Ref<GlassModel>>& GlassList() const { return glassList; }
+    /// One model per covered piece, the top piece's first.
+    const std::vector<Engine::Ref<CoverModel>>& GlassList() const { return Models(); }
 
 protected:
-    void BreakLayer(int left) override;
     void SendGoalSignal() override;
 
 private:
     std::string glassModelPrefab;
-    std::vector<Engine::Ref<GlassModel>> glassList;
 
     DESCRIBE(GlassTileEntity, (CoverTileEntity), (glassModelPrefab))
 };

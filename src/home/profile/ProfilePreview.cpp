@@ -1,0 +1,98 @@
+#include "home/profile/ProfilePreview.h"
+
+#include "engine/records/Types.h"
+#include "engine/templates/Template.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "home/profile/UIPlayerProfile.h"
+#include "net/data/Database.h"
+#include "net/data/UserDataManager.h"
+
+namespace Tavimo::Runtime::UI::ProfilePresent {
+
+void AvatarVisualProfile::Show(const PlayerProfile& profile) {
+    if (!avatarImage) {
+        return;
+    }
+    std::string sprite = ProfileDataManager::GetAvatar(profile);
+    avatarImage->SetSprite(sprite.empty() ? ProfileDataManager::GetAvatar(profile.avatarId)->SpriteRef() : sprite);
+}
+
+void AvatarVisualProfile::Show(int id) {
+    if (avatarImage) {
+        avatarImage->SetSprite(ProfileDataManager::GetAvatar(id)->SpriteRef());
+    }
+}
+
+void FrameProfile::Show(const ProfileFrame& frame) {
+    if (frameImage) {
+        frameImage->SetSprite(frame.SpriteRef());
+    }
+}
+
+std::string NameProfile::ShownName(const PlayerProfile& profile) {
+    if (profile.playerName) {
+        return *profile.playerName;
+    }
+    if (profile.IsMainPlayer()) {
+        return Veltra::Mosswork::UserData::Data::UserDataManager::Instance().clientData.userInfo.displayName;
+    }
+    return {};
+}
+
+void NameProfile::Show(const PlayerProfile& profile) {
+    Write(ShownName(profile), profile.fontId);
+}
+
+void NameProfile::Show(int id) {
+    Write(ShownName(ProfileDataManager::MainPlayerProfile()), id);
+}
+
+void NameProfile::Write(const std::string& name, int fontId) {
+    if (!nameText) {
+        return;
+    }
+    const bool golden = dynamic_cast<const GoldenNameData*>(ProfileDataManager::GetFont(fontId)->NameData.get());
+    nameText->SetText(name);
+    nameText->SetColor(golden ? goldenColor : normalColor);
+    nameText->SetOutline(golden ? goldenOutline : normalOutline, outlineWidth);
+}
+
+void ProfilePreview::Setup(const PlayerProfile& profile) {
+    for (const auto& part : visualProfiles) {
+        if (part) {
+            part->Show(profile);
+        }
+    }
+}
+
+void MainProfilePreview::OnEnable() {
+    changed = ProfileDataManager::onMainProfileDataChange.Subscribe(*this, [this] { UpdateProfile(); });
+    // The record may also change without a save of the profile: replaced by the server, say.
+    recordChanged = Database::OnChanged.Subscribe(*this, [this](Database::Group group) {
+        if (Database::Touches(group, Database::Group::Profile)) {
+            UpdateProfile();
+        }
+    });
+    UpdateProfile();
+}
+
+void MainProfilePreview::OnDisable() {
+    changed.Unsubscribe();
+    recordChanged.Unsubscribe();
+}
+
+void MainProfilePreview::OnPointerClick(const Engine::UI::PointerData& /*pointer*/) {
+    UIPlayerProfile::ShowPlayer(Veltra::Mosswork::UserData::Data::UserDataManager::Instance().clientData.userInfo.code);
+}
+
+void RegisterPresentation() {
+    using Engine::Types;
+    Types::Component<AvatarVisualProfile>("AvatarVisualProfile");
+    Types::Component<FrameProfile>("FrameProfile");
+    Types::Component<NameProfile>("NameProfile");
+    Types::Component<ProfilePreview>("ProfilePreview");
+    Types::Component<MainProfilePreview>("MainProfilePreview");
+}
+
+}  // namespace Tavimo::Runtime::UI::ProfilePresent

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "engine/records/Json.h"
+#include "engine/scene/Component.h"
+#include "engine/signals/Handlers.h"
+#include "engine/ui/EventSystem.h"
+#include "home/profile/ProfileDataManager.h"
+
+#include <vector>
+
+namespace Engine::UI {
+class Image;
+class Label;
+}  // namespace Engine::UI
+
+namespace Tavimo::Runtime::UI::ProfilePresent {
+
+/// One aspect of a profile that a preview draws: its avatar, its frame or its name.
+class MonoVisualProfile : public Engine::Component {
+public:
+    virtual void Show(const PlayerProfile& profile) = 0;
+    /// Shows catalogue item `id` of this part's kind.
+    virtual void Show(int id) = 0;
+};
+
+/// The avatar's picture. The social avatar shows its placeholder: account pictures are not fetched.
+class AvatarVisualProfile : public MonoVisualProfile {
+public:
+    void Show(const PlayerProfile& profile) override;
+    void Show(int id) override;
+
+private:
+    Engine::Ref<Engine::UI::Image> avatarImage;
+
+    DESCRIBE(AvatarVisualProfile, (), (avatarImage))
+};
+
+/// The frame around the avatar, in the picture of its catalogue item.
+class FrameProfile : public MonoVisualProfile {
+public:
+    void Show(const PlayerProfile& profile) override { Show(*ProfileDataManager::GetFrame(profile.frameId)); }
+    void Show(int id) override { Show(*ProfileDataManager::GetFrame(id)); }
+    void Show(const ProfileFrame& frame);
+
+private:
+    Engine::Ref<Engine::UI::Image> frameImage;
+
+    DESCRIBE(FrameProfile, (), (frameImage))
+};
+
+/// The name, in the colours of its name style.
+class NameProfile : public MonoVisualProfile {
+public:
+    void Show(const PlayerProfile& profile) override;
+    /// A sample of style `id` in the player's own name.
+    void Show(int id) override;
+
+    /// The name a profile shows: its own, or for the player of this device without one, the account's name.
+    static std::string ShownName(const PlayerProfile& profile);
+
+private:
+    void Write(const std::string& name, int fontId);
+
+    Engine::Ref<Engine::UI::Label> nameText;
+    Engine::Color normalColor = Engine::Color::Hex(0xFFFFFF);
+    Engine::Color normalOutline = Engine::Color::Hex(0x27306B);
+    Engine::Color goldenColor = Engine::Color::Hex(0xFFD84A);
+    Engine::Color goldenOutline = Engine::Color::Hex(0x8A4A00);
+    float outlineWidth = 6;
+
+    DESCRIBE(NameProfile, (), (nameText, normalColor, normalOutline, goldenColor, goldenOutline, outlineWidth))
+};
+
+/// Shows a profile through its parts, in their order.
+class ProfilePreview : public Engine::Component {
+public:
+    void Setup(const PlayerProfile& profile);
+
+private:
+    std::vector<Engine::Ref<MonoVisualProfile>> visualProfiles;
+
+    DESCRIBE(ProfilePreview, (), (visualProfiles))
+};
+
+/// The badge of the player of this device: follows every change of the stored profile, and a tap opens the player's
+/// card.
+class MainProfilePreview : public ProfilePreview, public Engine::UI::IPointerClick {
+public:
+    void OnPointerClick(const Engine::UI::PointerData& pointer) override;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void UpdateProfile() { Setup(ProfileDataManager::MainPlayerProfile()); }
+
+    Engine::Subscription changed;
+    Engine::Subscription recordChanged;
+
+    DESCRIBE(MainProfilePreview, (ProfilePreview), ())
+};
+
+void RegisterPresentation();
+
+}  // namespace Tavimo::Runtime::UI::ProfilePresent

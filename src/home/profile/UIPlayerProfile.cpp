@@ -1,0 +1,125 @@
+#include "home/profile/UIPlayerProfile.h"
+
+#include "engine/records/Types.h"
+#include "engine/scene/Object.h"
+#include "engine/templates/Template.h"
+#include "engine/ui/Label.h"
+#include "framework/popups/PopUp.h"
+#include "framework/popups/PopUpKinds.h"
+#include "framework/services/Service.h"
+#include "home/profile/ProfilePreview.h"
+#include "home/profile/ProfileSettingsPopUp.h"
+#include "net/data/Database.h"
+#include "net/data/UserDataManager.h"
+#include "platform/Device.h"
+#include "session/helpers/Toast.h"
+
+#include <string>
+
+namespace Tavimo::Runtime::UI {
+
+namespace {
+
+constexpr const char* COPIED_TOAST = "Copied";
+
+int MainPlayerCode() {
+    return Veltra::Mosswork::UserData::Data::UserDataManager::Instance().clientData.userInfo.code;
+}
+
+}  // namespace
+
+void EditProfileButton::Enable() {
+    if (editIconTransform) {
+        editIconTransform->SetActive(true);
+    }
+    SetEnabled(true);
+}
+
+void EditProfileButton::Disable() {
+    if (editIconTransform) {
+        editIconTransform->SetActive(false);
+    }
+    SetEnabled(false);
+}
+
+void EditProfileButton::OnClick() {
+    if (!Enabled()) {
+        return;
+    }
+    if (auto* popup = Brackwell::Runtime::PopUp::GetDefault<ProfileSettingsPopUp>()) {
+        Brackwell::Runtime::PopUp::Show(popup->GetGameObject());
+    }
+}
+
+void CopyUserCode::OnPointerClick(const Engine::UI::PointerData& /*pointer*/) {
+    Platform::Device::SetClipboard(std::to_string(userCode));
+    Brackwell::Runtime::Service<IToast>::Impl().DisplayMessage(COPIED_TOAST);
+}
+
+void UIPlayerProfile::ShowPlayer(int userCode) {
+    if (auto* card = Brackwell::Runtime::PopUp::GetDefault<UIPlayerProfile>()) {
+        card->Setup(userCode);
+        Brackwell::Runtime::PopUp::Show(card->GetGameObject());
+    }
+}
+
+void UIPlayerProfile::Setup(int userCode) {
+    userId = userCode;
+    if (copyUserCode) {
+        copyUserCode->Setup(userCode);
+    }
+    const bool own = ShowsMainPlayer();
+    if (titleTransform) {
+        titleTransform->SetActive(own);
+    }
+    if (editProfileButton) {
+        own ? editProfileButton->Enable() : editProfileButton->Disable();
+    }
+    if (own) {
+        ShowMainPlayer();
+    }
+}
+
+bool UIPlayerProfile::ShowsMainPlayer() const {
+    return userId == MainPlayerCode();
+}
+
+void UIPlayerProfile::ShowMainPlayer() {
+    if (profilePreview) {
+        profilePreview->Setup(ProfileDataManager::MainPlayerProfile());
+    }
+    if (userCodeText) {
+        userCodeText->SetText(std::to_string(userId));
+    }
+    if (levelNumberText) {
+        levelNumberText->SetText(std::to_string(Database::Level()));
+    }
+    if (contentTransform) {
+        contentTransform->SetActive(true);
+    }
+    if (uiLoading) {
+        uiLoading->SetActive(false);
+    }
+}
+
+void UIPlayerProfile::OnEnable() {
+    changed = ProfileDataManager::onMainProfileDataChange.Subscribe(*this, [this] {
+        if (ShowsMainPlayer() && profilePreview) {
+            profilePreview->Setup(ProfileDataManager::MainPlayerProfile());
+        }
+    });
+}
+
+void UIPlayerProfile::OnDisable() {
+    changed.Unsubscribe();
+}
+
+void RegisterPlayerCard() {
+    using Engine::Types;
+    Types::Component<EditProfileButton>("EditProfileButton");
+    Types::Component<CopyUserCode>("CopyUserCode");
+    Types::Component<UIPlayerProfile>("UIPlayerProfile");
+    Brackwell::Runtime::PopUpKinds::Add<UIPlayerProfile>("UIPlayerProfile");
+}
+
+}  // namespace Tavimo::Runtime::UI

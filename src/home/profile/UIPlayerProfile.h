@@ -1,0 +1,81 @@
+#pragma once
+
+#include "engine/records/Json.h"
+#include "engine/scene/Component.h"
+#include "engine/signals/Handlers.h"
+#include "engine/ui/EventSystem.h"
+#include "framework/popups/IPopUp.h"
+
+namespace Engine::UI {
+class Label;
+}  // namespace Engine::UI
+
+namespace Tavimo::Runtime::UI {
+
+namespace ProfilePresent {
+class ProfilePreview;
+}
+
+/// Opens the profile popup when its button is pressed; switched off, it hides its icon and takes no presses.
+class EditProfileButton : public Engine::Component {
+public:
+    void Enable();
+    void Disable();
+    void OnClick();
+
+private:
+    Engine::Ref<Engine::Object> editIconTransform;
+
+    DESCRIBE(EditProfileButton, (), (editIconTransform, OnClick))
+};
+
+/// Puts the shown user code on the clipboard, as decimal text, and says so.
+class CopyUserCode : public Engine::Component, public Engine::UI::IPointerClick {
+public:
+    void Setup(int code) { userCode = code; }
+    void OnPointerClick(const Engine::UI::PointerData& pointer) override;
+
+private:
+    int userCode = 0;
+
+    DESCRIBE(CopyUserCode, (), ())
+};
+
+/// The card of a player, by user code. The card of the player of this device is filled from the record at once, so it
+/// needs no server; its edit button opens the profile popup, and a saved profile shows on the card while it is open.
+class UIPlayerProfile : public Engine::Component, public Brackwell::Runtime::IPopUp {
+public:
+    static constexpr const char* PATH = "UIPlayerProfile";
+
+    /// Sets the card up for `userCode` and shows it.
+    static void ShowPlayer(int userCode);
+    void Setup(int userCode);
+    int UserId() const { return userId; }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    bool ShowsMainPlayer() const;
+    void ShowMainPlayer();
+
+    Engine::Ref<ProfilePresent::ProfilePreview> profilePreview;
+    Engine::Ref<Engine::UI::Label> userCodeText;
+    Engine::Ref<Engine::UI::Label> levelNumberText;
+    Engine::Ref<Engine::Object> contentTransform;
+    Engine::Ref<Engine::Object> uiLoading;
+    Engine::Ref<EditProfileButton> editProfileButton;
+    Engine::Ref<Engine::Object> titleTransform;
+    Engine::Ref<CopyUserCode> copyUserCode;
+    int userId = 0;
+    Engine::Subscription changed;
+
+    DESCRIBE(UIPlayerProfile, (),
+             (profilePreview, userCodeText, levelNumberText, contentTransform, uiLoading, editProfileButton,
+              titleTransform, copyUserCode))
+};
+
+void RegisterPlayerCard();
+
+}  // namespace Tavimo::Runtime::UI
