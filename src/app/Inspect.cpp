@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UI.h"
 #include "engine/world/Camera.h"
@@ -79,6 +80,35 @@ const Engine::UI::Canvas* RootCanvas(const Object& object) {
     return canvas;
 }
 
+/// A point of `rect`'s own space in window pixels, through its overlay root canvas.
+Engine::Vector2 ToWindow(const Engine::UI::Canvas& root, const Engine::UI::RectTransform& rect, Engine::Vector2 local) {
+    const Engine::Vector2Int size = Engine::UI::WindowSize();
+    const float scale = root.ScaleFactor(size);
+    const Engine::Matrix toRoot = root.Rect().WorldToLocal() * rect.LocalToWorld();
+    const Engine::Vector2 point = Engine::Vector2(toRoot * Engine::Vector4(local, 0, 1));
+    return {point.x * scale, (root.CanvasSize(size).y - point.y) * scale};
+}
+
+/// Whether `point` lies inside every mask above `object`, as it must to be seen: a row scrolled out of its list's
+/// view is not on screen.
+bool Unmasked(const Engine::UI::Canvas& root, const Object& object, Engine::Vector2 point) {
+    for (const Object* at = object.Parent(); at; at = at->Parent()) {
+        const auto* mask = at->GetComponent<Engine::UI::Mask>();
+        const auto* rect = dynamic_cast<const Engine::UI::RectTransform*>(&at->GetTransform());
+        if (!mask || !mask->Enabled() || !rect) {
+            continue;
+        }
+        const Engine::Rect area = rect->GetRect();
+        const Engine::Vector2 a = ToWindow(root, *rect, area.min);
+        const Engine::Vector2 b = ToWindow(root, *rect, area.max);
+        if (point.x < std::min(a.x, b.x) || point.x > std::max(a.x, b.x) || point.y < std::min(a.y, b.y) ||
+            point.y > std::max(a.y, b.y)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 /// Where the centre of `object` is in window pixels, when it is on screen.
 std::optional<Engine::Vector2> Center(const Object& object) {
     const Engine::Vector2 window(Engine::UI::WindowSize());
@@ -87,12 +117,9 @@ std::optional<Engine::Vector2> Center(const Object& object) {
         if (!root || root->GetMode() != Engine::UI::Canvas::Mode::Overlay) {
             return std::nullopt;
         }
-        const Engine::Vector2Int size = Engine::UI::WindowSize();
-        const float scale = root->ScaleFactor(size);
-        const Engine::Matrix toRoot = root->Rect().WorldToLocal() * rect->LocalToWorld();
-        const Engine::Vector2 center = Engine::Vector2(toRoot * Engine::Vector4(rect->GetRect().Center(), 0, 1));
-        const Engine::Vector2 point(center.x * scale, (root->CanvasSize(size).y - center.y) * scale);
-        return Engine::Rect{{0, 0}, window}.Contains(point) ? std::optional(point) : std::nullopt;
+        const Engine::Vector2 point = ToWindow(*root, *rect, rect->GetRect().Center());
+        return Engine::Rect{{0, 0}, window}.Contains(point) && Unmasked(*root, object, point) ? std::optional(point)
+                                                                                              : std::nullopt;
     }
     const Engine::World::Camera* camera = Engine::World::Camera::Main();
     if (!camera) {
