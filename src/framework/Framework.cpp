@@ -5,6 +5,7 @@
 #include "framework/adapters/AdapterHub.h"
 #include "framework/audio/Audio.h"
 #include "framework/effects/RandomTimeEffect.h"
+#include "framework/lists/CoveredBottom.h"
 #include "framework/lists/ListView.h"
 #include "framework/lists/NumberedRows.h"
 #include "framework/lists/SimpleListView.h"
@@ -68,6 +69,7 @@ void Register() {
     Tavimo::Runtime::Leaderboard::CustomListView::Register();
     Pennick::Register();
     Lists::RegisterNumberedRows();
+    Types::Component<Lists::CoveredBottomClearance>("CoveredBottomClearance");
     UI::FileDialogPopUp::Install();
     Tavimo::Runtime::UI::RegisterAudio();
     Tavimo::Runtime::UI::RegisterEffects();

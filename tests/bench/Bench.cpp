@@ -23,7 +23,11 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
+#include "engine/templates/Template.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/UI.h"
+#include "framework/lists/SimpleListView.h"
 #include "net/data/Database.h"
 #include "platform/Window.h"
 #include "support/Allocations.h"
@@ -84,6 +88,9 @@ constexpr int LAYERS = 3;
 // The cascade level's middle tile, which it leaves empty, and the box whose stack starts the cascade there.
 constexpr int CASCADE_TILE = 30;
 constexpr int CASCADE_BOX = 0;
+// The long list: its rows, and the frames of one fling from its start to its end.
+constexpr int LIST_ROWS = 10'000;
+constexpr int LIST_FLING_FRAMES = 600;
 
 double Seconds(Clock::duration duration) {
     return std::chrono::duration<double>(duration).count();
@@ -385,6 +392,119 @@ void ChildFigures(boost::json::object& result, boost::json::object& measured) {
     measured["residentAfter200Mib"] = after200 / 1024;
 }
 
+/// A row of the bench's long list: one of three templates, told apart by `kind`, with a line of text.
+class BenchRow : public Engine::Component, public Brackwell::Runtime::Lists::ICellView {
+public:
+    std::string ViewKind() const override { return kind; }
+    Engine::Ref<Engine::UI::Label> label;
+    std::string kind;
+
+    DESCRIBE(BenchRow, (), (label, kind))
+};
+
+class BenchRowData : public Runtime::Leaderboard::CustomListView::SimpleCellData<BenchRow> {
+public:
+    BenchRowData(int number, std::string kind) : number(number), kind(std::move(kind)) {}
+    std::string ViewKind() const override { return kind; }
+
+protected:
+    void Setup(BenchRow* row) override {
+        if (row && row->label) {
+            row->label->SetText(number % 7 == 0 ? fmt::format("Row {} says a little more, over two lines or three, "
+                                                              "as a chat message might",
+                                                              number)
+                                                : fmt::format("Row {}", number));
+        }
+    }
+
+private:
+    int number;
+    std::string kind;
+};
+
+/// Rows 120 and 260 high, and every seventh as high as its wrapped text, in a window of most of the screen.
+constexpr const char* BENCH_LIST = R"({
+  "name": "BenchList", "rect": {"anchors": "stretch", "sizeDelta": {"x": -120, "y": -480}},
+  "components": [{"$type": "Image", "sprite": "panel-inset", "type": "Sliced", "color": "#FFF4DE"}, {"$type": "Mask"},
+                 {"$type": "ScrollView", "movement": "Clamped", "inertia": false},
+                 {"$type": "CellCreator", "cellTemplates": ["Short", "Tall", "Wrapped"]},
+                 {"$type": "SimpleListView", "spacing": 16, "padding": {"left": 24, "right": 24, "top": 24, "bottom": 24}}],
+  "children": [
+    {"name": "Short", "active": false, "rect": {"sizeDelta": {"x": 900, "y": 120}},
+     "components": [{"$type": "Image", "sprite": "row", "type": "Sliced"}, {"$type": "LayoutElement", "minHeight": 120},
+                    {"$type": "BenchRow", "kind": "short", "label": "Text"}],
+     "children": [{"name": "Text", "rect": {"anchors": "stretch", "sizeDelta": {"x": -60, "y": -20}},
+                   "components": [{"$type": "Label", "text": "", "fontSize": 50, "color": "#27306B"}]}]},
+    {"name": "Tall", "active": false, "rect": {"sizeDelta": {"x": 900, "y": 260}},
+     "components": [{"$type": "Image", "sprite": "row", "type": "Sliced"}, {"$type": "LayoutElement", "minHeight": 260},
+                    {"$type": "BenchRow", "kind": "tall", "label": "Text"}],
+     "children": [{"name": "Text", "rect": {"anchors": "stretch", "sizeDelta": {"x": -60, "y": -20}},
+                   "components": [{"$type": "Label", "text": "", "fontSize": 70, "color": "#27306B"}]}]},
+    {"name": "Wrapped", "active": false, "rect": {"sizeDelta": {"x": 900, "y": 100}},
+     "components": [{"$type": "Image", "sprite": "row", "type": "Sliced"}, {"$type": "LayoutElement"},
+                    {"$type": "VerticalLayout", "padding": {"left": 30, "right": 30, "top": 20, "bottom": 20},
+                     "controlWidth": true, "controlHeight": true, "expandWidth": true},
+                    {"$type": "BenchRow", "kind": "text", "label": "Text"}],
+     "children": [{"name": "Text", "rect": {}, "components": [{"$type": "Label", "text": "", "fontSize": 44,
+                                                             "wrap": true, "color": "#27306B"}]}]}
+  ]
+})";
+
+struct ListFigures {
+    double frameRatio = 0;
+    double restCpuMs = 0;
+    double flungCpuMs = 0;
+    size_t cellsAlive = 0;
+    int rowsOnScreen = 0;
+};
+
+/// Flings a long list of mixed rows from its start to its end, one stretch of it a frame, and compares the frames'
+/// own work with that of the same list at rest.
+ListFigures LongList(Game& game) {
+    static bool registered = false;
+    if (!registered) {
+        Engine::Types::Component<BenchRow>("BenchRow");
+        registered = true;
+    }
+    Engine::Object& holder = Engine::Scene::Create<Engine::UI::RectTransform>("BenchListCanvas");
+    holder.AddComponent<Engine::UI::Canvas>().SetSortingOrder(500);
+    Engine::Object& object = Engine::Templates::Instantiate(Engine::Json::Parse(BENCH_LIST), &holder, "bench-list");
+    game.Frame(Driver::FRAME_SECONDS);
+    auto& list = *object.GetComponent<Runtime::Leaderboard::CustomListView::SimpleListView>();
+    for (int i = 0; i < LIST_ROWS; ++i) {
+        list.data.push_back(std::make_shared<BenchRowData>(i, i % 7 == 0 ? "text" : i % 3 == 0 ? "tall" : "short"));
+    }
+    list.Initialize();
+    for (int frame = 0; frame < 10; ++frame) {
+        game.Frame(Driver::FRAME_SECONDS);
+    }
+    ListFigures figures;
+    std::vector<double> rest;
+    for (int frame = 0; frame < IDLE_FRAMES; ++frame) {
+        rest.push_back(MeasureFrame(game).cpu);
+    }
+    std::vector<double> flung;
+    const float end = list.ScrollableSize();
+    for (int frame = 1; frame <= LIST_FLING_FRAMES; ++frame) {
+        // Moving the list is the fling's work in this frame too.
+        const auto start = Clock::now();
+        list.SetPosition(end * static_cast<float>(frame) / LIST_FLING_FRAMES);
+        const double moving = Seconds(Clock::now() - start);
+        flung.push_back(MeasureFrame(game).cpu + moving);
+        figures.cellsAlive = std::max(figures.cellsAlive, list.ViewsAlive());
+        figures.rowsOnScreen = std::max(figures.rowsOnScreen, list.Bottom() - list.Top() + 1);
+    }
+    if (list.Bottom() != LIST_ROWS - 1) {
+        throw std::runtime_error("the fling did not reach the list's end");
+    }
+    figures.restCpuMs = Median(rest) * 1000;
+    figures.flungCpuMs = Median(flung) * 1000;
+    figures.frameRatio = Median(flung) / Median(rest);
+    Engine::Scene::Destroy(holder);
+    game.Frame(Driver::FRAME_SECONDS);
+    return figures;
+}
+
 /// Every figure, or with `children` false only those of this process's own frames.
 int Whole(const char* cascadeLevel, bool children) {
     boost::json::object result;
@@ -430,6 +550,7 @@ int Whole(const char* cascadeLevel, bool children) {
     }
     driver.Command("tap Close");
     driver.Command("wait 1");
+    const ListFigures longList = LongList(game);
     // A save alone, and with the frame it falls in.
     auto savedFrame = [&game](const auto& save) {
         const auto start = Clock::now();
@@ -477,8 +598,13 @@ int Whole(const char* cascadeLevel, bool children) {
     result["drawCalls"] = drawCalls;
     result["idleAllocations"] = std::max(WorstAllocations(homeIdle), WorstAllocations(levelIdle));
     result["hitchRatio"] = worstHitch / frameFloor;
+    result["listFrameRatio"] = longList.frameRatio;
+    result["listCellsAlive"] = longList.cellsAlive;
+    result["listRowsOnScreen"] = longList.rowsOnScreen;
     // What the ratios stand on, for reading them.
     measured["frameFloorMs"] = frameFloor * 1000;
+    measured["listRestCpuMs"] = longList.restCpuMs;
+    measured["listFlungCpuMs"] = longList.flungCpuMs;
     measured["cascadeFrameMs"] = Median(cascadeWhole) * 1000;
     measured["cascadeCpuMs"] = Median(cascadeCpu) * 1000;
     measured["cascadeFrames"] = cascadeWhole.size();

@@ -1,7 +1,9 @@
 #include "HomeFixture.h"
 #include "engine/assets/Assets.h"
 #include "engine/records/Json.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Label.h"
 #include "framework/popups/PopUp.h"
 #include "home/profile/ProfileDataManager.h"
 #include "home/profile/ProfilePreview.h"
@@ -146,6 +148,25 @@ TEST_F(ProfileTest, SaveStoresTheProfileAsAPlainRecordAndTellsTheViews) {
     MainPlayerProfile copy = ProfileDataManager::MainPlayerProfile();
     copy.UnlockFrame(9);
     EXPECT_EQ(Database::Profile().frameUnlocks, stored.frameUnlocks);
+}
+
+TEST_F(ProfileTest, BadgeFollowsTheStoredProfileHoweverItChanges) {
+    Engine::Object& canvas = Engine::Scene::Create<Engine::UI::RectTransform>("Canvas");
+    canvas.AddComponent<Engine::UI::Canvas>();
+    Store(2, 3, "Bryn");
+    Engine::Object& badge = Engine::Templates::Instantiate(std::string_view("MainProfileBadge"), &canvas);
+    const auto name = [&] { return badge.Find("Name")->GetComponent<Engine::UI::Label>()->GetText(); };
+    const auto frame = [&] { return badge.Find("Picture/Frame")->GetComponent<Engine::UI::Image>()->GetSprite(); };
+    EXPECT_EQ(name(), "Bryn");
+    const auto frameThree = frame();
+    // A write of the record that is no save of the profile, as when the server replaces the record.
+    Store(2, 5, "Orla");
+    EXPECT_EQ(name(), "Orla");
+    EXPECT_NE(frame(), frameThree);
+    MainPlayerProfile saved = ProfileDataManager::MainPlayerProfile();
+    saved.playerName = "Wren";
+    ProfileDataManager::Save(saved);
+    EXPECT_EQ(name(), "Wren");
 }
 
 TEST_F(ProfileTest, PopUpStartsFromTheRecordAndSavesOnlyWhatWasChosen) {

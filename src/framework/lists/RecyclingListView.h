@@ -13,10 +13,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "framework/lists/CellPool.h"
+#include "framework/lists/CoveredBottom.h"
 #include "framework/lists/ListCell.h"
 #include "framework/lists/ListLayout.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -39,6 +41,9 @@ enum class Align { Start, Center, End };
 /// long. Positions are along the axis from the content's start: 0 shows the first row, `ScrollableSize()` the last.
 /// One row may be pinned: while its real place is not wholly in the window, a view of it stays at the window's
 /// edge on the side where that place lies, over the other rows.
+///
+/// A vertical list raises its own bottom edge as far as `CoveredBottom` reaches over it, and lowers it back when
+/// the strip goes.
 ///
 /// Owners switch the object off, fill `data` (one entry a row, in display order), switch it on, call `Initialize`,
 /// and then set the scroll position or refresh the view. Initializing with no rows clears the list. Main thread.
@@ -131,6 +136,7 @@ protected:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnUpdate() override { KeepClearOfCovered(); }
 
     /// Follows the scroll view's position: rows that enter the window get views, rows that leave give theirs back.
     void OnValueChanged(Engine::Vector2 normalized);
@@ -158,6 +164,7 @@ private:
     void CorrectHeaderAndFooterWithContentSize(float length);
     void Clear();
     void UpdateWindowLength();
+    void KeepClearOfCovered();
     void UpdatePin(float point);
     void ReleasePin();
     /// The content's anchored position along the axis, times this, is the position.
@@ -175,6 +182,8 @@ private:
     int top = 0;
     int bottom = -1;
     float contentLength = 0;
+    /// How far the bottom edge stands above the template's place, to keep clear of `CoveredBottom`.
+    float raised = 0;
     int pinned = -1;
     Engine::Ref<ICellView> pinView;
     bool pinAtStart = true;
@@ -229,6 +238,20 @@ void RecyclingListView<CellT>::UpdateWindowLength() {
     Layout& layout = TheLayout();
     const auto& viewport = dynamic_cast<const Engine::UI::RectTransform&>(GetTransform());
     layout.SetListViewSize(std::max(layout.GetAxis(viewport.Size()), layout.GetAxis(size)));
+}
+
+template <class CellT>
+void RecyclingListView<CellT>::KeepClearOfCovered() {
+    if (TheLayout().Mul() < 0) {
+        // A row across the window has nowhere to go: a horizontal list keeps its height.
+        return;
+    }
+    const float before = raised;
+    raised = CoveredBottom::KeepClear(dynamic_cast<Engine::UI::RectTransform&>(GetTransform()), raised);
+    if (raised != before && !cells.empty()) {
+        UpdateWindowLength();
+        SetPosition(Position());
+    }
 }
 
 template <class CellT>

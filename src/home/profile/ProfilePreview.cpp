@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "home/profile/UIPlayerProfile.h"
+#include "net/data/Database.h"
 #include "net/data/UserDataManager.h"
 
 namespace Tavimo::Runtime::UI::ProfilePresent {
@@ -67,11 +68,18 @@ void ProfilePreview::Setup(const PlayerProfile& profile) {
 
 void MainProfilePreview::OnEnable() {
     changed = ProfileDataManager::onMainProfileDataChange.Subscribe(*this, [this] { UpdateProfile(); });
+    // The record may also change without a save of the profile: replaced by the server, say.
+    recordChanged = Database::OnChanged.Subscribe(*this, [this](Database::Group group) {
+        if (Database::Touches(group, Database::Group::Profile)) {
+            UpdateProfile();
+        }
+    });
     UpdateProfile();
 }
 
 void MainProfilePreview::OnDisable() {
     changed.Unsubscribe();
+    recordChanged.Unsubscribe();
 }
 
 void MainProfilePreview::OnPointerClick(const Engine::UI::PointerData& /*pointer*/) {

@@ -82,7 +82,8 @@ private:
     DESCRIBE(ProfilePreview, (), (visualProfiles))
 };
 
-/// The badge of the player of this device: follows every save of the profile, and a tap opens the player's card.
+/// The badge of the player of this device: follows every change of the stored profile, and a tap opens the player's
+/// card.
 class MainProfilePreview : public ProfilePreview, public Engine::UI::IPointerClick {
 public:
     void OnPointerClick(const Engine::UI::PointerData& pointer) override;
@@ -95,6 +96,7 @@ private:
     void UpdateProfile() { Setup(ProfileDataManager::MainPlayerProfile()); }
 
     Engine::Subscription changed;
+    Engine::Subscription recordChanged;
 
     DESCRIBE(MainProfilePreview, (ProfilePreview), ())
 };

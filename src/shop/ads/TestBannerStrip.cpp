@@ -3,6 +3,8 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 #include "engine/templates/Template.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/lists/CoveredBottom.h"
 #include "providers/advertising/IAdsSdk.h"
 
 namespace Tavimo::Runtime {
@@ -40,6 +42,17 @@ void TestBannerStrip::Present(bool shown, Engine::Color color) {
         background->SetColor(color);
     }
     GetObject().SetActive(shown);
+}
+
+void TestBannerStrip::OnUpdate() {
+    if (background) {
+        const auto& strip = dynamic_cast<const Engine::UI::RectTransform&>(background->GetTransform());
+        Brackwell::Runtime::Lists::CoveredBottom::Set(strip.WorldCorners()[1].y);
+    }
+}
+
+void TestBannerStrip::OnDisable() {
+    Brackwell::Runtime::Lists::CoveredBottom::Set(0);
 }
 
 }  // namespace Tavimo::Runtime

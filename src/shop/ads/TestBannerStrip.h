@@ -19,6 +19,11 @@ public:
 
     void Present(bool shown, Engine::Color color);
 
+protected:
+    /// Keeps the lists told how far up the strip reaches while it shows, as the window's size may change.
+    void OnUpdate() override;
+    void OnDisable() override;
+
 private:
     Engine::Ref<Engine::UI::Image> background;
 

@@ -1,6 +1,7 @@
 #include "ListFixture.h"
 #include "engine/assets/Assets.h"
 #include "engine/ui/Label.h"
+#include "framework/lists/CoveredBottom.h"
 #include "framework/lists/SimpleListView.h"
 
 #include <string>
@@ -408,6 +409,32 @@ TEST_F(RecyclingListViewTest, APinnedRowStaysAtTheEdgeWhereItsPlaceLies) {
     list->Pin(-1);
     EXPECT_EQ(list->PinnedView(), nullptr);
     ExpectWindow();
+}
+
+TEST_F(RecyclingListViewTest, AVerticalListEndsAboveWhatCoversTheScreensBottom) {
+    Rows(100, {"short", "tall"});
+    auto& rect = dynamic_cast<Engine::UI::RectTransform&>(object->GetTransform());
+    const float bottom = rect.WorldCorners()[0].y;
+    const float top = rect.WorldCorners()[1].y;
+    // A banner that reaches 100 over the list's bottom edge.
+    CoveredBottom::Set(bottom + 100);
+    Frames(1);
+    EXPECT_NEAR(rect.WorldCorners()[0].y, bottom + 100, 0.5f);
+    EXPECT_NEAR(rect.WorldCorners()[1].y, top, 0.01f) << "the top stays";
+    EXPECT_NEAR(list->WindowLength(), 500, 0.5f);
+    list->SetPosition(1e6f);
+    Engine::UI::RebuildNow(rect);
+    const auto& last = *list->Cells().back().view;
+    EXPECT_NEAR(Engine::UI::RectTransform::Of(ComponentOf(const_cast<ICellView&>(last))).WorldCorners()[0].y,
+                bottom + 100 + 40, 0.5f)
+        << "the last row and its padding end above the banner";
+    ExpectCovered(list->Position());
+    // The banner goes: the list takes its place again.
+    CoveredBottom::Set(0);
+    Frames(1);
+    EXPECT_NEAR(rect.WorldCorners()[0].y, bottom, 0.5f);
+    EXPECT_NEAR(list->WindowLength(), 600, 0.5f);
+    EXPECT_FLOAT_EQ(list->Position(), list->ScrollableSize());
 }
 
 }  // namespace
