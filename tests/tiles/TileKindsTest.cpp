@@ -1,8 +1,13 @@
 #include "board/level/LevelSource.h"
 #include "board/level/SavedLevelValidator.h"
+#include "board/view/RequirementVisuals.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Random.h"
+#include "engine/scene/Scene.h"
 #include "engine/signals/Signals.h"
+#include "engine/templates/Template.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
 #include "framework/services/Service.h"
 #include "net/data/Database.h"
 #include "session/winlose/WinLoseManager.h"
@@ -340,6 +345,40 @@ TEST_P(KindRule, PlaysItsRuleCountsItsGoalAndComesBackFromAStoreInMidState) {
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, KindRule, testing::ValuesIn(Cases()),
                          [](const testing::TestParamInfo<KindCase>& info) { return info.param.kind; });
+
+/// The level-start icon, the lose row and the win row of every goal are templates that all goals share: each shows
+/// the picture of the goal it is built for.
+TEST_F(TileKindsTest, EveryGoalShowsItsOwnPictureInTheSharedViews) {
+    const std::vector<std::pair<std::string, std::string>> goals = {{"glass", "tile-glass"},
+                                                                    {"roof", "tile-roof"},
+                                                                    {"stonegrass", "tile-stone-grass"},
+                                                                    {"lockchain", "tile-lock-chain"},
+                                                                    {"pond", "tile-axe"},
+                                                                    {"portal", "tile-gem"},
+                                                                    {"wood", "tile-wood"},
+                                                                    {"statue", "tile-statue"},
+                                                                    {"runestone", "tile-rune"},
+                                                                    {"mushroom", "tile-mushroom"},
+                                                                    {"moragora", "tile-moragora"},
+                                                                    {"colorbox", "tile-color-box"}};
+    for (const auto& [kind, sprite] : goals) {
+        SCOPED_TRACE(kind);
+        Start(kind);
+        auto& goal = *manager->GetLevelRequirementManager()->GetListeners().at(0).second;
+        for (const std::string& key :
+             {goal.GoalRequirementKey(), goal.LoseRequirementKey(), goal.WinRequirementKey()}) {
+            Engine::Object& made = Engine::Templates::Instantiate(key, &manager->GetObject());
+            auto* view = made.GetComponent<IRequirementVisualElement>();
+            ASSERT_NE(view, nullptr) << key;
+            view->SetupListener(&goal);
+            view->Show();
+            EXPECT_EQ(made.Find("Icon")->GetComponent<Engine::UI::Image>()->GetSprite(),
+                      Engine::UI::Sprite::Get(sprite))
+                << key;
+            Engine::Scene::DestroyImmediate(made);
+        }
+    }
+}
 
 TEST_F(TileKindsTest, AnAdTileOpensForARewardedVideoWithoutAPriceAndStaysShutForAShortPurse) {
     Start("adtile");

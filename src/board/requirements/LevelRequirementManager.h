@@ -48,6 +48,13 @@ public:
     virtual int Claimed() const = 0;
 };
 
+/// A goal as the shared view templates show it: the name its HUD counter answers to (where its level-start icon
+/// flies) and its picture.
+struct RequirementLook {
+    std::string name;
+    std::string sprite;
+};
+
 /// Counts one goal of a level from `Initialize` to `Dispose`.
 class IRequirementListener {
 public:
@@ -62,6 +69,8 @@ public:
     virtual std::shared_ptr<RequirementData::Saved> ToSaved() const = 0;
     virtual void Load(const RequirementData::Saved& cache) = 0;
     virtual bool MatchRequirement() const = 0;
+    /// What a shared view template shows of this goal; empty for a goal whose view templates are its own.
+    virtual RequirementLook Look() const { return {}; }
 };
 
 /// A goal of `count` units of kind `T`, counted from the signals `K` that its tile kind broadcasts. A goal once met

@@ -6,6 +6,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
@@ -98,8 +99,20 @@ void GoalRequirementVisual::OnCreate() {
     }
 }
 
+void GoalRequirementVisual::SetupListener(IRequirementListener* listener) {
+    CountRequirementView::SetupListener(listener);
+    if (!strategy && !look.name.empty()) {
+        namedTarget = NamedGoalMovementTarget(look.name);
+        strategy = &namedTarget;
+    }
+}
+
 void CountRequirementView::SetupListener(IRequirementListener* listener) {
     requirementData = dynamic_cast<ICountRequirementData*>(listener);
+    look = listener ? listener->Look() : RequirementLook{};
+    if (icon && !look.sprite.empty()) {
+        icon->SetSprite(look.sprite);
+    }
 }
 
 void LoseRequirementVisual::Show() {

@@ -125,18 +125,25 @@ public:
 protected:
     bool Met() const { return !requirementData || requirementData->Claimed() >= requirementData->RequiredCount(); }
     ICountRequirementData* requirementData = nullptr;
+    RequirementLook look;
 
-    DESCRIBE(CountRequirementView, (), ())
+private:
+    /// Shows the goal's picture, when the goal gives one.
+    Engine::Ref<Engine::UI::Image> icon;
+
+    DESCRIBE(CountRequirementView, (), (icon))
 };
 
 /// A goal's icon in the level-start banner: the count asked for, flying into its HUD counter.
 class GoalRequirementVisual : public CountRequirementView {
 public:
+    void SetupListener(IRequirementListener* listener) override;
     void Show() override;
     virtual Engine::Sequence MoveToTarget(float duration);
     virtual Engine::Tween FadeRequirementText(float duration);
 
-    /// The kind's movement target; a subclass may set its own, else the one that `movementGoal` names.
+    /// The kind's movement target; a subclass may set its own, else the one that `movementGoal` names, else the one
+    /// of the goal's name.
     ITargetMovementGoalStrategy* strategy = nullptr;
 
 protected:

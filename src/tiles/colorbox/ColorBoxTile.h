@@ -36,7 +36,7 @@ class ColorBoxTileCountRequirement : public CountRequirement {
 
 using ColorBoxSignal = TileGoalSignal<ColorBoxTileCountRequirement>;
 
-inline constexpr TileGoalNames COLOR_BOX_GOAL_NAMES{.view = "ColorBox"};
+inline constexpr TileGoalNames COLOR_BOX_GOAL_NAMES{.view = "ColorBox", .sprite = "tile-color-box"};
 using ColorBoxCountRequirementListener =
     TileGoalListener<ColorBoxTileCountRequirement, ColorBoxSignal, COLOR_BOX_GOAL_NAMES>;
 using ColorBoxTargetRequirementVisual = MonoTargetRequirementVisual<ColorBoxTileCountRequirement, ColorBoxSignal>;

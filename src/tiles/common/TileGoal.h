@@ -13,18 +13,22 @@
 #include <utility>
 
 /// What goal tile kinds share: a goal is a count record, a hit signal that the kind broadcasts, a listener that counts
-/// the signals and names the goal's four view templates, and a HUD counter. A kind states only its names.
+/// the signals and gives the goal's name and picture to the shared views, and a HUD counter. A kind states only its
+/// names.
 namespace Tavimo::Runtime {
 
-/// Where a goal's view templates live: "Assets/Tavimo/Prefabs/UI/Requirement/<folder>/<view><Goal|Target|...>".
+/// Where the goal view templates live: the shared "Requirement<Goal|Lose|Win>" and each kind's
+/// "<folder>/<view>Target".
 inline constexpr const char* REQUIREMENT_VIEWS = "Assets/Tavimo/Prefabs/UI/Requirement/";
 
 /// The names of a kind's goal.
 struct TileGoalNames {
-    /// The name part of the goal's view templates, which also names its listener in the log
+    /// The goal's name: it names the HUD counter's template and movement target, and the listener in the log
     /// ("<view>CountRequirementListener").
     const char* view;
-    /// The views' folder; empty for one named as the views.
+    /// The goal's picture in the level-start banner and the end-of-level popups.
+    const char* sprite;
+    /// The HUD counter template's folder; empty for one named as the goal.
     const char* folder = "";
     /// The line written for each signal with its count; empty writes none.
     const char* log = "";
@@ -41,10 +45,14 @@ public:
 template <class Record, class Signal, const TileGoalNames& Names>
 class TileGoalListener : public CountRequirementListener<Record, Signal> {
 public:
-    std::string GoalRequirementKey() const override { return Key("Goal"); }
-    std::string TargetRequirementKey() const override { return Key("Target"); }
-    std::string LoseRequirementKey() const override { return Key("Lose"); }
-    std::string WinRequirementKey() const override { return Key("Win"); }
+    std::string GoalRequirementKey() const override { return Shared("Goal"); }
+    std::string TargetRequirementKey() const override {
+        const std::string_view folder = *Names.folder ? Names.folder : Names.view;
+        return fmt::format("{}{}/{}Target.prefab", REQUIREMENT_VIEWS, folder, Names.view);
+    }
+    std::string LoseRequirementKey() const override { return Shared("Lose"); }
+    std::string WinRequirementKey() const override { return Shared("Win"); }
+    RequirementLook Look() const override { return {Names.view, Names.sprite}; }
 
     bool OnSignal(const Signal& signal) override {
         if (std::string_view(Names.log).size() > 0) {
@@ -58,9 +66,8 @@ protected:
     std::string ListenerName() const override { return fmt::format("{}CountRequirementListener", Names.view); }
 
 private:
-    static std::string Key(std::string_view which) {
-        const std::string_view folder = *Names.folder ? Names.folder : Names.view;
-        return fmt::format("{}{}/{}{}.prefab", REQUIREMENT_VIEWS, folder, Names.view, which);
+    static std::string Shared(std::string_view role) {
+        return fmt::format("{}Requirement{}.prefab", REQUIREMENT_VIEWS, role);
     }
 };
 

@@ -33,7 +33,7 @@ class GlassTileCountRequirement : public CountRequirement {
 /// Sent once per tile, when its last glass breaks.
 using GlassSignal = TileGoalSignal<GlassTileCountRequirement>;
 
-inline constexpr TileGoalNames GLASS_GOAL_NAMES{.view = "Glass"};
+inline constexpr TileGoalNames GLASS_GOAL_NAMES{.view = "Glass", .sprite = "tile-glass"};
 using GlassCountRequirementListener = TileGoalListener<GlassTileCountRequirement, GlassSignal, GLASS_GOAL_NAMES>;
 using GlassTargetRequirementVisual = MonoTargetRequirementVisual<GlassTileCountRequirement, GlassSignal>;
 

@@ -37,7 +37,8 @@ class LockChainCountRequirement : public CountRequirement {
 
 using LockChainSignal = TileGoalSignal<LockChainCountRequirement>;
 
-inline constexpr TileGoalNames LOCK_CHAIN_GOAL_NAMES{.view = "LockChain", .log = "Lock chain signal : {}"};
+inline constexpr TileGoalNames LOCK_CHAIN_GOAL_NAMES{
+    .view = "LockChain", .sprite = "tile-lock-chain", .log = "Lock chain signal : {}"};
 using LockChainCountRequirementListener =
     TileGoalListener<LockChainCountRequirement, LockChainSignal, LOCK_CHAIN_GOAL_NAMES>;
 using LockChainTargetRequirementVisual = MonoTargetRequirementVisual<LockChainCountRequirement, LockChainSignal>;

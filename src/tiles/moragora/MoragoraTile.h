@@ -64,7 +64,8 @@ private:
 /// A scream has ended; the creature flies to the counter with it.
 using MoragoraSignal = GrownSignal<MoragoraModel>;
 
-inline constexpr TileGoalNames MORAGORA_GOAL_NAMES{.view = "Moragora", .log = "Moragora signal : {}"};
+inline constexpr TileGoalNames MORAGORA_GOAL_NAMES{
+    .view = "Moragora", .sprite = "tile-moragora", .log = "Moragora signal : {}"};
 using MoragoraCountRequirementListener =
     TileGoalListener<MoragoraCountRequirement, MoragoraSignal, MORAGORA_GOAL_NAMES>;
 

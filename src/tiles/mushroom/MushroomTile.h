@@ -47,7 +47,8 @@ private:
 /// A harvest; the harvested model flies to the counter with it.
 using MushroomSignal = GrownSignal<MushroomModel>;
 
-inline constexpr TileGoalNames MUSHROOM_GOAL_NAMES{.view = "Mushroom", .log = "Mushroom signal : {}"};
+inline constexpr TileGoalNames MUSHROOM_GOAL_NAMES{
+    .view = "Mushroom", .sprite = "tile-mushroom", .log = "Mushroom signal : {}"};
 using MushroomCountRequirementListener =
     TileGoalListener<MushroomCountRequirement, MushroomSignal, MUSHROOM_GOAL_NAMES>;
 

@@ -19,7 +19,7 @@ class AxeCountRequirement : public CountRequirement {
 
 using AxeSignal = TileGoalSignal<AxeCountRequirement>;
 
-inline constexpr TileGoalNames AXE_GOAL_NAMES{.view = "Axe", .log = "Axe signal : {}"};
+inline constexpr TileGoalNames AXE_GOAL_NAMES{.view = "Axe", .sprite = "tile-axe", .log = "Axe signal : {}"};
 using AxeCountRequirementListener = TileGoalListener<AxeCountRequirement, AxeSignal, AXE_GOAL_NAMES>;
 
 /// The axe counter: the axe itself pops out of the pond and flies in.

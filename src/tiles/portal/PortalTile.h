@@ -19,7 +19,7 @@ class GemCountRequirement : public CountRequirement {
 
 using GemSignal = TileGoalSignal<GemCountRequirement>;
 
-inline constexpr TileGoalNames GEM_GOAL_NAMES{.view = "Gem", .log = "Gem signal : {}"};
+inline constexpr TileGoalNames GEM_GOAL_NAMES{.view = "Gem", .sprite = "tile-gem", .log = "Gem signal : {}"};
 using GemCountRequirementListener = TileGoalListener<GemCountRequirement, GemSignal, GEM_GOAL_NAMES>;
 
 /// The gem counter: the gem itself pops out of the portal and flies in.

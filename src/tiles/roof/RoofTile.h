@@ -34,7 +34,7 @@ class RoofCountRequirement : public CountRequirement {
 /// Sent for every roof layer that breaks.
 using RoofSignal = TileGoalSignal<RoofCountRequirement>;
 
-inline constexpr TileGoalNames ROOF_GOAL_NAMES{.view = "Roof", .log = "RoofSignal {}"};
+inline constexpr TileGoalNames ROOF_GOAL_NAMES{.view = "Roof", .sprite = "tile-roof", .log = "RoofSignal {}"};
 using RoofCountRequirementListener = TileGoalListener<RoofCountRequirement, RoofSignal, ROOF_GOAL_NAMES>;
 using RoofTargetRequirementVisual = MonoTargetRequirementVisual<RoofCountRequirement, RoofSignal>;
 

@@ -31,7 +31,7 @@ class RuneCountRequirement : public CountRequirement {
 
 using RuneSignal = TileGoalSignal<RuneCountRequirement>;
 
-inline constexpr TileGoalNames RUNE_GOAL_NAMES{.view = "Rune", .folder = "RuneStone"};
+inline constexpr TileGoalNames RUNE_GOAL_NAMES{.view = "Rune", .sprite = "tile-rune", .folder = "RuneStone"};
 using RuneCountRequirementListener = TileGoalListener<RuneCountRequirement, RuneSignal, RUNE_GOAL_NAMES>;
 using RuneTargetRequirementVisual = MonoTargetRequirementVisual<RuneCountRequirement, RuneSignal>;
 

@@ -31,7 +31,7 @@ class StatueCountRequirement : public CountRequirement {
 
 using StatueSignal = TileGoalSignal<StatueCountRequirement>;
 
-inline constexpr TileGoalNames STATUE_GOAL_NAMES{.view = "Statue"};
+inline constexpr TileGoalNames STATUE_GOAL_NAMES{.view = "Statue", .sprite = "tile-statue"};
 using StatueCountRequirementListener = TileGoalListener<StatueCountRequirement, StatueSignal, STATUE_GOAL_NAMES>;
 using StatueTargetRequirementVisual = MonoTargetRequirementVisual<StatueCountRequirement, StatueSignal>;
 

@@ -25,7 +25,8 @@ class StoneGrassCountRequirement : public CountRequirement {
 
 using StoneGrassSignal = TileGoalSignal<StoneGrassCountRequirement>;
 
-inline constexpr TileGoalNames STONE_GRASS_GOAL_NAMES{.view = "StoneGrass", .log = "StoneGrassSignal {}"};
+inline constexpr TileGoalNames STONE_GRASS_GOAL_NAMES{
+    .view = "StoneGrass", .sprite = "tile-stone-grass", .log = "StoneGrassSignal {}"};
 using StoneGrassCountRequirementListener =
     TileGoalListener<StoneGrassCountRequirement, StoneGrassSignal, STONE_GRASS_GOAL_NAMES>;
 using StoneGrassTargetRequirementVisual = MonoTargetRequirementVisual<StoneGrassCountRequirement, StoneGrassSignal>;

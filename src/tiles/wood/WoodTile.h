@@ -33,7 +33,7 @@ class WoodTileCountRequirement : public CountRequirement {
 
 using WoodSignal = TileGoalSignal<WoodTileCountRequirement>;
 
-inline constexpr TileGoalNames WOOD_GOAL_NAMES{.view = "Wood", .log = "Wood signal : {}"};
+inline constexpr TileGoalNames WOOD_GOAL_NAMES{.view = "Wood", .sprite = "tile-wood", .log = "Wood signal : {}"};
 using WoodCountRequirementListener = TileGoalListener<WoodTileCountRequirement, WoodSignal, WOOD_GOAL_NAMES>;
 using WoodTargetRequirementVisual = MonoTargetRequirementVisual<WoodTileCountRequirement, WoodSignal>;
 
