@@ -60,11 +60,11 @@ std::vector<KindCase> Cases() {
         {"glass", [](TileKindsTest& t) { t.ClearBeside(RED); },
          [](TileKindsTest& t) {
              auto& glass = t.Kind<GlassTileEntity>();
-             EXPECT_EQ(glass.GlassCount(), 1);
+             EXPECT_EQ(glass.Layers(), 1);
              EXPECT_FALSE(glass.Swappable());
              EXPECT_FALSE(glass.ShouldShowCount());
-             EXPECT_EQ(glass.GlassList().size(), 4u) << "one cover per pre-placed piece";
-             for (const auto& model : glass.GlassList()) {
+             EXPECT_EQ(glass.Models().size(), 4u) << "one cover per pre-placed piece";
+             for (const auto& model : glass.Models()) {
                  int shown = 0;
                  for (const char* part : {"Part0", "Part1", "Part2", "Part3"}) {
                      shown += model->GetObject().Find(part)->ActiveSelf() ? 1 : 0;

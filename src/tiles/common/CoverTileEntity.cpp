@@ -1,8 +1,11 @@
 #include "tiles/common/CoverTileEntity.h"
 
+#include "board/pieces/HexEntity.h"
 #include "engine/scene/Object.h"
 #include "engine/templates/Template.h"
 #include "tiles/common/TileEffects.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 
@@ -44,6 +47,27 @@ CoverModel* CoverTileEntity::PlaceModel(const std::string& prefab, const Engine:
         models.emplace_back(model);
     }
     return model;
+}
+
+void CoverTileEntity::PlaceModelOverEachPiece(const std::string& prefab) {
+    for (auto it = HexEntities.rbegin(); it != HexEntities.rend(); ++it) {
+        if (*it) {
+            PlaceModel(prefab, &(*it)->GetTransform());
+        }
+    }
+}
+
+void CoverTileEntity::SendGoalSignal() {
+    if (rules.goal) {
+        rules.goal(*this);
+    }
+}
+
+std::string LayersProblem(const char* member, int layers, int most) {
+    if (layers < 0 || layers > most) {
+        return fmt::format("{} {} is outside 0..{}", member, layers, most);
+    }
+    return {};
 }
 
 void CoverTileEntity::BreakLayer(int) {

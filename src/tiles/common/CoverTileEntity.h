@@ -4,6 +4,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/records/Json.h"
 #include "engine/scene/Transform.h"
+#include "engine/signals/Signals.h"
 #include "tiles/common/TileKind.h"
 
 #include <string>
@@ -41,10 +42,12 @@ private:
 /// the revive bombs strike once instead of removing the stack.
 ///
 /// Kinds differ in what the cover stops besides stacks, in whether every layer or only the last counts towards the
-/// goal, and in their models: they say so with `Rules` and the two hooks.
+/// goal, in the goal's signal and in their models: they say so with `Rules` and the hooks.
 class CoverTileEntity : public TileEntity, public IObjective, public IHammerDestroyable, public IRequireTutorial {
 public:
     struct Rules {
+        /// Broadcasts the kind's goal signal for the tile (see `GoalSignal`).
+        void (*goal)(CoverTileEntity& tile) = nullptr;
         /// Covered, it takes no part in merges and swaps.
         bool locksMerge = true;
         /// Covered, it shows no count label.
@@ -64,6 +67,8 @@ public:
     int Layers() const { return layers; }
     void SetLayers(int value) { layers = value; }
     bool Covered() const { return layers > 0; }
+    /// The models placed, in the order placed.
+    const std::vector<Engine::Ref<CoverModel>>& Models() const { return models; }
 
 protected:
     explicit CoverTileEntity(Rules rules) : rules(rules) {}
@@ -74,13 +79,13 @@ protected:
     /// Places a `prefab` model under the tile, at the world pose of `pose` when one is given (else at the template's
     /// own local pose), and shows its parts for the layers the tile has. A template without a `CoverModel` gives none.
     CoverModel* PlaceModel(const std::string& prefab, const Engine::Transform* pose = nullptr);
-    /// The models placed, in the order placed.
-    const std::vector<Engine::Ref<CoverModel>>& Models() const { return models; }
+    /// Places a `prefab` model over each piece of the stack, the top piece's first.
+    void PlaceModelOverEachPiece(const std::string& prefab);
     /// Hides the layer that the strike broke; `left` layers remain. Unless the kind says otherwise, every model
     /// placed loses one part.
     virtual void BreakLayer(int left);
-    /// Broadcasts the kind's goal signal for this tile.
-    virtual void SendGoalSignal() = 0;
+    /// Broadcasts the kind's goal signal for this tile: by default the one its rules name.
+    virtual void SendGoalSignal();
     /// Where the strike's burst shows.
     virtual Engine::Vector3 StrikePoint() const { return TopStackPosition(); }
 
@@ -96,6 +101,15 @@ private:
 
     DESCRIBE(CoverTileEntity, (TileEntity), (vfxPrefab, delayDestroy, destroySequenceInterval, impactSfx))
 };
+
+/// A cover kind's goal signal `Signal`, one hit for `tile`, for `Rules::goal`.
+template <class Signal>
+void GoalSignal(CoverTileEntity& tile) {
+    Engine::Signals::Broadcast(Signal(1, &tile), &tile);
+}
+
+/// The problem of a cover's layer count (named `member` as files name it) outside 0..`most`; none inside.
+std::string LayersProblem(const char* member, int layers, int most);
 
 /// The stored form of a cover kind whose saved record holds only the layers left, in `member` (the member names
 /// differ by kind, as stored files have them).

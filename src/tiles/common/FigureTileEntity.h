@@ -23,7 +23,9 @@ class RuneModel : public StatueModel {
 /// the count label shows, and the swap booster refuses it on its own while it is an alive objective.
 class FigureTileEntity : public CoverTileEntity, public ITweenDestroy {
 public:
-    FigureTileEntity() : CoverTileEntity({.locksMerge = false, .hidesCount = false}) {}
+    /// `goal` broadcasts the kind's goal signal.
+    explicit FigureTileEntity(void (*goal)(CoverTileEntity&))
+        : CoverTileEntity({.goal = goal, .locksMerge = false, .hidesCount = false}) {}
 
     void LateInitialize() override;
     Engine::Tween GetDestroyTween() override { return StrikeAllThenRemove(); }

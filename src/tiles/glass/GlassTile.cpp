@@ -1,31 +1,10 @@
 #include "tiles/glass/GlassTile.h"
 
-#include "board/pieces/HexEntity.h"
-#include "engine/signals/Signals.h"
-#include "tiles/common/TileKind.h"
-
-#include <fmt/format.h>
-
 namespace Tavimo::Runtime {
-
-std::string GlassTile::Problem() const {
-    if (glassCount < 0 || glassCount > MAX_GLASS) {
-        return fmt::format("glassCount {} is outside 0..{}", glassCount, MAX_GLASS);
-    }
-    return {};
-}
 
 void GlassTileEntity::LateInitialize() {
     CoverTileEntity::LateInitialize();
-    for (auto it = HexEntities.rbegin(); it != HexEntities.rend(); ++it) {
-        if (*it) {
-            PlaceModel(glassModelPrefab, &(*it)->GetTransform());
-        }
-    }
-}
-
-void GlassTileEntity::SendGoalSignal() {
-    Engine::Signals::Broadcast(GlassSignal(1, this), this);
+    PlaceModelOverEachPiece(glassModelPrefab);
 }
 
 void RegisterGlassTile() {

@@ -7,12 +7,9 @@
 
 namespace Tavimo::Runtime {
 
-/// Glass over every piece of a pre-placed stack: `glassCount` strikes free the tile.
+/// Glass over every piece of a pre-placed stack: `glassCount` strikes free the tile. The model has four shells.
 class GlassTile : public Tile {
 public:
-    /// The most layers the glass model has.
-    static constexpr int MAX_GLASS = 4;
-
     class Saved : public Tile::Saved {
     public:
         int GlassCount = 0;
@@ -20,8 +17,7 @@ public:
     };
 
     int glassCount = 0;
-
-    std::string Problem() const override;
+    std::string Problem() const override { return LayersProblem("glassCount", glassCount, 4); }
 
     DESCRIBE(GlassTile, (Tile), (glassCount))
 };
@@ -40,18 +36,11 @@ using GlassTargetRequirementVisual = MonoTargetRequirementVisual<GlassTileCountR
 /// A `glassModelPrefab` cover over each piece, one shell per layer, every shell of a layer breaking at once.
 class GlassTileEntity : public CoverTileEntity, public ITweenDestroy {
 public:
-    GlassTileEntity() : CoverTileEntity({}) {}
+    GlassTileEntity() : CoverTileEntity({.goal = GoalSignal<GlassSignal>}) {}
 
     void LateInitialize() override;
     Engine::Tween GetDestroyTween() override { return StrikeAllThenRemove(); }
     std::string TutorialKey() const override { return "TUT_GLASS_TILE"; }
-
-    int GlassCount() const { return Layers(); }
-    /// One model per covered piece, the top piece's first.
-    const std::vector<Engine::Ref<CoverModel>>& GlassList() const { return Models(); }
-
-protected:
-    void SendGoalSignal() override;
 
 private:
     std::string glassModelPrefab;

@@ -10,10 +10,7 @@
 namespace Tavimo::Runtime {
 
 std::string RoofTile::Problem() const {
-    if (roofCount < 0 || roofCount > MAX_ROOF) {
-        return fmt::format("roofCount {} is outside 0..{}", roofCount, MAX_ROOF);
-    }
-    return {};
+    return LayersProblem("roofCount", roofCount, MAX_ROOF);
 }
 
 void RoofTileEntity::LateInitialize() {
@@ -45,10 +42,6 @@ void RoofTileEntity::BreakLayer(int) {
         top->SetActive(false);
     }
     roofModelList.pop_back();
-}
-
-void RoofTileEntity::SendGoalSignal() {
-    Engine::Signals::Broadcast(RoofSignal(1, this), this);
 }
 
 void RegisterRoofTile() {

@@ -40,7 +40,7 @@ using RoofTargetRequirementVisual = MonoTargetRequirementVisual<RoofCountRequire
 
 class RoofTileEntity : public CoverTileEntity {
 public:
-    RoofTileEntity() : CoverTileEntity({.signalEachLayer = true}) {}
+    RoofTileEntity() : CoverTileEntity({.goal = GoalSignal<RoofSignal>, .signalEachLayer = true}) {}
 
     void LateInitialize() override;
     std::string TutorialKey() const override { return "TUT_ROOF_TILE"; }
@@ -51,7 +51,6 @@ public:
 
 protected:
     void BreakLayer(int left) override;
-    void SendGoalSignal() override;
     Engine::Vector3 StrikePoint() const override;
 
 private:

@@ -10,14 +10,7 @@
 namespace Tavimo::Runtime {
 
 std::string RuneTile::Problem() const {
-    if (stoneHealth < 0 || stoneHealth > MAX_HEALTH) {
-        return fmt::format("stoneHealth {} is outside 0..{}", stoneHealth, MAX_HEALTH);
-    }
-    return {};
-}
-
-void RuneTileEntity::SendGoalSignal() {
-    Engine::Signals::Broadcast(RuneSignal(1, this), this);
+    return LayersProblem("stoneHealth", stoneHealth, MAX_HEALTH);
 }
 
 void RegisterRuneTile() {

@@ -37,11 +37,9 @@ using RuneTargetRequirementVisual = MonoTargetRequirementVisual<RuneCountRequire
 
 class RuneTileEntity : public FigureTileEntity {
 public:
+    RuneTileEntity() : FigureTileEntity(GoalSignal<RuneSignal>) {}
     std::string TutorialKey() const override { return "TUT_RUNE_TILE"; }
     int StoneHealth() const { return Layers(); }
-
-protected:
-    void SendGoalSignal() override;
 
     DESCRIBE(RuneTileEntity, (FigureTileEntity), ())
 };

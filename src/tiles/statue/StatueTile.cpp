@@ -10,14 +10,7 @@
 namespace Tavimo::Runtime {
 
 std::string StatueTile::Problem() const {
-    if (statueHealth < 0 || statueHealth > MAX_HEALTH) {
-        return fmt::format("statueHealth {} is outside 0..{}", statueHealth, MAX_HEALTH);
-    }
-    return {};
-}
-
-void StatueTileEntity::SendGoalSignal() {
-    Engine::Signals::Broadcast(StatueSignal(1, this), this);
+    return LayersProblem("statueHealth", statueHealth, MAX_HEALTH);
 }
 
 void RegisterStatueTile() {

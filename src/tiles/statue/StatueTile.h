@@ -37,11 +37,9 @@ using StatueTargetRequirementVisual = MonoTargetRequirementVisual<StatueCountReq
 
 class StatueTileEntity : public FigureTileEntity {
 public:
+    StatueTileEntity() : FigureTileEntity(GoalSignal<StatueSignal>) {}
     std::string TutorialKey() const override { return "TUT_STATUE_TILE"; }
     int StatueHealth() const { return Layers(); }
-
-protected:
-    void SendGoalSignal() override;
 
     DESCRIBE(StatueTileEntity, (FigureTileEntity), ())
 };

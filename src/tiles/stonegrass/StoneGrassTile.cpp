@@ -24,10 +24,6 @@ void StoneGrassTileEntity::BreakLayer(int) {
     }
 }
 
-void StoneGrassTileEntity::SendGoalSignal() {
-    Engine::Signals::Broadcast(StoneGrassSignal(1, this), this);
-}
-
 void RegisterStoneGrassTile() {
     using Saved = StoneGrassTile::Saved;
     RegisterTileKind<StoneGrassTile, StoneGrassTileEntity>({

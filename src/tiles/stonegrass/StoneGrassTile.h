@@ -33,7 +33,7 @@ using StoneGrassTargetRequirementVisual = MonoTargetRequirementVisual<StoneGrass
 
 class StoneGrassTileEntity : public CoverTileEntity {
 public:
-    StoneGrassTileEntity() : CoverTileEntity({}) { SetLayers(1); }
+    StoneGrassTileEntity() : CoverTileEntity({.goal = GoalSignal<StoneGrassSignal>}) { SetLayers(1); }
 
     void LateInitialize() override;
     std::string TutorialKey() const override { return "TUT_STONE_GRASS_TILE"; }
@@ -43,7 +43,6 @@ public:
 
 protected:
     void BreakLayer(int left) override;
-    void SendGoalSignal() override;
     Engine::Vector3 StrikePoint() const override;
 
 private:

@@ -10,10 +10,7 @@
 namespace Tavimo::Runtime {
 
 std::string WoodTile::Problem() const {
-    if (woodCount < 0 || woodCount > MAX_WOOD) {
-        return fmt::format("woodCount {} is outside 0..{}", woodCount, MAX_WOOD);
-    }
-    return {};
+    return LayersProblem("woodCount", woodCount, MAX_WOOD);
 }
 
 void WoodModel::Break() {
@@ -48,10 +45,6 @@ void WoodTileEntity::BreakLayer(int) {
         top->Break();
     }
     woodList.pop_back();
-}
-
-void WoodTileEntity::SendGoalSignal() {
-    Engine::Signals::Broadcast(WoodSignal(1, this), this);
 }
 
 void RegisterWoodTile() {

@@ -56,7 +56,7 @@ public:
     static constexpr float PLANK_RISE = 0.05f;
     static constexpr float PLANK_TURN = 60;
 
-    WoodTileEntity() : CoverTileEntity({.locksMerge = false}) {}
+    WoodTileEntity() : CoverTileEntity({.goal = GoalSignal<WoodSignal>, .locksMerge = false}) {}
 
     void LateInitialize() override;
     Engine::Tween GetDestroyTween() override { return StrikeAllThenRemove(); }
@@ -68,7 +68,6 @@ public:
 
 protected:
     void BreakLayer(int left) override;
-    void SendGoalSignal() override;
 
 private:
     std::string prefab;
