@@ -83,11 +83,41 @@ struct TextLayout::Prepared {
     std::vector<Paragraph> paragraphs;
 };
 
+struct TextLayout::Kept {
+    std::string text;
+    Color color;
+    bool colorTags = false;
+    Prepared prepared;
+};
+
+namespace {
+// Enough for every label that a frame of a long list measures and draws anew.
+constexpr size_t KEPT_TEXTS = 32;
+}  // namespace
+
 TextLayout::TextLayout(Font font, GlyphAtlas& atlas) : font(font), shaper(font), atlas(atlas) {}
 
-TextLayout::Prepared TextLayout::Prepare(std::string_view text, const TextStyle& style) const {
+TextLayout::~TextLayout() = default;
+
+const TextLayout::Prepared& TextLayout::Prepare(std::string_view text, const TextStyle& style) const {
+    for (const Kept& entry : kept) {
+        if (entry.colorTags == style.colorTags && entry.color == style.color && entry.text == text) {
+            return entry.prepared;
+        }
+    }
+    if (kept.size() < KEPT_TEXTS) {
+        kept.emplace_back();
+        nextKept = kept.size() - 1;
+    }
+    Kept& entry = kept[nextKept];
+    nextKept = (nextKept + 1) % KEPT_TEXTS;
+    // Assigning keeps the string's room.
+    entry.text.assign(text);
+    entry.color = style.color;
+    entry.colorTags = style.colorTags;
+    Prepared& prepared = entry.prepared;
+    prepared.paragraphs.clear();
     Plain plain = ReadTags(text, style.color, style.colorTags);
-    Prepared prepared;
     size_t start = 0;
     while (start <= plain.text.size()) {
         size_t end = std::min(plain.text.find('\n', start), plain.text.size());
@@ -165,7 +195,7 @@ Vector2 TextLayout::Measure(const std::vector<Line>& lines, float size, const Te
 }
 
 TextBlock TextLayout::Layout(std::string_view text, const TextStyle& style, Rect box) {
-    Prepared prepared = Prepare(text, style);
+    const Prepared& prepared = Prepare(text, style);
     float outline = std::max(style.outlineWidth, 0.0f);
     Vector2 room = box.Size();
     auto wrapWidth = [&]() -> std::optional<float> {

@@ -63,6 +63,9 @@ struct TextBlock {
 class TextLayout {
 public:
     TextLayout(Font font, GlyphAtlas& atlas);
+    ~TextLayout();
+    TextLayout(const TextLayout&) = delete;
+    TextLayout& operator=(const TextLayout&) = delete;
 
     TextBlock Layout(std::string_view text, const TextStyle& style, Rect box);
     /// The extent the text needs on lines of its own (no wrapping), at the style's size.
@@ -74,8 +77,11 @@ private:
     struct Paragraph;
     struct Line;
     struct Prepared;
+    struct Kept;
 
-    Prepared Prepare(std::string_view text, const TextStyle& style) const;
+    /// The text shaped; valid until the next call. A layout measures a text and then draws it, often more than once
+    /// a frame, so the texts shaped last are kept and shaped again only once they have given way to newer ones.
+    const Prepared& Prepare(std::string_view text, const TextStyle& style) const;
     /// Breaks every paragraph into lines at `size`; no width means no wrapping.
     std::vector<Line> Break(const Prepared& text, float size, std::optional<float> width) const;
     Vector2 Measure(const std::vector<Line>& lines, float size, const TextStyle& style) const;
@@ -83,6 +89,8 @@ private:
     Font font;
     Shaper shaper;
     GlyphAtlas& atlas;
+    mutable std::vector<Kept> kept;
+    mutable size_t nextKept = 0;
 };
 
 /// Draws a laid-out block on the renderer's canvas pass, one batch per atlas page.

@@ -69,15 +69,37 @@ Text::TextStyle Label::Style() const {
     return style;
 }
 
+template <class Measure>
+float Label::Remembered(int axis, const Text::TextStyle& style, float width, Measure measure) {
+    Measured& kept = measured[axis];
+    if (kept.generation == kitGeneration && kept.width == width && kept.size == style.size &&
+        kept.outlineWidth == style.outlineWidth && kept.lineSpacing == style.lineSpacing &&
+        kept.colorTags == style.colorTags && kept.text == text) {
+        return kept.value;
+    }
+    kept.value = measure();
+    // Assigning keeps the string's room, so a label whose text changes every frame does not allocate for this.
+    kept.text.assign(text);
+    kept.size = style.size;
+    kept.outlineWidth = style.outlineWidth;
+    kept.lineSpacing = style.lineSpacing;
+    kept.colorTags = style.colorTags;
+    kept.width = width;
+    kept.generation = kitGeneration;
+    return kept.value;
+}
+
 LayoutSize Label::LayoutSizeOf(int axis) {
     Text::TextLayout& layout = Kit().layout;
     const Text::TextStyle style = Style();
     if (axis == 0) {
-        return {0, layout.PreferredSize(text, style).x, 0};
+        return {0, Remembered(0, style, -1, [&] { return layout.PreferredSize(text, style).x; }), 0};
     }
-    const float height =
-        wrap ? layout.PreferredHeight(text, style, Rect().Size().x) : layout.PreferredSize(text, style).y;
-    return {0, height, 0};
+    if (wrap) {
+        const float width = Rect().Size().x;
+        return {0, Remembered(1, style, width, [&] { return layout.PreferredHeight(text, style, width); }), 0};
+    }
+    return {0, Remembered(1, style, -1, [&] { return layout.PreferredSize(text, style).y; }), 0};
 }
 
 void Label::Build(std::vector<Piece>& pieces, Engine::Rect rect) {

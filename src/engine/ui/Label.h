@@ -44,7 +44,24 @@ protected:
     bool Stale() const override;
 
 private:
+    /// A preferred size along one axis and what it was measured for. Layouts ask for it several times a frame, and
+    /// shaping the text is the costly part, so a label measures again only when its text, its measures or the
+    /// width it wraps at have changed.
+    struct Measured {
+        std::string text;
+        float size = 0;
+        float outlineWidth = 0;
+        float lineSpacing = 0;
+        bool colorTags = false;
+        float width = 0;
+        uint64_t generation = 0;
+        float value = 0;
+    };
+
     Text::TextStyle Style() const;
+    /// `measure()` for `axis`, or the value kept from the last call with the same text, style and `width`.
+    template <class Measure>
+    float Remembered(int axis, const Text::TextStyle& style, float width, Measure measure);
 
     std::string text;
     float fontSize = 48;
@@ -62,6 +79,7 @@ private:
     float shownSize = 0;
     Engine::Rect textBounds;
     uint64_t builtWith = 0;
+    Measured measured[2];
 
     DESCRIBE(Label, (Graphic),
              (text, fontSize, autoSize, minSize, maxSize, horizontal, vertical, wrap, outlineWidth, outlineColor,
