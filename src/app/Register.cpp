@@ -69,11 +69,15 @@ void DeliverInput(const Platform::InputEvent& event) {
             {PointerEvent::Type::Scroll, Platform::PointerEvent::MOUSE_ID, {0, 0}, {wheel->dx, wheel->dy}});
     } else if (const auto* text = std::get_if<Platform::TextEvent>(&event)) {
         Engine::UI::Text(text->text);
+    } else if (const auto* composition = std::get_if<Platform::CompositionEvent>(&event)) {
+        Engine::UI::Compose(composition->text);
     } else if (const auto* key = std::get_if<Platform::KeyEvent>(&event)) {
         if (key->key == Platform::Key::Backspace) {
             Engine::UI::Key(Engine::UI::EditKey::Backspace);
         } else if (key->key == Platform::Key::Enter) {
             Engine::UI::Key(Engine::UI::EditKey::Enter);
+        } else if (key->key == Platform::Key::Back && Engine::UI::Editing()) {
+            Engine::UI::Key(Engine::UI::EditKey::Cancel);
         }
     } else if (const auto* resize = std::get_if<Platform::ResizeEvent>(&event)) {
         Engine::UI::SetWindowSize({resize->width, resize->height});
