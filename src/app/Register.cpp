@@ -27,6 +27,7 @@
 #include "shop/Shop.h"
 #include "shop/ads/Ads.h"
 #include "shop/ads/MaxAds.h"
+#include "social/clans/Clans.h"
 #include "tiles/Register.h"
 
 namespace Tavimo {
@@ -56,6 +57,7 @@ void RegisterEverything(const Settings& settings) {
     Runtime::RegisterWheel();
     Runtime::RegisterAds();
     Runtime::RegisterShop();
+    Runtime::Clan::RegisterClans();
     Brackwell::Runtime::MaxAds::SetSdkKey(settings.adsSdkKey);
     Providers::DesktopAdsSdk::SetNoFill(settings.noAdAvailable);
     Runtime::RatingManager::SetAddresses(settings.storePageUrl, settings.feedbackFormUrl);
