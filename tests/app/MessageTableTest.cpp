@@ -86,10 +86,7 @@ TEST(MessageTable, EveryMessageKeepsItsEventAndFields) {
         Lines<CSInitSession, VPing, CSUDPInit, CSJoinRoom, CSLeftRoom, CSChat, ::CsLogin, ::CsBindData, ::CsUpdateData,
               ::CsUpdateDataEncode, ::CsCheckLevel, ::CSCheckABLevel, ::CsLevelError, ::CsStatusLevel,
               Dunmarrow::Rivetfold::CSLevelPreviewRsp, Runtime::CsCompleteLevelTavimo,
-<<<<<<< HEAD
               Veltra::VeltraCore::Scripts::RemoteConfig::CSRemoteConfigRsp, ::CsUpdateLeaderboard>();
-=======
-              Veltra::VeltraCore::Scripts::RemoteConfig::CSRemoteConfigRsp>();
     using namespace Veltra::Mosswork::Team;
     const std::vector<std::string> clan =
         Lines<CSTeamCreate, CSEditTeamInfo, CsTeamInfo, CSTeamSearch, CSTeamRandomList, CSTeamJoinRequest,
@@ -121,7 +118,6 @@ TEST(MessageTable, EveryMessageKeepsItsEventAndFields) {
         "_id,last_room_message_update_id,r,room_id,room_type,ts",
     };
     EXPECT_EQ(clan, expectedClan);
->>>>>>> main
     const std::vector<std::string> expectedClient = {
         "v_cs_init_session Net.CSInitSession _id,r,sessionId,ts",
         "v_ping Net.VPing _id,r,ts",
