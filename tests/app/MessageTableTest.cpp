@@ -70,6 +70,9 @@ TEST(MessageTable, EveryMessageKeepsItsEventAndFields) {
         "sc_team_info Veltra.Mosswork.Team.ScTeamInfo _id,my_team,r,team_info,ts",
         "sc_team_random_list Veltra.Mosswork.Team.SCTeamRandomList _id,r,team_infos,ts",
         "sc_team_search Veltra.Mosswork.Team.SCTeamSearch _id,r,team_infos,ts",
+        "sc_translate_req Net.Translate.SCTranslateReq _id,r,request_uuid,source_language,target_language,text,ts",
+        "sc_translate_rsp Net.Translate.SCTranslateRsp "
+        "_id,r,request_uuid,source_language,target_language,text_original,text_translated,ts",
         "sc_update_ab_levels SCUpdateABLevels _id,ab_levels_value,delete_all_old_txts,levels_data,md5_text_levels,r,ts",
         "sc_update_all_data ScUpdateAllData _id,clientData,r,ts",
         "sc_update_all_data_decoded ScUpdateAllDataDecode _id,clientData,r,ts",
