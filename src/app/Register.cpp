@@ -12,12 +12,14 @@
 #include "framework/Framework.h"
 #include "framework/sdk/Register.h"
 #include "home/Home.h"
+#include "home/wheel/Wheel.h"
 #include "net/Register.h"
 #include "net/content/Register.h"
 #include "net/data/Register.h"
 #include "net/sdk/Register.h"
 #include "providers/advertising/IAdsSdk.h"
 #include "rewards/Rewards.h"
+#include "rewards/dailytasks/DailyTasks.h"
 #include "session/Session.h"
 #include "session/boosters/Boosters.h"
 #include "session/rating/RatingManager.h"
@@ -25,6 +27,7 @@
 #include "shop/Shop.h"
 #include "shop/ads/Ads.h"
 #include "shop/ads/MaxAds.h"
+#include "social/clans/Clans.h"
 #include "tiles/Register.h"
 
 namespace Tavimo {
@@ -47,11 +50,14 @@ void RegisterEverything(const Settings& settings) {
     Runtime::RegisterTiles();
     Runtime::RegisterSession();
     Runtime::RegisterRewards();
+    Runtime::RegisterDailyTasks();
     Runtime::RegisterBoosters();
     Runtime::RegisterTutorials();
     Runtime::RegisterHome(settings);
+    Runtime::RegisterWheel();
     Runtime::RegisterAds();
     Runtime::RegisterShop();
+    Runtime::Clan::RegisterClans();
     Brackwell::Runtime::MaxAds::SetSdkKey(settings.adsSdkKey);
     Providers::DesktopAdsSdk::SetNoFill(settings.noAdAvailable);
     Runtime::RatingManager::SetAddresses(settings.storePageUrl, settings.feedbackFormUrl);
