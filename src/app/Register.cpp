@@ -12,12 +12,14 @@
 #include "framework/Framework.h"
 #include "framework/sdk/Register.h"
 #include "home/Home.h"
+#include "home/wheel/Wheel.h"
 #include "net/Register.h"
 #include "net/content/Register.h"
 #include "net/data/Register.h"
 #include "net/sdk/Register.h"
 #include "providers/advertising/IAdsSdk.h"
 #include "rewards/Rewards.h"
+#include "rewards/dailytasks/DailyTasks.h"
 #include "session/Session.h"
 #include "session/boosters/Boosters.h"
 #include "session/rating/RatingManager.h"
@@ -48,9 +50,11 @@ void RegisterEverything(const Settings& settings) {
     Runtime::RegisterTiles();
     Runtime::RegisterSession();
     Runtime::RegisterRewards();
+    Runtime::RegisterDailyTasks();
     Runtime::RegisterBoosters();
     Runtime::RegisterTutorials();
     Runtime::RegisterHome(settings);
+    Runtime::RegisterWheel();
     Runtime::RegisterAds();
     Runtime::RegisterShop();
     Runtime::Clan::RegisterClans();

@@ -7,6 +7,7 @@
 #include "net/messages/RoomMessages.h"
 #include "net/messages/SdkMessages.h"
 #include "net/reports/LevelReports.h"
+#include "rewards/dailytasks/DailyTaskMessages.h"
 #include "session/design/LevelPreview.h"
 #include "session/winlose/LevelCompleteMessages.h"
 #include "social/clans/TeamMessages.h"
@@ -88,7 +89,7 @@ TEST(MessageTable, EveryMessageKeepsItsEventAndFields) {
         Lines<CSInitSession, VPing, CSUDPInit, CSJoinRoom, CSLeftRoom, CSChat, ::CsLogin, ::CsBindData, ::CsUpdateData,
               ::CsUpdateDataEncode, ::CsCheckLevel, ::CSCheckABLevel, ::CsLevelError, ::CsStatusLevel,
               Dunmarrow::Rivetfold::CSLevelPreviewRsp, Runtime::CsCompleteLevelTavimo,
-              Veltra::VeltraCore::Scripts::RemoteConfig::CSRemoteConfigRsp>();
+              Veltra::VeltraCore::Scripts::RemoteConfig::CSRemoteConfigRsp, ::CsUpdateLeaderboard>();
     using namespace Veltra::Mosswork::Team;
     const std::vector<std::string> clan =
         Lines<CSTeamCreate, CSEditTeamInfo, CsTeamInfo, CSTeamSearch, CSTeamRandomList, CSTeamJoinRequest,
@@ -139,6 +140,7 @@ TEST(MessageTable, EveryMessageKeepsItsEventAndFields) {
         "cs_level_preview_rsp Dunmarrow.Rivetfold.CSLevelPreviewRsp _id,image,level_data,r,ts",
         "cs_complete_level_tavimo Tavimo.Runtime.CsCompleteLevelTavimo _id,durationInSec,level,moveCount,r,ts",
         "cs_remote_config_rsp Veltra.VeltraCore.Scripts.RemoteConfig.CSRemoteConfigRsp _id,r,remote_configs,ts",
+        "cs_update_leaderboard CsUpdateLeaderboard _id,r,ts",
     };
     EXPECT_EQ(client, expectedClient);
 }
