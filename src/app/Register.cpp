@@ -25,6 +25,7 @@
 #include "shop/Shop.h"
 #include "shop/ads/Ads.h"
 #include "shop/ads/MaxAds.h"
+#include "social/users/Users.h"
 #include "tiles/Register.h"
 
 namespace Tavimo {
@@ -52,6 +53,7 @@ void RegisterEverything(const Settings& settings) {
     Runtime::RegisterHome(settings);
     Runtime::RegisterAds();
     Runtime::RegisterShop();
+    Runtime::Social::RegisterUsers();
     Brackwell::Runtime::MaxAds::SetSdkKey(settings.adsSdkKey);
     Providers::DesktopAdsSdk::SetNoFill(settings.noAdAvailable);
     Runtime::RatingManager::SetAddresses(settings.storePageUrl, settings.feedbackFormUrl);

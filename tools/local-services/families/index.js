@@ -8,4 +8,4 @@
 'use strict';
 
 module.exports = [require('./session'), require('./account'), require('./record'),
-    require('./levels'), require('./popups'), require('./push'), require('./config')];
+    require('./levels'), require('./popups'), require('./push'), require('./config'), require('./users')];
