@@ -15,6 +15,7 @@
 #include "shop/packs/PackAdapters.h"
 #include "shop/packs/PackViews.h"
 #include "shop/packs/StorePacks.h"
+#include "shop/pass/SeasonPass.h"
 #include "shop/scroller/AdvanceScrollView.h"
 #include "shop/scroller/ChapterPackScroller.h"
 #include "shop/scroller/PackCells.h"
@@ -48,6 +49,7 @@ void RegisterShop() {
     Types::Component<UISuperNoAdsPack>("UISuperNoAdsPack");
     Types::Component<UINoAdsPackHome>("UINoAdsPackHome");
     RegisterPackAdapters();
+    Iap::RegisterSeasonPass();
 
     Types::Component<UIShop>("UIShop");
     Types::Component<UIShopButton>("UIShopButton");

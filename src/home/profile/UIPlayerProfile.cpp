@@ -103,7 +103,7 @@ void UIPlayerProfile::ShowLoading(bool loading) {
     }
 }
 
-void UIPlayerProfile::ShowOtherPlayer(const Social::UserBasicInfo& info) {
+void UIPlayerProfile::ShowOtherPlayer(const Veltra::Mosswork::Team::UserBasicInfo& info) {
     PlayerProfile profile;
     profile.avatarURL = info.avatar_url;
     profile.avatarId = info.avatar_id;

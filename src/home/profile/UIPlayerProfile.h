@@ -10,7 +10,7 @@ namespace Engine::UI {
 class Label;
 }  // namespace Engine::UI
 
-namespace Tavimo::Runtime::Social {
+namespace Veltra::Mosswork::Team {
 struct UserBasicInfo;
 }
 
@@ -65,7 +65,7 @@ protected:
 private:
     bool ShowsMainPlayer() const;
     void ShowMainPlayer();
-    void ShowOtherPlayer(const Social::UserBasicInfo& info);
+    void ShowOtherPlayer(const Veltra::Mosswork::Team::UserBasicInfo& info);
     void ShowLoading(bool loading);
 
     Engine::Ref<ProfilePresent::ProfilePreview> profilePreview;

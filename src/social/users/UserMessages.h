@@ -3,9 +3,11 @@
 #include "framework/signals/ISignal.h"
 #include "net/messages/CSMessageWaitLoginSuccess.h"
 #include "net/messages/VMessage.h"
-#include "social/users/UserBasicInfo.h"
+#include "social/clans/TeamData.h"
 
 namespace Tavimo::Runtime::Social {
+
+using UserBasicInfo = Veltra::Mosswork::Team::UserBasicInfo;
 
 /// Asks for the public face of the player `code`; the answer is an "sc_user_basic_info".
 class CsUserBasicInfo : public Net::Message<CsUserBasicInfo, Net::CSMessageWaitLoginSuccess, "cs_user_basic_info"> {

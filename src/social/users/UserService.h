@@ -2,13 +2,15 @@
 
 #include "engine/signals/Handlers.h"
 #include "framework/services/MonoService.h"
-#include "social/users/UserBasicInfo.h"
+#include "social/clans/TeamData.h"
 
 #include <functional>
 #include <map>
 #include <vector>
 
 namespace Tavimo::Runtime::Social {
+
+using UserBasicInfo = Veltra::Mosswork::Team::UserBasicInfo;
 
 class DummyUserService;
 
