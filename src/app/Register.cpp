@@ -27,6 +27,7 @@
 #include "shop/Shop.h"
 #include "shop/ads/Ads.h"
 #include "shop/ads/MaxAds.h"
+#include "social/chat/Chat.h"
 #include "social/clans/Clans.h"
 #include "social/users/Users.h"
 #include "tiles/Register.h"
@@ -59,6 +60,7 @@ void RegisterEverything(const Settings& settings) {
     Runtime::RegisterAds();
     Runtime::RegisterShop();
     Runtime::Clan::RegisterClans();
+    Runtime::Clan::RegisterChat();
     Runtime::Social::RegisterUsers();
     Brackwell::Runtime::MaxAds::SetSdkKey(settings.adsSdkKey);
     Providers::DesktopAdsSdk::SetNoFill(settings.noAdAvailable);
