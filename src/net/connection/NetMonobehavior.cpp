@@ -47,6 +47,9 @@ const std::string& NetMonobehavior::ServerIp() {
 }
 
 void NetMonobehavior::SetActiveSession(bool active) {
+    if (active && !sessionActive) {
+        ++activations;
+    }
     sessionActive = active;
     reconnecting = !active;
 }

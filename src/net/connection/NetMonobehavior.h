@@ -76,6 +76,9 @@ public:
     static bool Reconnecting() { return reconnecting; }
     /// Sets `SessionActive` to `active` and `Reconnecting` to the opposite.
     static void SetActiveSession(bool active);
+    /// How many times a session has become active: what was sent before the latest became active may have been
+    /// lost with the connection, and will not be answered.
+    static int64_t Activations() { return activations; }
     static float TimePause() { return timePause; }
     static bool AppIsPause() { return appIsPause; }
 
@@ -114,6 +117,7 @@ private:
 
     static inline std::shared_ptr<VSession> session;
     static inline bool sessionActive = false;
+    static inline int64_t activations = 0;
     static inline bool reconnecting = true;
     static inline bool appIsPause = false;
     static inline float timePause = NO_PAUSE;

@@ -6,7 +6,7 @@
 
 const http = require('node:http');
 
-const MODULES = [require('./config'), require('./eventLog'), require('./world')];
+const MODULES = [require('./config'), require('./eventLog'), require('./world'), require('./translate')];
 
 const MAX_BODY_BYTES = 4 * 1024 * 1024;
 // A request that dawdles holds a socket and its buffers; the game's take milliseconds.
