@@ -27,6 +27,7 @@
 #include "shop/Shop.h"
 #include "shop/ads/Ads.h"
 #include "shop/ads/MaxAds.h"
+#include "social/chat/Chat.h"
 #include "social/clans/Clans.h"
 #include "tiles/Register.h"
 
@@ -58,6 +59,7 @@ void RegisterEverything(const Settings& settings) {
     Runtime::RegisterAds();
     Runtime::RegisterShop();
     Runtime::Clan::RegisterClans();
+    Runtime::Clan::RegisterChat();
     Brackwell::Runtime::MaxAds::SetSdkKey(settings.adsSdkKey);
     Providers::DesktopAdsSdk::SetNoFill(settings.noAdAvailable);
     Runtime::RatingManager::SetAddresses(settings.storePageUrl, settings.feedbackFormUrl);
