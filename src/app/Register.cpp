@@ -27,7 +27,9 @@
 #include "shop/Shop.h"
 #include "shop/ads/Ads.h"
 #include "shop/ads/MaxAds.h"
+#include "social/chat/Chat.h"
 #include "social/clans/Clans.h"
+#include "social/users/Users.h"
 #include "tiles/Register.h"
 
 namespace Tavimo {
@@ -58,6 +60,8 @@ void RegisterEverything(const Settings& settings) {
     Runtime::RegisterAds();
     Runtime::RegisterShop();
     Runtime::Clan::RegisterClans();
+    Runtime::Clan::RegisterChat();
+    Runtime::Social::RegisterUsers();
     Brackwell::Runtime::MaxAds::SetSdkKey(settings.adsSdkKey);
     Providers::DesktopAdsSdk::SetNoFill(settings.noAdAvailable);
     Runtime::RatingManager::SetAddresses(settings.storePageUrl, settings.feedbackFormUrl);
