@@ -29,6 +29,7 @@
 #include "shop/ads/MaxAds.h"
 #include "social/chat/Chat.h"
 #include "social/clans/Clans.h"
+#include "social/users/Users.h"
 #include "tiles/Register.h"
 
 namespace Tavimo {
@@ -60,6 +61,7 @@ void RegisterEverything(const Settings& settings) {
     Runtime::RegisterShop();
     Runtime::Clan::RegisterClans();
     Runtime::Clan::RegisterChat();
+    Runtime::Social::RegisterUsers();
     Brackwell::Runtime::MaxAds::SetSdkKey(settings.adsSdkKey);
     Providers::DesktopAdsSdk::SetNoFill(settings.noAdAvailable);
     Runtime::RatingManager::SetAddresses(settings.storePageUrl, settings.feedbackFormUrl);
