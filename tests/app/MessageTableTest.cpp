@@ -7,9 +7,11 @@
 #include "net/messages/RoomMessages.h"
 #include "net/messages/SdkMessages.h"
 #include "net/reports/LevelReports.h"
+#include "rewards/dailytasks/DailyTaskMessages.h"
 #include "session/design/LevelPreview.h"
 #include "session/winlose/LevelCompleteMessages.h"
 #include "social/clans/TeamMessages.h"
+#include "social/users/UserMessages.h"
 
 #include <gtest/gtest.h>
 
@@ -77,6 +79,7 @@ TEST(MessageTable, EveryMessageKeepsItsEventAndFields) {
         "sc_update_all_data_decoded ScUpdateAllDataDecode _id,clientData,r,ts",
         "sc_update_game_data ScUpdateGameData _id,gameData,r,sequence,ts",
         "sc_update_levels ScUpdateLevels _id,last_version,levels_data,r,ts",
+        "sc_user_basic_info Tavimo.Runtime.Social.ScUserBasicInfo _id,r,ts,userInfo",
         "v_pong Net.VPong _id,r,ts",
         "v_sc_close_session Net.SCCloseSession _id,r,reason,ts",
         "v_sc_init_session Net.SCInitSession _id,r,state,ts",
@@ -88,7 +91,7 @@ TEST(MessageTable, EveryMessageKeepsItsEventAndFields) {
         Lines<CSInitSession, VPing, CSUDPInit, CSJoinRoom, CSLeftRoom, CSChat, ::CsLogin, ::CsBindData, ::CsUpdateData,
               ::CsUpdateDataEncode, ::CsCheckLevel, ::CSCheckABLevel, ::CsLevelError, ::CsStatusLevel,
               Dunmarrow::Rivetfold::CSLevelPreviewRsp, Runtime::CsCompleteLevelTavimo,
-              Veltra::VeltraCore::Scripts::RemoteConfig::CSRemoteConfigRsp>();
+              Veltra::VeltraCore::Scripts::RemoteConfig::CSRemoteConfigRsp, ::CsUpdateLeaderboard>();
     using namespace Veltra::Mosswork::Team;
     const std::vector<std::string> clan =
         Lines<CSTeamCreate, CSEditTeamInfo, CsTeamInfo, CSTeamSearch, CSTeamRandomList, CSTeamJoinRequest,
@@ -120,6 +123,8 @@ TEST(MessageTable, EveryMessageKeepsItsEventAndFields) {
         "_id,last_room_message_update_id,r,room_id,room_type,ts",
     };
     EXPECT_EQ(clan, expectedClan);
+    EXPECT_EQ(Lines<Runtime::Social::CsUserBasicInfo>(),
+              std::vector<std::string>{"cs_user_basic_info Tavimo.Runtime.Social.CsUserBasicInfo _id,code,r,ts"});
     const std::vector<std::string> expectedClient = {
         "v_cs_init_session Net.CSInitSession _id,r,sessionId,ts",
         "v_ping Net.VPing _id,r,ts",
@@ -139,6 +144,7 @@ TEST(MessageTable, EveryMessageKeepsItsEventAndFields) {
         "cs_level_preview_rsp Dunmarrow.Rivetfold.CSLevelPreviewRsp _id,image,level_data,r,ts",
         "cs_complete_level_tavimo Tavimo.Runtime.CsCompleteLevelTavimo _id,durationInSec,level,moveCount,r,ts",
         "cs_remote_config_rsp Veltra.VeltraCore.Scripts.RemoteConfig.CSRemoteConfigRsp _id,r,remote_configs,ts",
+        "cs_update_leaderboard CsUpdateLeaderboard _id,r,ts",
     };
     EXPECT_EQ(client, expectedClient);
 }

@@ -25,6 +25,8 @@ public:
     /// Throws naming the key when there is no such image.
     void SetSprite(std::string_view key);
     const std::shared_ptr<Sprite>& GetSprite() const { return sprite.sprite; }
+    /// The asset key of its own sprite; "" without one.
+    const std::string& SpriteKey() const { return sprite.key; }
     /// Shows another sprite in place of its own until called with null, as buttons do while held.
     void SetSwappedSprite(std::shared_ptr<Sprite> swapped);
     Type GetType() const { return type; }

@@ -1,0 +1,14 @@
+#include "social/chat/Chat.h"
+
+#include "engine/templates/Template.h"
+#include "social/chat/ChatScrollerController.h"
+#include "social/chat/RoomMessageHandler.h"
+
+namespace Tavimo::Runtime::Clan {
+
+void RegisterChat() {
+    Engine::Types::Component<Chat::ChatScrollerController>("ChatScrollerController");
+    Engine::Types::Component<Chat::RoomMessageHandler>("RoomMessageHandler");
+}
+
+}  // namespace Tavimo::Runtime::Clan
