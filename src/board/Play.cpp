@@ -46,7 +46,7 @@ void RegisterPlay() {
     Types::Component<LoseRequirementVisual>("LoseRequirementVisual");
     Types::Component<WinRequirementVisual>("WinRequirementVisual");
     Types::Component<RemainRequirementVisual>("RemainRequirementVisual");
-    Types::Component<MonoTargetMovementGoal>("MonoTargetMovementGoal");
+    Types::Component<TargetRequirementVisual>("TargetRequirementVisual");
 }
 
 }  // namespace Tavimo::Runtime

@@ -226,12 +226,8 @@ TEST_F(LevelSceneTest, TheScoreBarIsSetUpBeforeTheLevelStartNoticeEvenAfterAnUnd
     EXPECT_EQ(heardScore, 7);
 }
 
-struct TestGoal : CountRequirement {};
-struct TestHit : CountSignalBase {
-    using CountSignalBase::CountSignalBase;
-};
-/// A goal counter of a kind made up for the test, whose icon a test can move.
-class TestCounter : public MonoTargetRequirementVisual<TestGoal, TestHit> {
+/// A goal counter whose icon a test can move.
+class TestCounter : public TargetRequirementVisual {
 public:
     void Aim(Engine::Transform& icon) { targetEffect = &icon; }
 };

@@ -365,8 +365,8 @@ TEST_F(TileKindsTest, EveryGoalShowsItsOwnPictureInTheSharedViews) {
         SCOPED_TRACE(kind);
         Start(kind);
         auto& goal = *manager->GetLevelRequirementManager()->GetListeners().at(0).second;
-        for (const std::string& key :
-             {goal.GoalRequirementKey(), goal.LoseRequirementKey(), goal.WinRequirementKey()}) {
+        for (const std::string& key : {goal.GoalRequirementKey(), goal.TargetRequirementKey(),
+                                       goal.LoseRequirementKey(), goal.WinRequirementKey()}) {
             Engine::Object& made = Engine::Templates::Instantiate(key, &manager->GetObject());
             auto* view = made.GetComponent<IRequirementVisualElement>();
             ASSERT_NE(view, nullptr) << key;

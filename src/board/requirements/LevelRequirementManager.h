@@ -1,9 +1,11 @@
 #pragma once
 
 #include "board/requirements/RequirementData.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/signals/Notice.h"
 #include "engine/signals/Signals.h"
+#include "engine/tweens/Tween.h"
 #include "framework/signals/ISignal.h"
 #include "platform/Log.h"
 
@@ -49,10 +51,11 @@ public:
 };
 
 /// A goal as the shared view templates show it: the name its HUD counter answers to (where its level-start icon
-/// flies) and its picture.
+/// flies), its picture, and the colour of the trail its hits draw on their way to the counter.
 struct RequirementLook {
     std::string name;
     std::string sprite;
+    Engine::Color trail = Engine::WHITE;
 };
 
 /// Counts one goal of a level from `Initialize` to `Dispose`.
@@ -71,6 +74,11 @@ public:
     virtual bool MatchRequirement() const = 0;
     /// What a shared view template shows of this goal; empty for a goal whose view templates are its own.
     virtual RequirementLook Look() const { return {}; }
+    /// What flies from a hit's tile to the goal's HUD counter at `target`; nothing by default.
+    virtual Engine::Tween Flight(const ICountSignal& /*hit*/, Engine::Vector3 /*target*/) const { return {}; }
+
+    /// Raised for every hit the goal hears, once it is counted.
+    Engine::Notice<const ICountSignal&> Hit;
 };
 
 /// A goal of `count` units of kind `T`, counted from the signals `K` that its tile kind broadcasts. A goal once met
@@ -110,6 +118,7 @@ public:
         if (claimed < required) {
             claimed = std::min(claimed + signal.Count(), required);
         }
+        Hit(signal);
         return true;
     }
 

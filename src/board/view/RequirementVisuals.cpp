@@ -87,9 +87,54 @@ void NamedGoalMovementTarget::SetTarget(Engine::Transform* target) {
     MovementTargets()[goal] = target;
 }
 
-void MonoTargetMovementGoal::OnEnable() {
-    Platform::Log::Info("Set target {}", Name());
-    NamedGoalMovementTarget(goal).SetTarget(&GetTransform());
+void TargetRequirementVisual::OnEnable() {
+    if (!look.name.empty()) {
+        NamedGoalMovementTarget(look.name).SetTarget(&GetTransform());
+    }
+}
+
+void TargetRequirementVisual::OnDestroy() {
+    Engine::Tweens::Kill(GetTransform());
+}
+
+void TargetRequirementVisual::SetupListener(IRequirementListener* any) {
+    CountRequirementView::SetupListener(any);
+    listener = any;
+    hits.Unsubscribe();
+    if (listener) {
+        hits = listener->Hit.Subscribe(*this, [this](const ICountSignal& hit) { OnHit(hit); });
+    }
+    OnEnable();
+}
+
+void TargetRequirementVisual::Show() {
+    if (!requirementData) {
+        return;
+    }
+    const int remaining = requirementData->RequiredCount() - requirementData->Claimed();
+    if (tick) {
+        tick->SetActive(remaining <= 0);
+    }
+    RequirementViews::ShowCount(countText.Get(), remaining > 0, remaining);
+}
+
+Engine::Vector3 TargetRequirementVisual::TargetPosition() const {
+    return targetEffect ? RequirementViews::WorldPointOf(*targetEffect) : Engine::Vector3(0);
+}
+
+void TargetRequirementVisual::OnHit(const ICountSignal& hit) {
+    Engine::Sequence sequence;
+    sequence.SetLink(*this);
+    if (listener) {
+        sequence.Append(listener->Flight(hit, TargetPosition()));
+    }
+    if (targetEffect) {
+        sequence.Append(BlinkImpactEffect(*targetEffect, 1));
+        sequence.Append(
+            Engine::Tweens::Scale(*targetEffect, PULSE_SCALE, PULSE_SECONDS).SetEase(Engine::Ease::OutExpo));
+        sequence.Append(Engine::Tweens::Scale(*targetEffect, 1, PULSE_SECONDS).SetEase(Engine::Ease::InExpo));
+    }
+    sequence.OnComplete([this] { Show(); });
 }
 
 void GoalRequirementVisual::OnCreate() {

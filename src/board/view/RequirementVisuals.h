@@ -71,18 +71,6 @@ private:
     std::string goal;
 };
 
-/// On a HUD goal counter: whenever it is enabled, the preview icons of its goal kind fly to it.
-class MonoTargetMovementGoal : public Engine::Component {
-protected:
-    void OnEnable() override;
-
-private:
-    /// The goal kind's name, as its preview icon names it.
-    std::string goal;
-
-    DESCRIBE(MonoTargetMovementGoal, (), (goal))
-};
-
 /// Makes the views of the current level's goals; it hears every goal set-up for as long as it lives.
 class RequirementVisualCreator : public Brackwell::Runtime::SerializedMonoBehaviourSingleton<RequirementVisualCreator> {
 public:
@@ -199,76 +187,35 @@ Engine::Tween FlyPiece(TileEntity* tile, Engine::Vector3 target, Engine::Color c
 void ShowCount(Engine::UI::Label* label, bool shown, int remaining);
 }  // namespace RequirementViews
 
-/// A goal's counter in the HUD: how many are still missing, or a tick once met. Each hit flies a piece from the
-/// struck tile to the icon; the number changes when it lands. `T` is the goal record kind, `K` its hit signal.
-template <class T, class K>
-class MonoTargetRequirementVisual : public Engine::Component, public IRequirementVisualElement {
+/// A goal's counter in the HUD: the picture of the goal's row, and how many are still missing or a tick once met.
+/// Each hit flies the goal's flight from the struck tile to the icon; the number changes when it lands. While it is
+/// enabled, the level-start icons of its goal fly to it.
+class TargetRequirementVisual : public CountRequirementView {
 public:
     static constexpr float PULSE_SCALE = 1.12f;
     static constexpr float PULSE_SECONDS = 0.2f;
 
-    Engine::Transform& ViewTransform() override { return GetTransform(); }
-    void SetupListener(IRequirementListener* any) override {
-        listener = dynamic_cast<CountRequirementListener<T, K>*>(any);
-    }
-    void Show() override {
-        if (!listener) {
-            return;
-        }
-        const int remaining = listener->RequiredCount() - listener->Claimed();
-        if (tick) {
-            tick->SetActive(remaining <= 0);
-        }
-        RequirementViews::ShowCount(countText.Get(), remaining > 0, remaining);
-    }
-    virtual bool OnSignal(const K& signal) {
-        Engine::Sequence sequence;
-        sequence.SetLink(*this);
-        sequence.Append(DoMoveToTargetEffect(signal));
-        if (targetEffect) {
-            sequence.Append(BlinkImpactEffect(*targetEffect, 1));
-        }
-        sequence.Append(TargetEffectComplete());
-        sequence.OnComplete([this] { Show(); });
-        return true;
-    }
-    virtual Engine::Tween TargetEffectComplete() {
-        Engine::Sequence sequence;
-        if (targetEffect) {
-            sequence.Append(
-                Engine::Tweens::Scale(*targetEffect, PULSE_SCALE, PULSE_SECONDS).SetEase(Engine::Ease::OutExpo));
-            sequence.Append(Engine::Tweens::Scale(*targetEffect, 1, PULSE_SECONDS).SetEase(Engine::Ease::InExpo));
-        }
-        return sequence;
-    }
-    /// The flight from the hit tile. The icon's world point is read now, when the flight is built, so counters made
-    /// after an undo (when no preview shows the HUD again) still have their target.
-    virtual Engine::Tween DoMoveToTargetEffect(const K& signal) {
-        return RequirementViews::FlyPiece(signal.GetTileEntity(), TargetPosition(), trailEffectColor, effectSprite);
-    }
-
-    /// The world point under the icon now.
-    Engine::Vector3 TargetPosition() const {
-        return targetEffect ? RequirementViews::WorldPointOf(*targetEffect) : Engine::Vector3(0);
-    }
+    void SetupListener(IRequirementListener* listener) override;
+    void Show() override;
+    /// The world point under the icon now. A flight reads it when it is built, so counters made after an undo (when
+    /// no level-start banner shows the HUD again) still have their target.
+    Engine::Vector3 TargetPosition() const;
 
 protected:
-    void OnStart() override {
-        subscription = Engine::Signals::Subscribe<K>(*this, [this](const K& signal) { OnSignal(signal); });
-    }
-    void OnDestroy() override { Engine::Tweens::Kill(GetTransform()); }
+    void OnEnable() override;
+    void OnDestroy() override;
 
     Engine::Ref<Engine::Transform> targetEffect;
-    Engine::Ref<Engine::UI::Label> countText;
-    Engine::Ref<Engine::Object> tick;
-    std::string effectSprite;
-    Engine::Color trailEffectColor = Engine::WHITE;
 
 private:
-    CountRequirementListener<T, K>* listener = nullptr;
-    Engine::Subscription subscription;
+    void OnHit(const ICountSignal& hit);
 
-    DESCRIBE(MonoTargetRequirementVisual, (), (targetEffect, countText, tick, effectSprite, trailEffectColor))
+    Engine::Ref<Engine::UI::Label> countText;
+    Engine::Ref<Engine::Object> tick;
+    IRequirementListener* listener = nullptr;
+    Engine::Subscription hits;
+
+    DESCRIBE(TargetRequirementVisual, (CountRequirementView), (targetEffect, countText, tick))
 };
 
 }  // namespace Tavimo::Runtime

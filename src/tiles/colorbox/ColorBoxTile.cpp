@@ -153,10 +153,8 @@ void RegisterColorBoxTile() {
         .restored = &ColorBoxTileEntity::UpdateState,
         .takesStacks = [](const Level&, const Level::Saved&, const ColorBoxTile& tile,
                           const ColorBoxTile::Saved& saved) { return saved.claimed >= tile.point; },
-        .goal =
-            TileGoal<ColorBoxTileCountRequirement, ColorBoxCountRequirementListener, ColorBoxTargetRequirementVisual>(
-                "Tavimo.Runtime.TileEntities.ColorBoxTileEntity.ColorBoxTileCountRequirement",
-                "ColorBoxTargetRequirementVisual"),
+        .goal = TileGoal<ColorBoxTileCountRequirement, ColorBoxCountRequirementListener>(
+            "Tavimo.Runtime.TileEntities.ColorBoxTileEntity.ColorBoxTileCountRequirement"),
     });
 }
 

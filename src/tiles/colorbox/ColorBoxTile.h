@@ -36,10 +36,9 @@ class ColorBoxTileCountRequirement : public CountRequirement {
 
 using ColorBoxSignal = TileGoalSignal<ColorBoxTileCountRequirement>;
 
-inline constexpr TileGoalNames COLOR_BOX_GOAL_NAMES{.view = "ColorBox", .sprite = "tile-color-box"};
+inline constexpr TileGoalNames COLOR_BOX_GOAL_NAMES{.view = "ColorBox", .sprite = "tile-color-box", .trail = 0xFFC93C};
 using ColorBoxCountRequirementListener =
     TileGoalListener<ColorBoxTileCountRequirement, ColorBoxSignal, COLOR_BOX_GOAL_NAMES>;
-using ColorBoxTargetRequirementVisual = MonoTargetRequirementVisual<ColorBoxTileCountRequirement, ColorBoxSignal>;
 
 /// One box over one piece, in the box colour.
 class ColorBoxModel : public Engine::Component {

@@ -49,10 +49,14 @@ CoverModel* CoverTileEntity::PlaceModel(const std::string& prefab, const Engine:
     return model;
 }
 
-void CoverTileEntity::PlaceModelOverEachPiece(const std::string& prefab) {
+void CoverTileEntity::LateInitialize() {
+    TileEntity::LateInitialize();
+    if (pieceModelPrefab.empty()) {
+        return;
+    }
     for (auto it = HexEntities.rbegin(); it != HexEntities.rend(); ++it) {
         if (*it) {
-            PlaceModel(prefab, &(*it)->GetTransform());
+            PlaceModel(pieceModelPrefab, &(*it)->GetTransform());
         }
     }
 }

@@ -63,6 +63,8 @@ public:
     Engine::Tween RemoveAllStack() override;
     bool Alive() const override { return layers > 0; }
     Engine::Tween Impact(HexColor color) override;
+    /// Places the `pieceModelPrefab` models, when the kind has them.
+    void LateInitialize() override;
 
     int Layers() const { return layers; }
     void SetLayers(int value) { layers = value; }
@@ -79,8 +81,6 @@ protected:
     /// Places a `prefab` model under the tile, at the world pose of `pose` when one is given (else at the template's
     /// own local pose), and shows its parts for the layers the tile has. A template without a `CoverModel` gives none.
     CoverModel* PlaceModel(const std::string& prefab, const Engine::Transform* pose = nullptr);
-    /// Places a `prefab` model over each piece of the stack, the top piece's first.
-    void PlaceModelOverEachPiece(const std::string& prefab);
     /// Hides the layer that the strike broke; `left` layers remain. Unless the kind says otherwise, every model
     /// placed loses one part.
     virtual void BreakLayer(int left);
@@ -90,6 +90,8 @@ protected:
     virtual Engine::Vector3 StrikePoint() const { return TopStackPosition(); }
 
     int layers = 0;
+    /// A model placed over each piece of the stack, the top piece's first (the shells of glass); none when empty.
+    std::string pieceModelPrefab;
     std::string vfxPrefab;
     float delayDestroy = 0.5f;
     float destroySequenceInterval = 0.3f;
@@ -99,7 +101,8 @@ private:
     Rules rules;
     std::vector<Engine::Ref<CoverModel>> models;
 
-    DESCRIBE(CoverTileEntity, (TileEntity), (vfxPrefab, delayDestroy, destroySequenceInterval, impactSfx))
+    DESCRIBE(CoverTileEntity, (TileEntity),
+             (pieceModelPrefab, vfxPrefab, delayDestroy, destroySequenceInterval, impactSfx))
 };
 
 /// A cover kind's goal signal `Signal`, one hit for `tile`, for `Rules::goal`.

@@ -6,6 +6,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 #include "engine/tweens/Tween.h"
+#include "tiles/common/TileGoal.h"
 
 #include <string>
 #include <typeindex>
@@ -81,21 +82,14 @@ public:
     Engine::Ref<Model> model;
 };
 
-/// A growing kind's counter: the harvested model itself flies in, hovering `delayDestroy` seconds first, and is gone
-/// when it lands.
-template <class Record, class Model>
-class GrownTargetRequirementVisual : public MonoTargetRequirementVisual<Record, GrownSignal<Model>> {
-public:
-    using Base = MonoTargetRequirementVisual<Record, GrownSignal<Model>>;
-    Engine::Tween DoMoveToTargetEffect(const GrownSignal<Model>& signal) override {
-        Model* model = signal.model.Get();
-        return model ? FlyGrown(model->GetTransform(), delayDestroy, this->TargetPosition(), true) : Engine::Sequence();
-    }
+/// How long a harvested model hovers over its tile before it flies to the goal's counter.
+inline constexpr float HARVEST_HOVER_SECONDS = 1.0f;
 
-private:
-    float delayDestroy = 1.0f;
-
-    DESCRIBE(GrownTargetRequirementVisual, (Base), (delayDestroy))
-};
+/// A growing kind's goal flight: the harvested model itself flies in, hovering first, and is gone when it lands.
+template <class Model>
+Engine::Tween FlyHarvest(const GrownSignal<Model>& hit, Engine::Vector3 target, const TileGoalNames& /*names*/) {
+    Model* model = hit.model.Get();
+    return model ? FlyGrown(model->GetTransform(), HARVEST_HOVER_SECONDS, target, true) : Engine::Sequence();
+}
 
 }  // namespace Tavimo::Runtime

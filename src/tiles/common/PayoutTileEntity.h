@@ -6,6 +6,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/records/Json.h"
 #include "engine/signals/Signals.h"
+#include "tiles/common/TileGoal.h"
 
 #include <string>
 
@@ -85,21 +86,14 @@ protected:
     DESCRIBE(PayoutTileEntityOf, (PayoutTileEntity), ())
 };
 
-/// A payout kind's goal counter: the token itself pops out of the struck tile and flies in.
-template <class Record, class Signal>
-class PayoutTargetRequirementVisual : public MonoTargetRequirementVisual<Record, Signal> {
-public:
-    using Base = MonoTargetRequirementVisual<Record, Signal>;
-    Engine::Tween DoMoveToTargetEffect(const Signal& signal) override {
-        TileEntity* tile = signal.GetTileEntity();
-        return tile ? PopAndFly(*tile, gemPrefab, delayDestroy, this->TargetPosition()) : Engine::Sequence();
-    }
+/// How long a payout's token hovers over its tile before it flies to the goal's counter.
+inline constexpr float TOKEN_HOVER_SECONDS = 1.0f;
 
-private:
-    std::string gemPrefab;
-    float delayDestroy = 1.0f;
-
-    DESCRIBE(PayoutTargetRequirementVisual, (Base), (gemPrefab, delayDestroy))
-};
+/// A payout kind's goal flight: the token itself (the template `Token`) pops out of the struck tile and flies in.
+template <class Signal, const char* Token>
+Engine::Tween FlyToken(const Signal& hit, Engine::Vector3 target, const TileGoalNames& /*names*/) {
+    TileEntity* tile = hit.GetTileEntity();
+    return tile ? PopAndFly(*tile, Token, TOKEN_HOVER_SECONDS, target) : Engine::Sequence();
+}
 
 }  // namespace Tavimo::Runtime

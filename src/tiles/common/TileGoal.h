@@ -3,11 +3,13 @@
 #include "board/level/TypedJson.h"
 #include "board/requirements/LevelRequirementManager.h"
 #include "board/view/RequirementVisuals.h"
+#include "engine/core/Math.h"
 #include "engine/records/Types.h"
 #include "platform/Log.h"
 
 #include <fmt/format.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
@@ -17,19 +19,18 @@
 /// names.
 namespace Tavimo::Runtime {
 
-/// Where the goal view templates live: the shared "Requirement<Goal|Lose|Win>" and each kind's
-/// "<folder>/<view>Target".
+/// Where the goal view templates live: the shared "Requirement<Goal|Target|Lose|Win>".
 inline constexpr const char* REQUIREMENT_VIEWS = "Assets/Tavimo/Prefabs/UI/Requirement/";
 
 /// The names of a kind's goal.
 struct TileGoalNames {
-    /// The goal's name: it names the HUD counter's template and movement target, and the listener in the log
+    /// The goal's name: it names the HUD counter's movement target and the listener in the log
     /// ("<view>CountRequirementListener").
     const char* view;
-    /// The goal's picture in the level-start banner and the end-of-level popups.
+    /// The goal's picture in the level-start banner, the HUD counter and the end-of-level popups.
     const char* sprite;
-    /// The HUD counter template's folder; empty for one named as the goal.
-    const char* folder = "";
+    /// The colour, 0xRRGGBB, of the trail a struck piece draws on its way to the HUD counter.
+    uint32_t trail = 0xFFFFFF;
     /// The line written for each signal with its count; empty writes none.
     const char* log = "";
 };
@@ -41,18 +42,26 @@ public:
     using CountSignalBase::CountSignalBase;
 };
 
-/// A kind's goal, counted from the hit signals `Signal` its tiles broadcast, under the names `Names`.
-template <class Record, class Signal, const TileGoalNames& Names>
+/// The usual flight of a hit to its goal's HUD counter: a piece from the struck stack, trailing the goal's colour.
+template <class Signal>
+Engine::Tween FlyStruckPiece(const Signal& hit, Engine::Vector3 target, const TileGoalNames& names) {
+    return RequirementViews::FlyPiece(hit.GetTileEntity(), target, Engine::Color::Hex(names.trail), "hex-icon");
+}
+
+/// A kind's goal, counted from the hit signals `Signal` its tiles broadcast, under the names `Names`; each hit flies
+/// to the HUD counter as `Fly` builds it.
+template <class Record, class Signal, const TileGoalNames& Names, auto Fly = &FlyStruckPiece<Signal>>
 class TileGoalListener : public CountRequirementListener<Record, Signal> {
 public:
     std::string GoalRequirementKey() const override { return Shared("Goal"); }
-    std::string TargetRequirementKey() const override {
-        const std::string_view folder = *Names.folder ? Names.folder : Names.view;
-        return fmt::format("{}{}/{}Target.prefab", REQUIREMENT_VIEWS, folder, Names.view);
-    }
+    std::string TargetRequirementKey() const override { return Shared("Target"); }
     std::string LoseRequirementKey() const override { return Shared("Lose"); }
     std::string WinRequirementKey() const override { return Shared("Win"); }
-    RequirementLook Look() const override { return {Names.view, Names.sprite}; }
+    RequirementLook Look() const override { return {Names.view, Names.sprite, Engine::Color::Hex(Names.trail)}; }
+    Engine::Tween Flight(const ICountSignal& hit, Engine::Vector3 target) const override {
+        const auto* typed = dynamic_cast<const Signal*>(&hit);
+        return typed ? Engine::Tween(Fly(*typed, target, Names)) : Engine::Tween();
+    }
 
     bool OnSignal(const Signal& signal) override {
         if (std::string_view(Names.log).size() > 0) {
@@ -71,19 +80,12 @@ private:
     }
 };
 
-/// Registers a goal kind: its record under its full name, its listener and its HUD counter class.
-template <class Record, class Listener, class TargetView>
-void RegisterTileGoal(const std::string& recordName, const std::string& targetViewName) {
-    Engine::Types::Record<Record>(recordName);
-    LevelRequirementManager::Register<Record, Listener>();
-    Engine::Types::Component<TargetView>(targetViewName);
-}
-
-/// A goal kind's registration, for `TileKind::goal`.
-template <class Record, class Listener, class TargetView>
-std::function<void()> TileGoal(std::string recordName, std::string targetViewName) {
-    return [recordName = std::move(recordName), targetViewName = std::move(targetViewName)] {
-        RegisterTileGoal<Record, Listener, TargetView>(recordName, targetViewName);
+/// A goal kind's registration, for `TileKind::goal`: its record under its full name, and its listener.
+template <class Record, class Listener>
+std::function<void()> TileGoal(std::string recordName) {
+    return [recordName = std::move(recordName)] {
+        Engine::Types::Record<Record>(recordName);
+        LevelRequirementManager::Register<Record, Listener>();
     };
 }
 

@@ -2,11 +2,6 @@
 
 namespace Tavimo::Runtime {
 
-void GlassTileEntity::LateInitialize() {
-    CoverTileEntity::LateInitialize();
-    PlaceModelOverEachPiece(glassModelPrefab);
-}
-
 void RegisterGlassTile() {
     RegisterTileKind<GlassTile, GlassTileEntity>({
         .record = "Tavimo.Runtime.GlassTile",
@@ -15,8 +10,8 @@ void RegisterGlassTile() {
         .bind = BindLayers<GlassTile, &GlassTile::glassCount>,
         .stored = {StoredLayers(&GlassTile::Saved::GlassCount)},
         .takesStacks = ClearedAsFree<GlassTile, &GlassTile::Saved::GlassCount>,
-        .goal = TileGoal<GlassTileCountRequirement, GlassCountRequirementListener, GlassTargetRequirementVisual>(
-            "Tavimo.Runtime.GlassTileCountRequirement", "GlassTargetRequirementVisual"),
+        .goal = TileGoal<GlassTileCountRequirement, GlassCountRequirementListener>(
+            "Tavimo.Runtime.GlassTileCountRequirement"),
     });
 }
 

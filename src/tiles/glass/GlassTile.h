@@ -1,7 +1,6 @@
 #pragma once
 
 #include "board/level/Level.h"
-#include "board/view/RequirementVisuals.h"
 #include "tiles/common/CoverTileEntity.h"
 #include "tiles/common/TileGoal.h"
 
@@ -15,37 +14,26 @@ public:
         int GlassCount = 0;
         DESCRIBE(Saved, (Tile::Saved), (GlassCount))
     };
-
     int glassCount = 0;
     std::string Problem() const override { return LayersProblem("glassCount", glassCount, 4); }
-
     DESCRIBE(GlassTile, (Tile), (glassCount))
 };
 
 class GlassTileCountRequirement : public CountRequirement {
     DESCRIBE(GlassTileCountRequirement, (CountRequirement), ())
 };
-
 /// Sent once per tile, when its last glass breaks.
 using GlassSignal = TileGoalSignal<GlassTileCountRequirement>;
-
-inline constexpr TileGoalNames GLASS_GOAL_NAMES{.view = "Glass", .sprite = "tile-glass"};
+inline constexpr TileGoalNames GLASS_GOAL_NAMES{.view = "Glass", .sprite = "tile-glass", .trail = 0x9BE7F5};
 using GlassCountRequirementListener = TileGoalListener<GlassTileCountRequirement, GlassSignal, GLASS_GOAL_NAMES>;
-using GlassTargetRequirementVisual = MonoTargetRequirementVisual<GlassTileCountRequirement, GlassSignal>;
 
-/// A `glassModelPrefab` cover over each piece, one shell per layer, every shell of a layer breaking at once.
+/// A shell over each piece per layer (`pieceModelPrefab`), every shell of a layer breaking at once.
 class GlassTileEntity : public CoverTileEntity, public ITweenDestroy {
 public:
     GlassTileEntity() : CoverTileEntity({.goal = GoalSignal<GlassSignal>}) {}
-
-    void LateInitialize() override;
     Engine::Tween GetDestroyTween() override { return StrikeAllThenRemove(); }
     std::string TutorialKey() const override { return "TUT_GLASS_TILE"; }
-
-private:
-    std::string glassModelPrefab;
-
-    DESCRIBE(GlassTileEntity, (CoverTileEntity), (glassModelPrefab))
+    DESCRIBE(GlassTileEntity, (CoverTileEntity), ())
 };
 
 void RegisterGlassTile();

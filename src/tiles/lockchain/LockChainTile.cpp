@@ -243,9 +243,8 @@ void RegisterLockChainTile() {
                    Stored(&Saved::unlock3, &LockChainTileEntity::Unlocked3, slot(&LockChainTileEntity::Color3))},
         .takesStacks = [](const Level&, const Level::Saved&, const LockChainTile&,
                           const Saved& saved) { return saved.unlock1 && saved.unlock2 && saved.unlock3; },
-        .goal =
-            TileGoal<LockChainCountRequirement, LockChainCountRequirementListener, LockChainTargetRequirementVisual>(
-                "Tavimo.Runtime.LockChainCountRequirement", "LockChainTargetRequirementVisual"),
+        .goal = TileGoal<LockChainCountRequirement, LockChainCountRequirementListener>(
+            "Tavimo.Runtime.LockChainCountRequirement"),
     });
 }
 

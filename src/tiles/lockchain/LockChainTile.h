@@ -38,10 +38,9 @@ class LockChainCountRequirement : public CountRequirement {
 using LockChainSignal = TileGoalSignal<LockChainCountRequirement>;
 
 inline constexpr TileGoalNames LOCK_CHAIN_GOAL_NAMES{
-    .view = "LockChain", .sprite = "tile-lock-chain", .log = "Lock chain signal : {}"};
+    .view = "LockChain", .sprite = "tile-lock-chain", .trail = 0xFFC93C, .log = "Lock chain signal : {}"};
 using LockChainCountRequirementListener =
     TileGoalListener<LockChainCountRequirement, LockChainSignal, LOCK_CHAIN_GOAL_NAMES>;
-using LockChainTargetRequirementVisual = MonoTargetRequirementVisual<LockChainCountRequirement, LockChainSignal>;
 
 /// One hanging chain of alternating nodes, laid out from a table of poses; nodes past the table hang straight down.
 /// A break flings the nodes apart under gravity and then removes them.

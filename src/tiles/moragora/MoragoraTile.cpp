@@ -273,9 +273,8 @@ void RegisterMoragoraTile() {
         // Once the soil has sunk the cell is free: stored progress whose only room is there is still playable.
         .takesStacks = [](const Level&, const Level::Saved&, const MoragoraTile&,
                           const Saved& saved) { return saved.turnToHide < saved.moragoraState; },
-        .goal = TileGoal<MoragoraCountRequirement, MoragoraCountRequirementListener, MoragoraTargetRequirementVisual>(
-            "Tavimo.Runtime.TileEntities.MoragoraTileEntity.MoragoraCountRequirement",
-            "MoragoraTargetRequirementVisual"),
+        .goal = TileGoal<MoragoraCountRequirement, MoragoraCountRequirementListener>(
+            "Tavimo.Runtime.TileEntities.MoragoraTileEntity.MoragoraCountRequirement"),
     });
 }
 

@@ -65,12 +65,11 @@ private:
 using MoragoraSignal = GrownSignal<MoragoraModel>;
 
 inline constexpr TileGoalNames MORAGORA_GOAL_NAMES{
-    .view = "Moragora", .sprite = "tile-moragora", .log = "Moragora signal : {}"};
+    .view = "Moragora", .sprite = "tile-moragora", .trail = 0xF2C98E, .log = "Moragora signal : {}"};
 using MoragoraCountRequirementListener =
-    TileGoalListener<MoragoraCountRequirement, MoragoraSignal, MORAGORA_GOAL_NAMES>;
+    TileGoalListener<MoragoraCountRequirement, MoragoraSignal, MORAGORA_GOAL_NAMES, FlyHarvest<MoragoraModel>>;
 
 /// The moragora counter: the creature itself flies in, and is gone when it lands.
-using MoragoraTargetRequirementVisual = GrownTargetRequirementVisual<MoragoraCountRequirement, MoragoraModel>;
 
 /// Grows on neighbouring clears; grown, it screams at the end of the move: it leaps out, the camera shakes, and the
 /// stacks beside it are lifted, their colours shuffled and dropped again. It acts after the plain end-of-turn tiles

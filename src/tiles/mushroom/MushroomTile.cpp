@@ -56,14 +56,20 @@ Engine::Tween MushroomModel::GrowUp() {
         .SetEase(Engine::Ease::OutBack);
 }
 
-Engine::Tween MushroomTargetRequirementVisual::DoMoveToTargetEffect(const MushroomSignal& signal) {
-    if (!signal.model) {
+namespace {
+// The mushroom pops a moment after it leaves its tile.
+constexpr float POP_AFTER = 0.36f;
+constexpr const char* POP_SOUND = "mushroom-pop";
+constexpr float POP_VOLUME = 0.7f;
+}  // namespace
+
+Engine::Tween FlyMushroom(const MushroomSignal& hit, Engine::Vector3 target, const TileGoalNames& names) {
+    if (!hit.model) {
         return Engine::Sequence();
     }
     Engine::Sequence sequence;
-    sequence.SetLink(*this);
-    sequence.InsertCallback(POP_AFTER, [this] { popSfx.Play(); });
-    sequence.Append(Base::DoMoveToTargetEffect(signal));
+    sequence.InsertCallback(POP_AFTER, [] { Engine::Sounds::Play(POP_SOUND, POP_VOLUME); });
+    sequence.Append(FlyHarvest(hit, target, names));
     return sequence;
 }
 
@@ -151,9 +157,8 @@ void RegisterMushroomTile() {
         .bind = [](MushroomTileEntity& entity,
                    const MushroomTile& tile) { entity.CurrentMushroomState = tile.mushroomState; },
         .stored = {Stored(&MushroomTile::Saved::mushroomState, &MushroomTileEntity::CurrentMushroomState)},
-        .goal = TileGoal<MushroomCountRequirement, MushroomCountRequirementListener, MushroomTargetRequirementVisual>(
-            "Tavimo.Runtime.TileEntities.MushroomTileEntity.MushroomCountRequirement",
-            "MushroomTargetRequirementVisual"),
+        .goal = TileGoal<MushroomCountRequirement, MushroomCountRequirementListener>(
+            "Tavimo.Runtime.TileEntities.MushroomTileEntity.MushroomCountRequirement"),
     });
 }
 

@@ -47,23 +47,12 @@ private:
 /// A harvest; the harvested model flies to the counter with it.
 using MushroomSignal = GrownSignal<MushroomModel>;
 
+/// The harvested mushroom flies to the counter as the growing kinds' do, popping a moment after it leaves.
+Engine::Tween FlyMushroom(const MushroomSignal& hit, Engine::Vector3 target, const TileGoalNames& names);
 inline constexpr TileGoalNames MUSHROOM_GOAL_NAMES{
-    .view = "Mushroom", .sprite = "tile-mushroom", .log = "Mushroom signal : {}"};
+    .view = "Mushroom", .sprite = "tile-mushroom", .trail = 0xF5515F, .log = "Mushroom signal : {}"};
 using MushroomCountRequirementListener =
-    TileGoalListener<MushroomCountRequirement, MushroomSignal, MUSHROOM_GOAL_NAMES>;
-
-/// The mushroom counter: the harvested mushroom itself flies in.
-class MushroomTargetRequirementVisual : public GrownTargetRequirementVisual<MushroomCountRequirement, MushroomModel> {
-public:
-    using Base = GrownTargetRequirementVisual<MushroomCountRequirement, MushroomModel>;
-    static constexpr float POP_AFTER = 0.36f;
-    Engine::Tween DoMoveToTargetEffect(const MushroomSignal& signal) override;
-
-private:
-    Engine::Audio popSfx;
-
-    DESCRIBE(MushroomTargetRequirementVisual, (Base), (popSfx))
-};
+    TileGoalListener<MushroomCountRequirement, MushroomSignal, MUSHROOM_GOAL_NAMES, FlyMushroom>;
 
 class MushroomTileEntity : public GrowingTileEntity,
                            public IObjective,

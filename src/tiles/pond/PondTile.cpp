@@ -10,8 +10,7 @@ void RegisterPondTile() {
         .entity = "PondTileEntity",
         .prefab = "Pond Tile Entity",
         .bind = [](PondTileEntity& entity, const PondTile& tile) { entity.CoinRate = tile.coinRate; },
-        .goal = TileGoal<AxeCountRequirement, AxeCountRequirementListener, AxeTargetRequirementVisual>(
-            "Tavimo.Runtime.AxeCountRequirement", "AxeTargetRequirementVisual"),
+        .goal = TileGoal<AxeCountRequirement, AxeCountRequirementListener>("Tavimo.Runtime.AxeCountRequirement"),
     });
 }
 

@@ -19,11 +19,12 @@ class AxeCountRequirement : public CountRequirement {
 
 using AxeSignal = TileGoalSignal<AxeCountRequirement>;
 
-inline constexpr TileGoalNames AXE_GOAL_NAMES{.view = "Axe", .sprite = "tile-axe", .log = "Axe signal : {}"};
-using AxeCountRequirementListener = TileGoalListener<AxeCountRequirement, AxeSignal, AXE_GOAL_NAMES>;
-
-/// The axe counter: the axe itself pops out of the pond and flies in.
-using AxeTargetRequirementVisual = PayoutTargetRequirementVisual<AxeCountRequirement, AxeSignal>;
+inline constexpr TileGoalNames AXE_GOAL_NAMES{
+    .view = "Axe", .sprite = "tile-axe", .trail = 0xD5DCEB, .log = "Axe signal : {}"};
+/// The axe itself pops out of the pond and flies to the counter.
+inline constexpr char FLYING_AXE[] = "Flying Axe";
+using AxeCountRequirementListener =
+    TileGoalListener<AxeCountRequirement, AxeSignal, AXE_GOAL_NAMES, FlyToken<AxeSignal, FLYING_AXE>>;
 
 inline constexpr PayoutNames POND_PAYOUT_NAMES{.tutorialKey = "TUT_POND_TILE", .coinReason = "InGame_PondTile"};
 using PondTileEntity = PayoutTileEntityOf<AxeSignal, POND_PAYOUT_NAMES>;

@@ -10,8 +10,7 @@ void RegisterPortalTile() {
         .entity = "PortalTileEntity",
         .prefab = "Portal Tile Entity",
         .bind = [](PortalTileEntity& entity, const PortalTile& tile) { entity.CoinRate = tile.coinRate; },
-        .goal = TileGoal<GemCountRequirement, GemCountRequirementListener, GemTargetRequirementVisual>(
-            "Tavimo.Runtime.GemCountRequirement", "GemTargetRequirementVisual"),
+        .goal = TileGoal<GemCountRequirement, GemCountRequirementListener>("Tavimo.Runtime.GemCountRequirement"),
     });
 }
 

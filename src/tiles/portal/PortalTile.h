@@ -19,11 +19,12 @@ class GemCountRequirement : public CountRequirement {
 
 using GemSignal = TileGoalSignal<GemCountRequirement>;
 
-inline constexpr TileGoalNames GEM_GOAL_NAMES{.view = "Gem", .sprite = "tile-gem", .log = "Gem signal : {}"};
-using GemCountRequirementListener = TileGoalListener<GemCountRequirement, GemSignal, GEM_GOAL_NAMES>;
-
-/// The gem counter: the gem itself pops out of the portal and flies in.
-using GemTargetRequirementVisual = PayoutTargetRequirementVisual<GemCountRequirement, GemSignal>;
+inline constexpr TileGoalNames GEM_GOAL_NAMES{
+    .view = "Gem", .sprite = "tile-gem", .trail = 0xA566F0, .log = "Gem signal : {}"};
+/// The gem itself pops out of the portal and flies to the counter.
+inline constexpr char FLYING_GEM[] = "Flying Gem";
+using GemCountRequirementListener =
+    TileGoalListener<GemCountRequirement, GemSignal, GEM_GOAL_NAMES, FlyToken<GemSignal, FLYING_GEM>>;
 
 inline constexpr PayoutNames PORTAL_PAYOUT_NAMES{.tutorialKey = "TUT_PORTAL_TILE", .coinReason = "InGame_PortalTile"};
 using PortalTileEntity = PayoutTileEntityOf<GemSignal, PORTAL_PAYOUT_NAMES>;

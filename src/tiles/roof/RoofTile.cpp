@@ -52,8 +52,7 @@ void RegisterRoofTile() {
         .bind = BindLayers<RoofTile, &RoofTile::roofCount>,
         .stored = {StoredLayers(&RoofTile::Saved::RoofCount)},
         .takesStacks = ClearedAsFree<RoofTile, &RoofTile::Saved::RoofCount>,
-        .goal = TileGoal<RoofCountRequirement, RoofCountRequirementListener, RoofTargetRequirementVisual>(
-            "Tavimo.Runtime.RoofCountRequirement", "RoofTargetRequirementVisual"),
+        .goal = TileGoal<RoofCountRequirement, RoofCountRequirementListener>("Tavimo.Runtime.RoofCountRequirement"),
     });
 }
 

@@ -34,9 +34,9 @@ class RoofCountRequirement : public CountRequirement {
 /// Sent for every roof layer that breaks.
 using RoofSignal = TileGoalSignal<RoofCountRequirement>;
 
-inline constexpr TileGoalNames ROOF_GOAL_NAMES{.view = "Roof", .sprite = "tile-roof", .log = "RoofSignal {}"};
+inline constexpr TileGoalNames ROOF_GOAL_NAMES{
+    .view = "Roof", .sprite = "tile-roof", .trail = 0xF5515F, .log = "RoofSignal {}"};
 using RoofCountRequirementListener = TileGoalListener<RoofCountRequirement, RoofSignal, ROOF_GOAL_NAMES>;
-using RoofTargetRequirementVisual = MonoTargetRequirementVisual<RoofCountRequirement, RoofSignal>;
 
 class RoofTileEntity : public CoverTileEntity {
 public:

@@ -22,8 +22,8 @@ void RegisterRuneTile() {
         .bind = [](RuneTileEntity& entity, const RuneTile& tile) { entity.SetLayers(tile.stoneHealth); },
         .stored = {StoredLayers(&RuneTile::Saved::stoneHealth)},
         .takesStacks = ClearedAsFree<RuneTile, &RuneTile::Saved::stoneHealth>,
-        .goal = TileGoal<RuneCountRequirement, RuneCountRequirementListener, RuneTargetRequirementVisual>(
-            "Tavimo.Runtime.TileEntities.RuneStoneEntity.RuneCountRequirement", "RuneTargetRequirementVisual"),
+        .goal = TileGoal<RuneCountRequirement, RuneCountRequirementListener>(
+            "Tavimo.Runtime.TileEntities.RuneStoneEntity.RuneCountRequirement"),
     });
 }
 

@@ -31,9 +31,8 @@ class RuneCountRequirement : public CountRequirement {
 
 using RuneSignal = TileGoalSignal<RuneCountRequirement>;
 
-inline constexpr TileGoalNames RUNE_GOAL_NAMES{.view = "Rune", .sprite = "tile-rune", .folder = "RuneStone"};
+inline constexpr TileGoalNames RUNE_GOAL_NAMES{.view = "Rune", .sprite = "tile-rune", .trail = 0x35D6E0};
 using RuneCountRequirementListener = TileGoalListener<RuneCountRequirement, RuneSignal, RUNE_GOAL_NAMES>;
-using RuneTargetRequirementVisual = MonoTargetRequirementVisual<RuneCountRequirement, RuneSignal>;
 
 class RuneTileEntity : public FigureTileEntity {
 public:

@@ -22,8 +22,8 @@ void RegisterStatueTile() {
         .bind = [](StatueTileEntity& entity, const StatueTile& tile) { entity.SetLayers(tile.statueHealth); },
         .stored = {StoredLayers(&StatueTile::Saved::statueHealth)},
         .takesStacks = ClearedAsFree<StatueTile, &StatueTile::Saved::statueHealth>,
-        .goal = TileGoal<StatueCountRequirement, StatueCountRequirementListener, StatueTargetRequirementVisual>(
-            "Tavimo.Runtime.TileEntities.StatueTileEntity.StatueCountRequirement", "StatueTargetRequirementVisual"),
+        .goal = TileGoal<StatueCountRequirement, StatueCountRequirementListener>(
+            "Tavimo.Runtime.TileEntities.StatueTileEntity.StatueCountRequirement"),
     });
 }
 

@@ -31,9 +31,8 @@ class StatueCountRequirement : public CountRequirement {
 
 using StatueSignal = TileGoalSignal<StatueCountRequirement>;
 
-inline constexpr TileGoalNames STATUE_GOAL_NAMES{.view = "Statue", .sprite = "tile-statue"};
+inline constexpr TileGoalNames STATUE_GOAL_NAMES{.view = "Statue", .sprite = "tile-statue", .trail = 0xE6E0D2};
 using StatueCountRequirementListener = TileGoalListener<StatueCountRequirement, StatueSignal, STATUE_GOAL_NAMES>;
-using StatueTargetRequirementVisual = MonoTargetRequirementVisual<StatueCountRequirement, StatueSignal>;
 
 class StatueTileEntity : public FigureTileEntity {
 public:

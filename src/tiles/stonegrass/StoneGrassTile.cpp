@@ -38,9 +38,8 @@ void RegisterStoneGrassTile() {
         .stored = {Stored(&Saved::IsOpen, &StoneGrassTileEntity::IsOpen, &StoneGrassTileEntity::SetIsOpen)},
         .takesStacks = [](const Level&, const Level::Saved&, const StoneGrassTile&,
                           const Saved& saved) { return saved.IsOpen; },
-        .goal =
-            TileGoal<StoneGrassCountRequirement, StoneGrassCountRequirementListener, StoneGrassTargetRequirementVisual>(
-                "Tavimo.Runtime.StoneGrassCountRequirement", "StoneGrassTargetRequirementVisual"),
+        .goal = TileGoal<StoneGrassCountRequirement, StoneGrassCountRequirementListener>(
+            "Tavimo.Runtime.StoneGrassCountRequirement"),
     });
 }
 

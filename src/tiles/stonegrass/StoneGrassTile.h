@@ -26,10 +26,9 @@ class StoneGrassCountRequirement : public CountRequirement {
 using StoneGrassSignal = TileGoalSignal<StoneGrassCountRequirement>;
 
 inline constexpr TileGoalNames STONE_GRASS_GOAL_NAMES{
-    .view = "StoneGrass", .sprite = "tile-stone-grass", .log = "StoneGrassSignal {}"};
+    .view = "StoneGrass", .sprite = "tile-stone-grass", .trail = 0x5CD150, .log = "StoneGrassSignal {}"};
 using StoneGrassCountRequirementListener =
     TileGoalListener<StoneGrassCountRequirement, StoneGrassSignal, STONE_GRASS_GOAL_NAMES>;
-using StoneGrassTargetRequirementVisual = MonoTargetRequirementVisual<StoneGrassCountRequirement, StoneGrassSignal>;
 
 class StoneGrassTileEntity : public CoverTileEntity {
 public:

@@ -56,8 +56,8 @@ void RegisterWoodTile() {
         .bind = BindLayers<WoodTile, &WoodTile::woodCount>,
         .stored = {StoredLayers(&WoodTile::Saved::WoodCount)},
         .takesStacks = ClearedAsFree<WoodTile, &WoodTile::Saved::WoodCount>,
-        .goal = TileGoal<WoodTileCountRequirement, WoodCountRequirementListener, WoodTargetRequirementVisual>(
-            "Tavimo.Runtime.WoodTileCountRequirement", "WoodTargetRequirementVisual"),
+        .goal =
+            TileGoal<WoodTileCountRequirement, WoodCountRequirementListener>("Tavimo.Runtime.WoodTileCountRequirement"),
     });
 }
 

@@ -33,9 +33,9 @@ class WoodTileCountRequirement : public CountRequirement {
 
 using WoodSignal = TileGoalSignal<WoodTileCountRequirement>;
 
-inline constexpr TileGoalNames WOOD_GOAL_NAMES{.view = "Wood", .sprite = "tile-wood", .log = "Wood signal : {}"};
+inline constexpr TileGoalNames WOOD_GOAL_NAMES{
+    .view = "Wood", .sprite = "tile-wood", .trail = 0xD8A15E, .log = "Wood signal : {}"};
 using WoodCountRequirementListener = TileGoalListener<WoodTileCountRequirement, WoodSignal, WOOD_GOAL_NAMES>;
-using WoodTargetRequirementVisual = MonoTargetRequirementVisual<WoodTileCountRequirement, WoodSignal>;
 
 /// One plank: whole until it breaks, then its broken form stays on the tile.
 class WoodModel : public Engine::Component {
