@@ -1,8 +1,8 @@
 #include "../board/BoardFixture.h"
 #include "board/level/LevelNotices.h"
 #include "engine/ui/Label.h"
-#include "framework/widgets/InputBlockers.h"
 #include "framework/popups/PopUp.h"
+#include "framework/widgets/InputBlockers.h"
 #include "home/wheel/PickerWheel.h"
 #include "home/wheel/WheelData.h"
 #include "home/wheel/WheelPopUp.h"
@@ -70,7 +70,8 @@ TEST_F(WheelTest, TheDrawSkipsPiecesOfNoChance) {
 }
 
 TEST_F(WheelTest, AWinCountsTowardsTheSpinAndTheTextsFollow) {
-    Engine::Templates::Instantiate(Engine::Json::Parse(R"({"name": "Counter", "components": [{"$type": "WheelCounter"}]})"));
+    Engine::Templates::Instantiate(
+        Engine::Json::Parse(R"({"name": "Counter", "components": [{"$type": "WheelCounter"}]})"));
     Frames(1);
     WheelPopUp& popup = Open();
     EXPECT_EQ(Info(popup), "WIN <color=#F5515F>5 LEVEL</color> TO SPIN THE WHEEL");

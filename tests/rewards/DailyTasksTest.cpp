@@ -3,21 +3,21 @@
 #include "board/level/BoardSignals.h"
 #include "board/level/LevelNotices.h"
 #include "engine/signals/Signals.h"
+#include "framework/popups/PopUp.h"
 #include "home/wheel/WheelData.h"
 #include "net/connection/SendMessageWorker.h"
 #include "net/data/UserDataManager.h"
 #include "net/session/VSession.h"
-#include "rewards/dailytasks/DailyTaskDataManager.h"
-#include "framework/popups/PopUp.h"
 #include "platform/Preferences.h"
+#include "rewards/dailytasks/DailyTaskDataManager.h"
 #include "rewards/dailytasks/DailyTaskManager.h"
 #include "rewards/dailytasks/DailyTaskPopup.h"
 #include "rewards/dailytasks/DailyTaskStarManager.h"
+#include "rewards/dailytasks/PlayerDailyTaskDataManager.h"
 #include "rewards/dailytasks/TaskElement.h"
 #include "rewards/dailytasks/TaskListBoard.h"
 #include "rewards/gifts/AmountGift.h"
 #include "rewards/gifts/CoinGift.h"
-#include "rewards/dailytasks/PlayerDailyTaskDataManager.h"
 #include "rewards/time/TimeSchedulers.h"
 
 #include <gmock/gmock.h>
@@ -413,7 +413,8 @@ TEST_F(DailyTaskPopupTest, TheChestsOpenedTogetherArePaidAsOnePackage) {
     UI::DailyTaskPopup& popup = Open();
     const auto* stars = popup.GetObject().GetComponentInChildren<UI::DailyTaskStarManager>();
     ASSERT_TRUE(stars);
-    EXPECT_THAT(stars->RewardMilestone(), ElementsAre(testing::Gt(0), testing::_, testing::Le(DailyTaskData::MAX_STAR)));
+    EXPECT_THAT(stars->RewardMilestone(),
+                ElementsAre(testing::Gt(0), testing::_, testing::Le(DailyTaskData::MAX_STAR)));
     EXPECT_TRUE(std::is_sorted(stars->RewardMilestone().begin(), stars->RewardMilestone().end()));
     ASSERT_EQ(stars->Gift().size(), 6u);
     using Amounts = std::map<std::string, int>;

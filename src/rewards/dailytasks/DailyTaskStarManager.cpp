@@ -125,14 +125,14 @@ std::vector<int> DailyTaskStarManager::CheckReward(int stars) {
 
 int DailyTaskStarManager::PackageIndex(const std::vector<int>& chests) {
     switch (chests.size()) {
-        case 0:
-            return -1;
-        case 1:
-            return chests.front() - 1;
-        case 2:
-            return std::find(chests.begin(), chests.end(), 1) != chests.end() ? 3 : 4;
-        default:
-            return 5;
+    case 0:
+        return -1;
+    case 1:
+        return chests.front() - 1;
+    case 2:
+        return std::find(chests.begin(), chests.end(), 1) != chests.end() ? 3 : 4;
+    default:
+        return 5;
     }
 }
 
