@@ -20,6 +20,7 @@
 #include "providers/advertising/IAdsSdk.h"
 #include "rewards/Rewards.h"
 #include "rewards/dailytasks/DailyTasks.h"
+#include "rewards/freelives/FreeLives.h"
 #include "session/Session.h"
 #include "session/boosters/Boosters.h"
 #include "session/rating/RatingManager.h"
@@ -29,6 +30,7 @@
 #include "shop/ads/MaxAds.h"
 #include "social/chat/Chat.h"
 #include "social/clans/Clans.h"
+#include "social/users/Users.h"
 #include "tiles/Register.h"
 
 namespace Tavimo {
@@ -60,6 +62,8 @@ void RegisterEverything(const Settings& settings) {
     Runtime::RegisterShop();
     Runtime::Clan::RegisterClans();
     Runtime::Clan::RegisterChat();
+    HeartSystem::RegisterFreeLives();
+    Runtime::Social::RegisterUsers();
     Brackwell::Runtime::MaxAds::SetSdkKey(settings.adsSdkKey);
     Providers::DesktopAdsSdk::SetNoFill(settings.noAdAvailable);
     Runtime::RatingManager::SetAddresses(settings.storePageUrl, settings.feedbackFormUrl);
