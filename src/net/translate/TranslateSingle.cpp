@@ -13,10 +13,6 @@
 namespace Net::Translate {
 namespace {
 
-bool Blank(const std::string& text) {
-    return std::all_of(text.begin(), text.end(), [](char c) { return std::isspace(static_cast<unsigned char>(c)); });
-}
-
 // Space between the text's end and the button.
 constexpr float BUTTON_GAP = 5;
 // The button is four fifths of the text's size, and never smaller than this.
@@ -62,14 +58,7 @@ void TranslateSingle::OnDisable() {
 }
 
 void TranslateSingle::SetStatus(TranslateStatus to) {
-    if (to == status) {
-        return;
-    }
-    const TranslateStatus from = status;
-    status = to;
-    if (translateButton) {
-        translateButton->OnStatusChanged(from, to);
-    }
+    ChangeStatus(status, to, translateButton.Get());
 }
 
 void TranslateSingle::Refresh() {
