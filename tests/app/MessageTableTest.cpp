@@ -11,6 +11,7 @@
 #include "session/design/LevelPreview.h"
 #include "session/winlose/LevelCompleteMessages.h"
 #include "social/clans/TeamMessages.h"
+#include "social/users/UserMessages.h"
 
 #include <gtest/gtest.h>
 
@@ -57,6 +58,7 @@ TEST(MessageTable, EveryMessageKeepsItsEventAndFields) {
         "sc_complete_level_tavimo Tavimo.Runtime.ScCompleteLevelTavimo _id,durationInSec,level,moveCount,r,ts",
         "sc_deleve_all_push_schedule ScDeleteAllPush _id,r,ts",
         "sc_elo_info SCEloInfo _id,elo,r,ts",
+        "sc_free_lives_data Veltra.Mosswork.Team.SCFreeLivesData _id,data,r,ts",
         "sc_get_level_preview Veltra.Mosswork.SCGetLevelPreview _id,level_data,r,ts",
         "sc_get_remote_config Veltra.VeltraCore.Scripts.RemoteConfig.SCGetRemoteConfig _id,r,ts",
         "sc_get_room_messages Veltra.Mosswork.Team.SCGetRoomMessages "
@@ -78,6 +80,7 @@ TEST(MessageTable, EveryMessageKeepsItsEventAndFields) {
         "sc_update_all_data_decoded ScUpdateAllDataDecode _id,clientData,r,ts",
         "sc_update_game_data ScUpdateGameData _id,gameData,r,sequence,ts",
         "sc_update_levels ScUpdateLevels _id,last_version,levels_data,r,ts",
+        "sc_user_basic_info Tavimo.Runtime.Social.ScUserBasicInfo _id,r,ts,userInfo",
         "v_pong Net.VPong _id,r,ts",
         "v_sc_close_session Net.SCCloseSession _id,r,reason,ts",
         "v_sc_init_session Net.SCInitSession _id,r,state,ts",
@@ -121,6 +124,8 @@ TEST(MessageTable, EveryMessageKeepsItsEventAndFields) {
         "_id,last_room_message_update_id,r,room_id,room_type,ts",
     };
     EXPECT_EQ(clan, expectedClan);
+    EXPECT_EQ(Lines<Runtime::Social::CsUserBasicInfo>(),
+              std::vector<std::string>{"cs_user_basic_info Tavimo.Runtime.Social.CsUserBasicInfo _id,code,r,ts"});
     const std::vector<std::string> expectedClient = {
         "v_cs_init_session Net.CSInitSession _id,r,sessionId,ts",
         "v_ping Net.VPing _id,r,ts",

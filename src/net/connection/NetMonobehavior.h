@@ -88,6 +88,11 @@ public:
     /// The server ordered a move: what to keep of it and the login token to forget are the player data's. Raised
     /// before the connection is closed.
     static inline Engine::Notice<ServerInfo> ServerChangeOrdered;
+    /// A session has become active, the first or a new one after the connection was lost; what must hold on the
+    /// server for as long as the player is connected (a joined room, say) is asked for again here.
+    static inline Engine::Notice<> SessionActivated;
+    /// The active session has gone; answers to what was sent on it will not come.
+    static inline Engine::Notice<> SessionLost;
 
     /// Makes a channel and a session and starts them. False, and nothing made, when offline.
     bool ConnectedToServer();

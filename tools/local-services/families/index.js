@@ -9,4 +9,5 @@
 
 module.exports = [require('./session'), require('./account'), require('./record'),
     require('./levels'), require('./popups'), require('./push'), require('./config'), require('./translation'),
-    require('./leaderboard'), require('./team')];
+    require('./leaderboard'), require('./team'), require('./users'), require('./room'), require('./clanHelp'),
+    require('./freeLives')];

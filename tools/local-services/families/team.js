@@ -249,8 +249,27 @@ const clans = (context) => viewOf(context.familyStore.of('team'), context.world,
 
 const self = (connection) => connection.account.code;
 
+/// The code of `player`'s clan, or 0; for the families that act in clans (the room, help and lives), players and
+/// residents alike.
+function clanCodeOf(teamStore, world, player) {
+    return viewOf(teamStore, world, null).clanOf(player)?.code ?? 0;
+}
+
+/// The player codes of that clan's members; none for a clan that is gone.
+function memberCodesOf(teamStore, world, clanCode) {
+    return viewOf(teamStore, world, null).find(clanCode)?.members.map((member) => member.code) ?? [];
+}
+
+/// Who waits at that clan: the codes of the players whose join requests are still open.
+function requestsAt(teamStore, world, clanCode) {
+    return viewOf(teamStore, world, null).requests.filter((one) => one.clan === clanCode).map((one) => one.player);
+}
+
 module.exports = {
     name: 'team',
+    clanCodeOf,
+    memberCodesOf,
+    requestsAt,
     events: {
         cs_team_info(connection, message, context) {
             const all = clans(context);
@@ -339,6 +358,8 @@ module.exports = {
             if (!all.requests.some((request) => request.clan === clan.code && request.player === player)) {
                 all.requests.push({ clan: clan.code, player, at: context.clock.now() });
                 all.save();
+                // Required here: the room family requires this one.
+                require('./room').postJoinRequest(context, clan.code, player);
             }
             return { success: true, code: 'Wait' };
         },
