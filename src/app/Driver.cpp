@@ -32,6 +32,7 @@
 #include <deque>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <thread>
@@ -209,7 +210,7 @@ void Driver::Command(const std::string& line) {
         Execute({words[0], words[1], Rest(Rest(command))});
     } else {
         // These take the rest of the line as one text.
-        static const std::set<std::string> TEXT_COMMANDS = {"type", "expect", "expect-no", "until-text"};
+        static const std::set<std::string> TEXT_COMMANDS = {"type", "compose", "expect", "expect-no", "until-text"};
         Execute(TEXT_COMMANDS.contains(words.front()) ? std::vector<std::string>{words.front(), Rest(command)} : words);
     }
     if (!caught.empty()) {
@@ -737,6 +738,20 @@ void Driver::Execute(const std::vector<std::string>& words) {
         Drag(Number(words[1]), Number(words[2]), Number(words[3]), Number(words[4]));
     } else if (command == "type") {
         game.Window().Inject(Platform::TextEvent{words[1]});
+        Step();
+    } else if (command == "compose") {
+        // An input method's text in progress; `compose` alone ends it without a commit.
+        game.Window().Inject(Platform::CompositionEvent{words.size() > 1 ? words[1] : ""});
+        Step();
+    } else if (command == "key") {
+        static const std::map<std::string, Platform::Key, std::less<>> KEYS = {
+            {"enter", Platform::Key::Enter}, {"escape", Platform::Key::Back}, {"backspace", Platform::Key::Backspace}};
+        Require(words, 2, "key enter|escape|backspace");
+        const auto key = KEYS.find(words[1]);
+        if (key == KEYS.end()) {
+            throw Failure("usage: key enter|escape|backspace");
+        }
+        game.Window().Inject(Platform::KeyEvent{key->second});
         Step();
     } else if (command == "expect" || command == "expect-no") {
         if (words[1].empty()) {

@@ -4,6 +4,7 @@
 #include "framework/popups/PopUp.h"
 #include "framework/services/Service.h"
 #include "framework/services/ads/AdServices.h"
+#include "home/profile/UIPlayerProfile.h"
 #include "net/data/Database.h"
 #include "rewards/display/RewardDisplayUtility.h"
 #include "rewards/gifts/GiftConfigUtility.h"
@@ -110,6 +111,10 @@ void AdGallery::HideBanner() {
     Service<IBanner>::Impl().Hide();
 }
 
+void GalleryPlayerCard::OnClick() {
+    Runtime::UI::UIPlayerProfile::ShowPlayer(userCode);
+}
+
 void AdGallery::Tell(std::string text) {
     if (result) {
         result->SetText(std::move(text));
@@ -121,6 +126,7 @@ void Register() {
     Engine::Types::Component<GalleryList>("GalleryList");
     Engine::Types::Component<PopUpGallery>("PopUpGallery");
     Engine::Types::Component<AdGallery>("AdGallery");
+    Engine::Types::Component<GalleryPlayerCard>("GalleryPlayerCard");
 }
 
 }  // namespace Tavimo::Gallery

@@ -5,6 +5,7 @@
 #include "engine/ui/Label.h"
 #include "framework/popups/IPopUp.h"
 #include "framework/widgets/PlainPopUps.h"
+#include "home/helpers/ClickActions.h"
 
 /// The popup gallery: a scene that only the driver opens ("scene PopupGallery"), with a button for each plain popup,
 /// so that journeys and screenshots reach them from the boot scene.
@@ -58,6 +59,18 @@ private:
     Engine::Ref<Engine::UI::Label> result;
 
     DESCRIBE(AdGallery, (), (result, ShowRewarded, ShowInterstitial, ShowBanner, HideBanner))
+};
+
+/// A button of the player gallery ("scene PlayerGallery"): opens the card of the player `userCode`, so that journeys
+/// reach other players' cards (a resident's, the other game's) before the screens that list players.
+class GalleryPlayerCard : public Runtime::ClickAction {
+protected:
+    void OnClick() override;
+
+private:
+    int userCode = 0;
+
+    DESCRIBE(GalleryPlayerCard, (), (userCode))
 };
 
 void Register();

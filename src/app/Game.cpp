@@ -15,6 +15,7 @@
 #include "framework/sdk/actions/HttpRequest.h"
 #include "net/connection/NetMonobehavior.h"
 #include "net/popups/NotifyFromServer.h"
+#include "net/translate/WebTranslation.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/SocketIo.h"
@@ -67,6 +68,7 @@ Game::Game(const Options& givenOptions) : options(givenOptions) {
     Platform::SocketIo::TrustCertificates(settings.serverCaFile);
     Net::NetMonobehavior::Configure(settings.serverIp, settings.serverPort, settings.ServerSecure());
     Veltra::VeltraCore::Scripts::Utils::VActions::Variances::Starts::NetCheckRequest::SetProbeUrl(settings.probeUrl);
+    Net::Translate::WebTranslation::SetHost(settings.translateHost);
     if (options.seed) {
         Engine::Random::Seed(*options.seed);
     }

@@ -12,12 +12,15 @@
 #include "framework/Framework.h"
 #include "framework/sdk/Register.h"
 #include "home/Home.h"
+#include "home/wheel/Wheel.h"
 #include "net/Register.h"
 #include "net/content/Register.h"
 #include "net/data/Register.h"
 #include "net/sdk/Register.h"
 #include "providers/advertising/IAdsSdk.h"
 #include "rewards/Rewards.h"
+#include "rewards/dailytasks/DailyTasks.h"
+#include "rewards/freelives/FreeLives.h"
 #include "session/Session.h"
 #include "session/boosters/Boosters.h"
 #include "session/rating/RatingManager.h"
@@ -25,6 +28,9 @@
 #include "shop/Shop.h"
 #include "shop/ads/Ads.h"
 #include "shop/ads/MaxAds.h"
+#include "social/chat/Chat.h"
+#include "social/clans/Clans.h"
+#include "social/users/Users.h"
 #include "tiles/Register.h"
 
 namespace Tavimo {
@@ -47,11 +53,17 @@ void RegisterEverything(const Settings& settings) {
     Runtime::RegisterTiles();
     Runtime::RegisterSession();
     Runtime::RegisterRewards();
+    Runtime::RegisterDailyTasks();
     Runtime::RegisterBoosters();
     Runtime::RegisterTutorials();
     Runtime::RegisterHome(settings);
+    Runtime::RegisterWheel();
     Runtime::RegisterAds();
     Runtime::RegisterShop();
+    Runtime::Clan::RegisterClans();
+    Runtime::Clan::RegisterChat();
+    HeartSystem::RegisterFreeLives();
+    Runtime::Social::RegisterUsers();
     Brackwell::Runtime::MaxAds::SetSdkKey(settings.adsSdkKey);
     Providers::DesktopAdsSdk::SetNoFill(settings.noAdAvailable);
     Runtime::RatingManager::SetAddresses(settings.storePageUrl, settings.feedbackFormUrl);
@@ -69,11 +81,15 @@ void DeliverInput(const Platform::InputEvent& event) {
             {PointerEvent::Type::Scroll, Platform::PointerEvent::MOUSE_ID, {0, 0}, {wheel->dx, wheel->dy}});
     } else if (const auto* text = std::get_if<Platform::TextEvent>(&event)) {
         Engine::UI::Text(text->text);
+    } else if (const auto* composition = std::get_if<Platform::CompositionEvent>(&event)) {
+        Engine::UI::Compose(composition->text);
     } else if (const auto* key = std::get_if<Platform::KeyEvent>(&event)) {
         if (key->key == Platform::Key::Backspace) {
             Engine::UI::Key(Engine::UI::EditKey::Backspace);
         } else if (key->key == Platform::Key::Enter) {
             Engine::UI::Key(Engine::UI::EditKey::Enter);
+        } else if (key->key == Platform::Key::Back && Engine::UI::Editing()) {
+            Engine::UI::Key(Engine::UI::EditKey::Cancel);
         }
     } else if (const auto* resize = std::get_if<Platform::ResizeEvent>(&event)) {
         Engine::UI::SetWindowSize({resize->width, resize->height});

@@ -27,6 +27,8 @@ struct Settings : Runtime::SupportLinks {
     std::string configHost;
     std::string eventLogHost;
     std::string probeUrl;
+    /// The web translation endpoint that answers the game server's translation questions.
+    std::string translateHost;
     /// The ads SDK's key: a secret of the build, never logged.
     std::string adsSdkKey;
     /// The game's page in the store, with "{0}" for the app's identifier, and the form for players' feedback.
@@ -43,8 +45,8 @@ struct Settings : Runtime::SupportLinks {
     bool ServerSecure() const;
 
     DESCRIBE(Settings, (Runtime::SupportLinks),
-             (serverIp, serverPort, serverScheme, serverCaFile, configHost, eventLogHost, probeUrl, adsSdkKey,
-              storePageUrl, feedbackFormUrl, noAdAvailable))
+             (serverIp, serverPort, serverScheme, serverCaFile, configHost, eventLogHost, probeUrl, translateHost,
+              adsSdkKey, storePageUrl, feedbackFormUrl, noAdAvailable))
 };
 
 }  // namespace Tavimo

@@ -166,6 +166,16 @@ struct Window::Handles {
         }
         case SDL_TEXTINPUT:
             return TextEvent{event.text.text};
+        case SDL_TEXTEDITING:
+            return CompositionEvent{event.edit.text};
+#if SDL_VERSION_ATLEAST(2, 0, 22)
+        case SDL_TEXTEDITING_EXT: {
+            // A composition longer than the plain event holds; SDL hands over the text with the event.
+            CompositionEvent composition{event.editExt.text != nullptr ? event.editExt.text : ""};
+            SDL_free(event.editExt.text);
+            return composition;
+        }
+#endif
         case SDL_QUIT:
             return WindowEvent{WindowChange::CloseRequested};
         case SDL_WINDOWEVENT:
@@ -209,6 +219,10 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
     }
     // Touches are read as touches; their stand-in mouse events would arrive twice.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+#if SDL_VERSION_ATLEAST(2, 0, 22)
+    // A long composition (a sentence in an input method) arrives whole rather than cut at 32 bytes.
+    SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+#endif
     const char* driver = SDL_GetHint(SDL_HINT_VIDEODRIVER);
     const bool offscreen = driver != nullptr && driver == OFFSCREEN_DRIVER;
     // Without a display SDL would settle for a driver that shows nothing, and the game would run unseen.

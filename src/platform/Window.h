@@ -58,6 +58,11 @@ struct TextEvent {
     std::string text;  // UTF-8
 };
 
+/// An input method's text in progress (UTF-8), shown until it arrives as a `TextEvent`; empty when the method ends it.
+struct CompositionEvent {
+    std::string text;
+};
+
 /// The drawable's new size in pixels.
 struct ResizeEvent {
     int width = 0;
@@ -71,7 +76,8 @@ struct WindowEvent {
     WindowChange change = WindowChange::CloseRequested;
 };
 
-using InputEvent = std::variant<PointerEvent, WheelEvent, KeyEvent, TextEvent, ResizeEvent, WindowEvent>;
+using InputEvent =
+    std::variant<PointerEvent, WheelEvent, KeyEvent, TextEvent, CompositionEvent, ResizeEvent, WindowEvent>;
 
 class Window {
 public:

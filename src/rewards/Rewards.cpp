@@ -12,6 +12,7 @@
 #include "framework/transitions/TransitionControl.h"
 #include "framework/widgets/SimpleSlider.h"
 #include "rewards/coins/CoinBar.h"
+#include "rewards/daily/DailyLogin.h"
 #include "rewards/display/GiftClaimButton.h"
 #include "rewards/display/GiftPackageDisplay.h"
 #include "rewards/display/PreviewRewardDisplay.h"
@@ -107,6 +108,8 @@ void RegisterRewards() {
     Types::Component<HeartSystem::ShowHeartPopup>("ShowHeartPopup");
     Types::Component<HeartSystem::RecoveryHeartByCoin>("RecoveryHeartByCoin");
     Types::Component<HeartSystem::RecoveryHeartByAds>("RecoveryHeartByAds");
+
+    RegisterDailyLogin();
 }
 
 }  // namespace Tavimo::Runtime

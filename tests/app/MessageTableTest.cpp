@@ -7,8 +7,11 @@
 #include "net/messages/RoomMessages.h"
 #include "net/messages/SdkMessages.h"
 #include "net/reports/LevelReports.h"
+#include "rewards/dailytasks/DailyTaskMessages.h"
 #include "session/design/LevelPreview.h"
 #include "session/winlose/LevelCompleteMessages.h"
+#include "social/clans/TeamMessages.h"
+#include "social/users/UserMessages.h"
 
 #include <gtest/gtest.h>
 
@@ -51,20 +54,33 @@ TEST(MessageTable, EveryMessageKeepsItsEventAndFields) {
         "sc_bind_data_rsp ScBindRsp _id,bind_data,bind_id,bind_status,bind_type,r,ts",
         "sc_bind_data_update ScBindDataUpdate _id,clientData,r,ts",
         "sc_change_server Net.ScChangeServer _id,r,server_ip,server_name,server_tcp_port,server_udp_port,ts",
+        "sc_clan_help_reward Veltra.Mosswork.Team.SCClanHelpReward _id,r,room_message_id,ts",
         "sc_complete_level_tavimo Tavimo.Runtime.ScCompleteLevelTavimo _id,durationInSec,level,moveCount,r,ts",
         "sc_deleve_all_push_schedule ScDeleteAllPush _id,r,ts",
         "sc_elo_info SCEloInfo _id,elo,r,ts",
+        "sc_free_lives_data Veltra.Mosswork.Team.SCFreeLivesData _id,data,r,ts",
         "sc_get_level_preview Veltra.Mosswork.SCGetLevelPreview _id,level_data,r,ts",
         "sc_get_remote_config Veltra.VeltraCore.Scripts.RemoteConfig.SCGetRemoteConfig _id,r,ts",
+        "sc_get_room_messages Veltra.Mosswork.Team.SCGetRoomMessages "
+        "_id,messages,page,r,room_id,room_type,total_pages,ts",
         "sc_login ScLogin _id,error_message,login_status,r,ts,update_status",
         "sc_new_account ScNewAccount _id,code,countryCode,r,token,ts",
         "sc_popup_data SCPopupData _id,action,content,r,title,ts,type",
         "sc_push_schedule SCPushSchedule _id,push_schedules,r,ts",
+        "sc_room_message Veltra.Mosswork.Team.SCRoomMessage _id,message,r,ts",
+        "sc_room_message_get_all Veltra.Mosswork.Team.SCRoomMessageGetAll _id,messages,r,room_id,room_type,ts",
+        "sc_team_info Veltra.Mosswork.Team.ScTeamInfo _id,my_team,r,team_info,ts",
+        "sc_team_random_list Veltra.Mosswork.Team.SCTeamRandomList _id,r,team_infos,ts",
+        "sc_team_search Veltra.Mosswork.Team.SCTeamSearch _id,r,team_infos,ts",
+        "sc_translate_req Net.Translate.SCTranslateReq _id,r,request_uuid,source_language,target_language,text,ts",
+        "sc_translate_rsp Net.Translate.SCTranslateRsp "
+        "_id,r,request_uuid,source_language,target_language,text_original,text_translated,ts",
         "sc_update_ab_levels SCUpdateABLevels _id,ab_levels_value,delete_all_old_txts,levels_data,md5_text_levels,r,ts",
         "sc_update_all_data ScUpdateAllData _id,clientData,r,ts",
         "sc_update_all_data_decoded ScUpdateAllDataDecode _id,clientData,r,ts",
         "sc_update_game_data ScUpdateGameData _id,gameData,r,sequence,ts",
         "sc_update_levels ScUpdateLevels _id,last_version,levels_data,r,ts",
+        "sc_user_basic_info Tavimo.Runtime.Social.ScUserBasicInfo _id,r,ts,userInfo",
         "v_pong Net.VPong _id,r,ts",
         "v_sc_close_session Net.SCCloseSession _id,r,reason,ts",
         "v_sc_init_session Net.SCInitSession _id,r,state,ts",
@@ -76,7 +92,40 @@ TEST(MessageTable, EveryMessageKeepsItsEventAndFields) {
         Lines<CSInitSession, VPing, CSUDPInit, CSJoinRoom, CSLeftRoom, CSChat, ::CsLogin, ::CsBindData, ::CsUpdateData,
               ::CsUpdateDataEncode, ::CsCheckLevel, ::CSCheckABLevel, ::CsLevelError, ::CsStatusLevel,
               Dunmarrow::Rivetfold::CSLevelPreviewRsp, Runtime::CsCompleteLevelTavimo,
-              Veltra::VeltraCore::Scripts::RemoteConfig::CSRemoteConfigRsp>();
+              Veltra::VeltraCore::Scripts::RemoteConfig::CSRemoteConfigRsp, ::CsUpdateLeaderboard>();
+    using namespace Veltra::Mosswork::Team;
+    const std::vector<std::string> clan =
+        Lines<CSTeamCreate, CSEditTeamInfo, CsTeamInfo, CSTeamSearch, CSTeamRandomList, CSTeamJoinRequest,
+              CSTeamJoinResponse, CSTeamLeave, CSTeamRemoveMember, CSSetCoLeader, CSRemoveCoLeader, CsUpdateTeamScore,
+              CSRoomJoin, CSRoomLeave, CSGetRoomMessages, CSRoomMessageCreate, CSRoomMessageInteract,
+              CSRoomMessageGetAll>();
+    const std::vector<std::string> expectedClan = {
+        "cs_team_create Veltra.Mosswork.Team.CSTeamCreate _id,avatar_id,description,name,open,r,required_level,ts",
+        "cs_edit_team_info Veltra.Mosswork.Team.CSEditTeamInfo "
+        "_id,avatar_id,description,name,open,r,required_level,ts",
+        "cs_team_info Veltra.Mosswork.Team.CsTeamInfo _id,r,team_code,ts",
+        "cs_team_search Veltra.Mosswork.Team.CSTeamSearch _id,r,team_name,ts",
+        "cs_team_random_list Veltra.Mosswork.Team.CSTeamRandomList _id,r,ts",
+        "cs_team_join_request Veltra.Mosswork.Team.CSTeamJoinRequest _id,r,team_code,ts",
+        "cs_team_join_response Veltra.Mosswork.Team.CSTeamJoinResponse _id,accept,r,room_message_id,ts,user_code",
+        "cs_team_leave Veltra.Mosswork.Team.CSTeamLeave _id,r,ts",
+        "cs_team_remove_member Veltra.Mosswork.Team.CSTeamRemoveMember _id,member_code,r,ts",
+        "cs_set_co_leader Veltra.Mosswork.Team.CSSetCoLeader _id,member_code,r,ts",
+        "cs_remove_co_leader Veltra.Mosswork.Team.CSRemoveCoLeader _id,member_code,r,ts",
+        "cs_update_team_score Veltra.Mosswork.Team.CsUpdateTeamScore _id,r,ts",
+        "cs_room_join Veltra.Mosswork.Team.CSRoomJoin _id,r,room_id,room_type,ts",
+        "cs_room_leave Veltra.Mosswork.Team.CSRoomLeave _id,r,room_id,room_type,ts",
+        "cs_get_room_messages Veltra.Mosswork.Team.CSGetRoomMessages _id,page,r,room_id,room_type,ts",
+        "cs_room_message_create Veltra.Mosswork.Team.CSRoomMessageCreate "
+        "_id,r,room_id,room_message_content,room_message_type,room_type,ts",
+        "cs_room_message_interact Veltra.Mosswork.Team.CSRoomMessageInteract "
+        "_id,r,room_id,room_message_id,room_message_interact_content,room_message_uuid,room_type,ts",
+        "cs_room_message_get_all Veltra.Mosswork.Team.CSRoomMessageGetAll "
+        "_id,last_room_message_update_id,r,room_id,room_type,ts",
+    };
+    EXPECT_EQ(clan, expectedClan);
+    EXPECT_EQ(Lines<Runtime::Social::CsUserBasicInfo>(),
+              std::vector<std::string>{"cs_user_basic_info Tavimo.Runtime.Social.CsUserBasicInfo _id,code,r,ts"});
     const std::vector<std::string> expectedClient = {
         "v_cs_init_session Net.CSInitSession _id,r,sessionId,ts",
         "v_ping Net.VPing _id,r,ts",
@@ -96,6 +145,7 @@ TEST(MessageTable, EveryMessageKeepsItsEventAndFields) {
         "cs_level_preview_rsp Dunmarrow.Rivetfold.CSLevelPreviewRsp _id,image,level_data,r,ts",
         "cs_complete_level_tavimo Tavimo.Runtime.CsCompleteLevelTavimo _id,durationInSec,level,moveCount,r,ts",
         "cs_remote_config_rsp Veltra.VeltraCore.Scripts.RemoteConfig.CSRemoteConfigRsp _id,r,remote_configs,ts",
+        "cs_update_leaderboard CsUpdateLeaderboard _id,r,ts",
     };
     EXPECT_EQ(client, expectedClient);
 }

@@ -107,20 +107,25 @@ async function main() {
         storeOf: (name) => familyStore.of(name),
         still: options.still,
     });
-    const services = { ...options, store, log, familyStore, world, clock };
+    const services = { ...options, store, log, familyStore, world, clock, httpBase: '' };
     const closers = [];
+    // The HTTP services listen first, so that the game server's answers can name their addresses (pictures).
+    const http = await startHttpServer(services);
+    if (http) {
+        closers.push(http.close);
+        services.httpBase = `http://127.0.0.1:${http.port}`;
+    }
     const game = await startGameServer(services, FAMILIES);
     closers.push(game.close);
+    // The game server's line comes first: tools that read one port take the first line's.
     console.log(`game server listening on 127.0.0.1:${game.port}`);
     if (game.tlsPort !== null) {
         console.log(`tls game server listening on 127.0.0.1:${game.tlsPort}`);
     }
-    life.start();
-    const http = await startHttpServer(services);
     if (http) {
-        closers.push(http.close);
         console.log(`http services listening on 127.0.0.1:${http.port}`);
     }
+    life.start();
     const stop = () => {
         Promise.allSettled(closers.map((close) => close())).then(() => process.exit(0));
     };

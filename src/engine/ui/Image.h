@@ -24,7 +24,11 @@ public:
 
     /// Throws naming the key when there is no such image.
     void SetSprite(std::string_view key);
+    /// A picture that is no asset, such as a downloaded one; null shows none.
+    void SetSprite(std::shared_ptr<Sprite> picture);
     const std::shared_ptr<Sprite>& GetSprite() const { return sprite.sprite; }
+    /// The asset key of its own sprite; "" without one.
+    const std::string& SpriteKey() const { return sprite.key; }
     /// Shows another sprite in place of its own until called with null, as buttons do while held.
     void SetSwappedSprite(std::shared_ptr<Sprite> swapped);
     Type GetType() const { return type; }

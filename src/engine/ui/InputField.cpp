@@ -54,6 +54,9 @@ void InputField::Focus() {
     }
     FocusedField() = this;
     blink = 0;
+    done = false;
+    textAtFocus = text;
+    composition.clear();
     Refresh();
 }
 
@@ -62,6 +65,7 @@ void InputField::Blur() {
         return;
     }
     FocusedField() = nullptr;
+    composition.clear();
     Refresh();
     for (const Action& action : std::vector<Action>(onEndEdit)) {
         action();
@@ -91,7 +95,20 @@ void InputField::Type(std::string_view utf8) {
             typed += byte;
         }
     }
+    // A commit of the input method ends its composition.
+    field->composition.clear();
     field->SetText(field->text + typed);
+    field->Refresh();
+}
+
+void InputField::Compose(std::string_view utf8) {
+    InputField* field = Current();
+    if (!field || field->composition == utf8) {
+        return;
+    }
+    field->composition = std::string(utf8);
+    field->blink = 0;
+    field->Refresh();
 }
 
 void InputField::Press(EditKey key) {
@@ -99,7 +116,16 @@ void InputField::Press(EditKey key) {
     if (!field) {
         return;
     }
+    if (key == EditKey::Cancel) {
+        field->Cancel();
+        return;
+    }
+    // While the input method composes, its keys edit the composition, not the text.
+    if (!field->composition.empty()) {
+        return;
+    }
     if (key == EditKey::Enter) {
+        field->done = true;
         field->Blur();
         return;
     }
@@ -111,6 +137,13 @@ void InputField::Press(EditKey key) {
         text.pop_back();
     }
     field->SetText(std::move(text));
+}
+
+void InputField::Cancel() {
+    composition.clear();
+    SetText(textAtFocus);
+    done = false;
+    Blur();
 }
 
 void InputField::OnPointerClick(const PointerData& /*pointer*/) {
@@ -142,10 +175,10 @@ void InputField::Changed() {
 
 void InputField::Refresh() {
     if (Label* label = textLabel.Get()) {
-        label->SetText(text);
+        label->SetText(text + composition);
     }
     if (Object* shown = placeholder.Get()) {
-        shown->SetActive(text.empty());
+        shown->SetActive(text.empty() && composition.empty());
     }
     if (RectTransform* bar = caret.Get()) {
         const bool visible = Focused() && blink < CARET_BLINK;

@@ -14,9 +14,12 @@ namespace Engine::UI {
 
 enum class EditKey;
 
-/// One line of text that the player types. A tap focuses it; a press anywhere outside it, or Enter, ends editing.
-/// While focused it takes `UI::Text` and `UI::Key`, shows a blinking `caret` (a child of the text label) after the
-/// text, and keeps to `characterLimit` characters (0: no limit). `placeholder` shows while the text is empty.
+/// One line of text that the player types, in any script. A tap focuses it; a press anywhere outside it, Enter (the
+/// done key) or Escape (cancel) ends editing. While focused it takes `UI::Text`, `UI::Compose` and `UI::Key`, shows a
+/// blinking `caret` (a child of the text label) after the text, and keeps to `characterLimit` characters (0: no
+/// limit). An input method's composition shows after the text until the method commits it as typed text; it is not
+/// part of `GetText`. Cancel puts back the text the field had when it was focused. `placeholder` shows while the text
+/// and the composition are empty.
 class InputField : public Component, public IPointerClick {
 public:
     /// Seconds the caret shows, then hides.
@@ -29,12 +32,17 @@ public:
     void Focus();
     /// Ends editing and runs `onEndEdit`.
     void Blur();
+    /// Whether the last edit ended with the done key, rather than a cancel or a press elsewhere.
+    bool WasDone() const { return done; }
+    const std::string& Composition() const { return composition; }
 
     /// The focused field, if any.
     static InputField* Current();
     /// Ends editing unless `object` lies inside the focused field.
     static void PressedOn(const Object* object);
     static void Type(std::string_view utf8);
+    /// The input method's text in progress; empty when it has committed or given up.
+    static void Compose(std::string_view utf8);
     static void Press(EditKey key);
 
     void OnPointerClick(const PointerData& pointer) override;
@@ -47,6 +55,7 @@ protected:
 private:
     void Refresh();
     void Changed();
+    void Cancel();
 
     std::string text;
     int characterLimit = 0;
@@ -58,6 +67,9 @@ private:
     std::vector<Action> onEndEdit;
 
     float blink = 0;
+    std::string composition;
+    std::string textAtFocus;
+    bool done = false;
 
     DESCRIBE(InputField, (), (text, characterLimit, interactable, textLabel, placeholder, caret, onChanged, onEndEdit))
 };

@@ -181,6 +181,16 @@ void Text(std::string_view utf8) {
     }
 }
 
+void Compose(std::string_view utf8) {
+    if (EventSystem::Enabled()) {
+        InputField::Compose(utf8);
+    }
+}
+
+bool Editing() {
+    return InputField::Current() != nullptr;
+}
+
 void Key(EditKey key) {
     if (EventSystem::Enabled()) {
         InputField::Press(key);

@@ -20,8 +20,8 @@ namespace Engine::UI {
 
 class Canvas;
 
-/// Keys that edit text.
-enum class EditKey { Backspace, Enter };
+/// Keys that edit text: Enter is the done key, Cancel gives up the edit.
+enum class EditKey { Backspace, Enter, Cancel };
 
 void RegisterUI();
 void InstallUI();
@@ -33,7 +33,11 @@ Vector2Int WindowSize();
 void Pointer(const PointerEvent& event);
 /// Typed text, for the focused input field.
 void Text(std::string_view utf8);
+/// An input method's composition in progress, for the focused input field; empty when it ends.
+void Compose(std::string_view utf8);
 void Key(EditKey key);
+/// Whether an input field takes the keys, so that Escape cancels its edit rather than going back.
+bool Editing();
 
 /// The object that a tap at `windowPoint` would reach: the nearest click handler at or above the topmost hit, else
 /// the hit itself. Null when nothing is hit, input is off or the hit lies in a non-interactable group.

@@ -13,6 +13,7 @@
 #include "net/data/UserDataManager.h"
 #include "platform/Device.h"
 #include "session/helpers/Toast.h"
+#include "social/users/UserService.h"
 
 #include <string>
 
@@ -72,12 +73,53 @@ void UIPlayerProfile::Setup(int userCode) {
     if (titleTransform) {
         titleTransform->SetActive(own);
     }
+    if (otherTitleTransform) {
+        otherTitleTransform->SetActive(!own);
+    }
     if (editProfileButton) {
         own ? editProfileButton->Enable() : editProfileButton->Disable();
     }
     if (own) {
         ShowMainPlayer();
+        return;
     }
+    ShowLoading(true);
+    Engine::Ref<UIPlayerProfile> self(this);
+    Brackwell::Runtime::Service<Social::IUserService>::Impl().GetUserBasicInfo(
+        userCode, [self](const Social::UserBasicInfo& info) {
+            // The card may have closed, or moved on to another player, while the answer was on its way.
+            if (self && self->userId == info.code) {
+                self->ShowOtherPlayer(info);
+            }
+        });
+}
+
+void UIPlayerProfile::ShowLoading(bool loading) {
+    if (contentTransform) {
+        contentTransform->SetActive(!loading);
+    }
+    if (uiLoading) {
+        uiLoading->SetActive(loading);
+    }
+}
+
+void UIPlayerProfile::ShowOtherPlayer(const Veltra::Mosswork::Team::UserBasicInfo& info) {
+    PlayerProfile profile;
+    profile.avatarURL = info.avatar_url;
+    profile.avatarId = info.avatar_id;
+    profile.playerName = info.displayName;
+    profile.frameId = info.frame_id;
+    profile.fontId = info.name_style;
+    if (profilePreview) {
+        profilePreview->Setup(profile);
+    }
+    if (userCodeText) {
+        userCodeText->SetText(std::to_string(info.code));
+    }
+    if (levelNumberText) {
+        levelNumberText->SetText(std::to_string(info.level));
+    }
+    ShowLoading(false);
 }
 
 bool UIPlayerProfile::ShowsMainPlayer() const {
@@ -94,12 +136,7 @@ void UIPlayerProfile::ShowMainPlayer() {
     if (levelNumberText) {
         levelNumberText->SetText(std::to_string(Database::Level()));
     }
-    if (contentTransform) {
-        contentTransform->SetActive(true);
-    }
-    if (uiLoading) {
-        uiLoading->SetActive(false);
-    }
+    ShowLoading(false);
 }
 
 void UIPlayerProfile::OnEnable() {

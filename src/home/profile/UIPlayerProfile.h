@@ -10,6 +10,10 @@ namespace Engine::UI {
 class Label;
 }  // namespace Engine::UI
 
+namespace Veltra::Mosswork::Team {
+struct UserBasicInfo;
+}
+
 namespace Tavimo::Runtime::UI {
 
 namespace ProfilePresent {
@@ -43,11 +47,13 @@ private:
 
 /// The card of a player, by user code. The card of the player of this device is filled from the record at once, so it
 /// needs no server; its edit button opens the profile popup, and a saved profile shows on the card while it is open.
+/// Another player's card asks the user service and shows a spinner until the answer comes; offline it never comes,
+/// and the card's close button stays usable throughout.
 class UIPlayerProfile : public Engine::Component, public Brackwell::Runtime::IPopUp {
 public:
     static constexpr const char* PATH = "UIPlayerProfile";
 
-    /// Sets the card up for `userCode` and shows it.
+    /// Sets the card up for `userCode` and shows it: the call for any screen that shows a player.
     static void ShowPlayer(int userCode);
     void Setup(int userCode);
     int UserId() const { return userId; }
@@ -59,6 +65,8 @@ protected:
 private:
     bool ShowsMainPlayer() const;
     void ShowMainPlayer();
+    void ShowOtherPlayer(const Veltra::Mosswork::Team::UserBasicInfo& info);
+    void ShowLoading(bool loading);
 
     Engine::Ref<ProfilePresent::ProfilePreview> profilePreview;
     Engine::Ref<Engine::UI::Label> userCodeText;
@@ -67,13 +75,15 @@ private:
     Engine::Ref<Engine::Object> uiLoading;
     Engine::Ref<EditProfileButton> editProfileButton;
     Engine::Ref<Engine::Object> titleTransform;
+    /// Shown in place of the title on another player's card.
+    Engine::Ref<Engine::Object> otherTitleTransform;
     Engine::Ref<CopyUserCode> copyUserCode;
     int userId = 0;
     Engine::Subscription changed;
 
     DESCRIBE(UIPlayerProfile, (),
              (profilePreview, userCodeText, levelNumberText, contentTransform, uiLoading, editProfileButton,
-              titleTransform, copyUserCode))
+              titleTransform, otherTitleTransform, copyUserCode))
 };
 
 void RegisterPlayerCard();

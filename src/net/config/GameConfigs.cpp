@@ -5,9 +5,8 @@
 #include <algorithm>
 #include <charconv>
 
-namespace {
+namespace Tavimo::RemoteConfig {
 
-/// Every part between commas, empty ones too.
 std::vector<std::string> SplitAtCommas(std::string_view text) {
     std::vector<std::string> parts;
     size_t start = 0;
@@ -21,10 +20,10 @@ std::vector<std::string> SplitAtCommas(std::string_view text) {
     }
 }
 
-}  // namespace
+}  // namespace Tavimo::RemoteConfig
 
 std::vector<std::string> InGameDebugConfig::WhiteList() const {
-    return SplitAtCommas(whiteList);
+    return Tavimo::RemoteConfig::SplitAtCommas(whiteList);
 }
 
 bool InGameDebugConfig::IsShowDebug(std::string_view id) const {
@@ -109,7 +108,7 @@ const std::vector<int>& CoinConfigUtility::CoinDailyReward() {
         const std::string text =
             Veltra::VeltraCore::Scripts::RemoteConfig::VeltraConfig::Instance<CoinConfig>()->coinDailyReward;
         std::vector<int> numbers;
-        for (const std::string& part : SplitAtCommas(text)) {
+        for (const std::string& part : Tavimo::RemoteConfig::SplitAtCommas(text)) {
             int number = 0;
             const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), number);
             const bool whole = error == std::errc() && end == part.data() + part.size() && !part.empty();

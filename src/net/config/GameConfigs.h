@@ -203,6 +203,9 @@ struct HomeBuildingConfig : Veltra::VeltraCore::Scripts::RemoteConfig::VeltraCon
 
 namespace Tavimo::RemoteConfig {
 
+/// Every part of a configured list between commas, empty ones too, untrimmed.
+std::vector<std::string> SplitAtCommas(std::string_view text);
+
 struct CoinConfig : Veltra::VeltraCore::Scripts::RemoteConfig::VeltraConfig {
     int coinWinReward = 25;
     /// Coins of the daily rewards, comma-separated; read through `CoinConfigUtility`.

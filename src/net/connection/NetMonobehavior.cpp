@@ -47,8 +47,17 @@ const std::string& NetMonobehavior::ServerIp() {
 }
 
 void NetMonobehavior::SetActiveSession(bool active) {
+    const bool was = sessionActive;
+    if (active && !was) {
+        ++activations;
+    }
     sessionActive = active;
     reconnecting = !active;
+    if (active && !was) {
+        SessionActivated();
+    } else if (!active && was) {
+        SessionLost();
+    }
 }
 
 void NetMonobehavior::OnCreate() {

@@ -76,6 +76,9 @@ public:
     static bool Reconnecting() { return reconnecting; }
     /// Sets `SessionActive` to `active` and `Reconnecting` to the opposite.
     static void SetActiveSession(bool active);
+    /// How many times a session has become active: what was sent before the latest became active may have been
+    /// lost with the connection, and will not be answered.
+    static int64_t Activations() { return activations; }
     static float TimePause() { return timePause; }
     static bool AppIsPause() { return appIsPause; }
 
@@ -85,6 +88,11 @@ public:
     /// The server ordered a move: what to keep of it and the login token to forget are the player data's. Raised
     /// before the connection is closed.
     static inline Engine::Notice<ServerInfo> ServerChangeOrdered;
+    /// A session has become active, the first or a new one after the connection was lost; what must hold on the
+    /// server for as long as the player is connected (a joined room, say) is asked for again here.
+    static inline Engine::Notice<> SessionActivated;
+    /// The active session has gone; answers to what was sent on it will not come.
+    static inline Engine::Notice<> SessionLost;
 
     /// Makes a channel and a session and starts them. False, and nothing made, when offline.
     bool ConnectedToServer();
@@ -114,6 +122,7 @@ private:
 
     static inline std::shared_ptr<VSession> session;
     static inline bool sessionActive = false;
+    static inline int64_t activations = 0;
     static inline bool reconnecting = true;
     static inline bool appIsPause = false;
     static inline float timePause = NO_PAUSE;

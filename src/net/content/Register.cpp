@@ -10,6 +10,9 @@
 #include "net/popups/NotifyFromServer.h"
 #include "net/push/PushNotification.h"
 #include "net/reports/LevelReports.h"
+#include "net/translate/TranslateButton.h"
+#include "net/translate/TranslateGroup.h"
+#include "net/translate/TranslateMessages.h"
 
 namespace Net::Content {
 
@@ -17,12 +20,16 @@ void Register() {
     Engine::Types::Component<CheckVersionLevel>("CheckVersionLevel");
     Engine::Types::Component<NotifyFromServer>("NotifyFromServer");
     Engine::Types::Component<PushNotification>("PushNotification");
+    Engine::Types::Component<Translate::TranslateButton>("TranslateButton");
+    Engine::Types::Component<Translate::TranslateGroup>("TranslateGroup");
     Net::Register<ScUpdateLevels>();
     Net::Register<SCUpdateABLevels>();
     Net::Register<SCPopupData>();
     Net::Register<SCPushSchedule>();
     Net::Register<ScDeleteAllPush>();
     Net::Register<SCEloInfo>();
+    Net::Register<Translate::SCTranslateRsp>();
+    Net::Register<Translate::SCTranslateReq>();
     Engine::Startup::Add(Engine::Startup::Wave::AfterFirstScene, [] {
         PushNotification::Instance();
         if (NetMonobehavior::Configured()) {

@@ -155,6 +155,9 @@ void NotifyFromServer::OnShowPopup(const std::string& title, const std::string& 
     if (!root.ActiveSelf()) {
         Brackwell::Runtime::PopUp::Show(root);
     }
+    if (translateGroup) {
+        translateGroup();
+    }
 }
 
 void NotifyFromServer::DisablePopup() {

@@ -2,6 +2,7 @@
 
 #include "engine/records/Json.h"
 #include "engine/scene/Component.h"
+#include "engine/templates/Template.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "framework/popups/IPopUp.h"
@@ -77,10 +78,12 @@ private:
     Engine::Ref<Engine::UI::Label> txtBtnLeft;
     Engine::Ref<Engine::UI::Label> txtBtnRight;
     Engine::Ref<Engine::Object> btnClose;
+    /// Tells the box's translator that its texts changed, so that a translation of the former ones is dropped.
+    Engine::Action translateGroup;
 
     std::vector<Listener> leftListeners;
     std::vector<Listener> rightListeners;
 
     DESCRIBE(NotifyFromServer, (),
-             (popupNotify, txtTitle, txtPopup, btnLeft, btnRight, txtBtnLeft, txtBtnRight, btnClose))
+             (popupNotify, txtTitle, txtPopup, btnLeft, btnRight, txtBtnLeft, txtBtnRight, btnClose, translateGroup))
 };

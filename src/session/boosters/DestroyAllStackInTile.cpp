@@ -11,6 +11,7 @@
 #include "net/config/GameConfigs.h"
 #include "net/config/VeltraConfig.h"
 #include "net/data/Database.h"
+#include "rewards/dailytasks/PlayerDailyTaskDataManager.h"
 #include "session/boosters/Hammer.h"
 
 namespace Tavimo::Runtime {
@@ -63,6 +64,7 @@ bool DestroyAllStackInTileInput::TapAt(Engine::Vector2 windowPoint) {
     }
     Brackwell::Runtime::Service<Brackwell::Runtime::IVibration>::Impl().Light();
     removing = StartRoutine(RemoveRoutine(Engine::Ref<TileEntity>(tile)));
+    PlayerDailyTaskDataManager::Record(ItemType::Hammer);
     return true;
 }
 

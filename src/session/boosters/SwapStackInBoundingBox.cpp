@@ -12,6 +12,7 @@
 #include "net/config/GameConfigs.h"
 #include "net/config/VeltraConfig.h"
 #include "net/data/Database.h"
+#include "rewards/dailytasks/PlayerDailyTaskDataManager.h"
 #include "session/boosters/PowerUpManager.h"
 
 namespace Tavimo::Runtime {
@@ -94,6 +95,7 @@ void SwapStackInBoundingBox::OnClickWhenActive() {
         }
         spawner->Execute();
     }
+    PlayerDailyTaskDataManager::Record(ItemType::Refresh);
     CompleteSwap();
 }
 
@@ -128,6 +130,7 @@ void UndoMove::OnClickWhenActive() {
         level->LoadUndo();
     }
     SetButtonActive(CanUse());
+    PlayerDailyTaskDataManager::Record(ItemType::Undo);
     OnUndoMoveCompleted();
 }
 

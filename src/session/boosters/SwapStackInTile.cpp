@@ -13,6 +13,7 @@
 #include "net/config/GameConfigs.h"
 #include "net/config/VeltraConfig.h"
 #include "net/data/Database.h"
+#include "rewards/dailytasks/PlayerDailyTaskDataManager.h"
 
 namespace Tavimo::Runtime {
 
@@ -132,6 +133,7 @@ void SwapStackInTileInput::Up() {
                 current->Completed();
             }
         }
+        PlayerDailyTaskDataManager::Record(ItemType::Swap);
     }
     tileEntityFirst = nullptr;
     tileEntityLast = nullptr;

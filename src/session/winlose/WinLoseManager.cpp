@@ -18,6 +18,7 @@
 #include "session/results/LosePopUp.h"
 #include "session/winlose/LevelCompleteMessages.h"
 #include "session/winlose/WinLoseLogger.h"
+#include "social/clans/IClanService.h"
 
 #include <algorithm>
 
@@ -53,6 +54,12 @@ void ScoreWinStrategy::OnLevelCompleted() {
         return;
     }
     Database::SetLevel(Database::Level() + 1);
+    // The clan's score is a bonus: nothing it does may cost the player the level.
+    try {
+        Brackwell::Runtime::Service<Clan::IClanService>::Impl().UpdateClanScore();
+    } catch (const std::exception& error) {
+        Platform::Log::Warning("The clan score was not sent: {}", error.what());
+    }
     const WinLoseLogger& logger = WinLoseLogger::Instance();
     CsCompleteLevelTavimo report;
     report.level = logger.CacheLogLevel;

@@ -122,6 +122,65 @@ TEST_F(WidgetsTest, InputFieldsTakeTextWithinTheirLimitWhileFocused) {
     EXPECT_EQ(field.GetText(), "Zo");
 }
 
+TEST_F(WidgetsTest, AnInputFieldShowsACompositionAndEndsWithDoneOrCancel) {
+    Canvas& canvas = MakeCanvas();
+    Object& root = Templates::Instantiate(Json::Parse(R"({"name": "Line", "rect": {"sizeDelta": {"x": 600, "y": 100}},
+        "components": [{"$type": "Image"}, {"$type": "InputField", "characterLimit": 4, "textLabel": "Text",
+                        "placeholder": "Hint"}],
+        "children": [{"name": "Text", "rect": {"anchors": "stretch", "sizeDelta": {"x": 0, "y": 0}},
+                      "components": [{"$type": "Label", "horizontal": "Left"}]},
+                     {"name": "Hint", "rect": {}, "components": [{"$type": "Label", "text": "Say hi"}]}]})"),
+                                          &canvas.GetObject(), "line.json");
+    auto& field = *root.GetComponent<InputField>();
+    auto shown = [&] { return root.Find("Text")->GetComponent<Label>()->GetText(); };
+    field.SetText("ab");
+
+    Compose("x");
+    EXPECT_EQ(shown(), "ab") << "a composition reaches only the focused field";
+    Tap({540, 960});
+    Compose("に");
+    Compose("にほ");
+    EXPECT_EQ(shown(), "abにほ");
+    EXPECT_EQ(field.GetText(), "ab") << "a composition is not text until committed";
+    Key(EditKey::Backspace);
+    Key(EditKey::Enter);
+    EXPECT_TRUE(field.Focused()) << "while composing, the keys belong to the input method";
+    EXPECT_EQ(field.GetText(), "ab");
+    Text("日本語");
+    EXPECT_EQ(field.Composition(), "");
+    EXPECT_EQ(field.GetText(), "ab日本") << "the commit keeps to the limit, by characters";
+    EXPECT_EQ(shown(), "ab日本");
+    Key(EditKey::Enter);
+    EXPECT_FALSE(field.Focused());
+    EXPECT_TRUE(field.WasDone());
+
+    // Cancel gives up the edit, composition and all, and puts back the text from before it.
+    Tap({540, 960});
+    EXPECT_FALSE(field.WasDone());
+    Key(EditKey::Backspace);
+    Text("z");
+    Compose("ka");
+    Key(EditKey::Cancel);
+    EXPECT_FALSE(field.Focused());
+    EXPECT_FALSE(field.WasDone());
+    EXPECT_EQ(field.GetText(), "ab日本");
+    EXPECT_EQ(shown(), "ab日本");
+
+    // A composition that the method gives up leaves the text as it was, and the placeholder comes back.
+    field.SetText("");
+    Tap({540, 960});
+    Compose("wa");
+    EXPECT_FALSE(root.Find("Hint")->ActiveSelf());
+    Compose("");
+    EXPECT_TRUE(root.Find("Hint")->ActiveSelf());
+    EXPECT_EQ(shown(), "");
+    // A press elsewhere ends editing without the done key.
+    Text("ok");
+    Tap({100, 100});
+    EXPECT_FALSE(field.WasDone());
+    EXPECT_EQ(field.GetText(), "ok");
+}
+
 TEST_F(WidgetsTest, WidgetPropertiesTween) {
     Loop::Reset();
     InstallTweens();

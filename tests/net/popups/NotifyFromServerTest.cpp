@@ -4,6 +4,8 @@
 #include "engine/ui/Label.h"
 #include "framework/KitFixture.h"
 #include "framework/popups/PopUp.h"
+#include "net/translate/TranslateButton.h"
+#include "net/translate/TranslateGroup.h"
 #include "platform/Log.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +18,11 @@ using Engine::Object;
 class NotifyFromServerTest : public Brackwell::Runtime::Testing::KitFixture {
 public:
     static void SetUpTestSuite() {
-        RegisterOnce([] { Engine::Types::Component<NotifyFromServer>("NotifyFromServer"); });
+        RegisterOnce([] {
+            Engine::Types::Component<NotifyFromServer>("NotifyFromServer");
+            Engine::Types::Component<Net::Translate::TranslateButton>("TranslateButton");
+            Engine::Types::Component<Net::Translate::TranslateGroup>("TranslateGroup");
+        });
         IndexAssets();
     }
 

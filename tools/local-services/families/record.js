@@ -4,6 +4,7 @@
 
 const { pack, unpack } = require('../lib/compression');
 const { refusedUnlessSelf } = require('../lib/players');
+const { refreshTotal } = require('./leaderboard');
 
 const LARGEST_INT = 2 ** 31 - 1;
 // The game's counts, which it keeps in 32-bit integers and never lets fall below these; a record that breaks one was
@@ -41,7 +42,7 @@ function problemOf(record) {
     return '';
 }
 
-function store(connection, record, { store }) {
+function store(connection, record, { store, familyStore }) {
     if (!connection.account) {
         return { success: false, code: 'not_logged_in', message: 'Log in before uploading' };
     }
@@ -54,6 +55,7 @@ function store(connection, record, { store }) {
         return refused;
     }
     store.saveRecord(connection.account, record);
+    refreshTotal(connection.account, familyStore);
     return undefined;
 }
 

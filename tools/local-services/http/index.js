@@ -6,7 +6,8 @@
 
 const http = require('node:http');
 
-const MODULES = [require('./config'), require('./eventLog'), require('./world')];
+const MODULES = [require('./config'), require('./eventLog'), require('./world'), require('./translate'),
+    require('./pictures')];
 
 const MAX_BODY_BYTES = 4 * 1024 * 1024;
 // A request that dawdles holds a socket and its buffers; the game's take milliseconds.

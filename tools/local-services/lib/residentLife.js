@@ -2,7 +2,7 @@
 // that a family offers happens with that action's odds, after a delay drawn between its two bounds; both come from
 // DATA/world/pace.json, which a person may edit while the services run (it is read again when it changes). A family
 // offers an action by exporting `residents: { NAME(resident, life) }`; `life` gives it the world, the clock's time,
-// a random generator and the family's own store. With `still` nothing happens, whatever the clock does.
+// a random generator, the family's own store and `storeOf(name)` for a family whose state it shares. With `still` nothing happens, whatever the clock does.
 //
 // Turns depend only on the world's seed and the turn's number, so the same folder and the same clock moves give the
 // same acts. Time that passed while the services were down is not made up; a clock moved far ahead makes up at most
@@ -83,6 +83,7 @@ class ResidentLife {
         this.paceRead = null;
         this.pace = DEFAULT_PACE;
         this.actions = [];
+        this.storeOf = storeOf;
         for (const family of families) {
             for (const [name, act] of Object.entries(family.residents ?? {})) {
                 if (this.actions.some((action) => action.name === name)) {
@@ -151,7 +152,9 @@ class ResidentLife {
         }
         for (const { at, resident, action, seed } of this.waiting.splice(0, due)) {
             try {
-                action.act(resident, { world: this.world, now: at, random: seeded(seed), store: action.store });
+                action.act(resident, {
+                    world: this.world, now: at, random: seeded(seed), store: action.store, storeOf: this.storeOf,
+                });
             } catch (error) {
                 console.error(`local-services: resident ${resident.id}'s ${action.name} failed: ${error.stack}`);
             }

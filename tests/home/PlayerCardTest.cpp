@@ -1,0 +1,131 @@
+#include "HomeFixture.h"
+#include "engine/ui/Label.h"
+#include "framework/popups/PopUp.h"
+#include "framework/services/Service.h"
+#include "home/profile/ProfileDataManager.h"
+#include "home/profile/UIPlayerProfile.h"
+#include "net/data/UserDataManager.h"
+#include "social/users/UserService.h"
+
+#include <gmock/gmock.h>
+
+#include <functional>
+#include <map>
+#include <vector>
+
+namespace Tavimo::Runtime {
+namespace {
+
+using Brackwell::Runtime::Service;
+using testing::ElementsAre;
+
+/// Keeps every request and answers when the test says so.
+class HeldUserService : public Social::IUserService {
+public:
+    void GetUserBasicInfo(int userCode, Answer answer) override {
+        asked.push_back(userCode);
+        waiting[userCode].push_back(std::move(answer));
+    }
+    void Answer(const Social::UserBasicInfo& info) {
+        for (const auto& answer : waiting[info.code]) {
+            answer(info);
+        }
+        waiting.erase(info.code);
+    }
+
+    std::vector<int> asked;
+    std::map<int, std::vector<IUserService::Answer>> waiting;
+};
+
+class PlayerCardTest : public HomeFixture {
+protected:
+    void SetUp() override {
+        HomeFixture::SetUp();
+        Service<Social::IUserService>::Set(&users);
+        Veltra::Mosswork::UserData::Data::UserDataManager::Instance().clientData.userInfo.code = OWN_CODE;
+        card = Brackwell::Runtime::PopUp::GetDefault<UI::UIPlayerProfile>();
+        ASSERT_NE(card, nullptr);
+    }
+    void TearDown() override {
+        Service<Social::IUserService>::Set(nullptr);
+        HomeFixture::TearDown();
+    }
+
+    bool Shown(const char* path) const { return card->GetObject().Find(path)->ActiveInHierarchy(); }
+    std::string Text(const char* path) const {
+        return card->GetObject().Find(path)->GetComponent<Engine::UI::Label>()->GetText();
+    }
+    static Social::UserBasicInfo Player(int code, const char* name, int level) {
+        Social::UserBasicInfo info;
+        info.code = code;
+        info.displayName = name;
+        info.level = level;
+        info.avatar_id = 3;
+        info.frame_id = 2;
+        return info;
+    }
+
+    static constexpr int OWN_CODE = 100001;
+    HeldUserService users;
+    UI::UIPlayerProfile* card = nullptr;
+};
+
+TEST_F(PlayerCardTest, AnotherPlayersCardWaitsBehindItsSpinnerWithItsCloseButtonAndShowsTheAnswer) {
+    UI::UIPlayerProfile::ShowPlayer(10001);
+    Frames(30);
+    EXPECT_THAT(users.asked, ElementsAre(10001));
+    EXPECT_TRUE(Shown("Body/Content/Loading"));
+    EXPECT_FALSE(Shown("Body/Content/Info"));
+    EXPECT_TRUE(Shown("Body/Close"));
+    // No edit button on another's card, and a title of its own.
+    EXPECT_FALSE(Shown("Body/Content/EditProfile"));
+    EXPECT_FALSE(Shown("Body/Ribbon/Title"));
+    EXPECT_TRUE(Shown("Body/Ribbon/PlayerTitle"));
+
+    users.Answer(Player(10001, "Mira", 277));
+    Frames(2);
+    EXPECT_FALSE(Shown("Body/Content/Loading"));
+    EXPECT_TRUE(Shown("Body/Content/Info"));
+    EXPECT_EQ(Text("Body/Content/Info/Name"), "Mira");
+    EXPECT_EQ(Text("Body/Content/Info/CodeRow/Value"), "10001");
+    EXPECT_EQ(Text("Body/Content/Info/LevelRow/Value"), "277");
+}
+
+TEST_F(PlayerCardTest, AnAnswerForThePlayerTheCardShowedBeforeIsNotShown) {
+    UI::UIPlayerProfile::ShowPlayer(10001);
+    Frames(5);
+    UI::UIPlayerProfile::ShowPlayer(10002);
+    Frames(5);
+    users.Answer(Player(10001, "Stale", 4));
+    Frames(2);
+    EXPECT_TRUE(Shown("Body/Content/Loading"));
+    users.Answer(Player(10002, "Fresh", 9));
+    Frames(2);
+    EXPECT_EQ(Text("Body/Content/Info/Name"), "Fresh");
+    EXPECT_EQ(Text("Body/Content/Info/LevelRow/Value"), "9");
+}
+
+TEST_F(PlayerCardTest, TheOwnCardShowsFromTheRecordWithoutAskingAndKeepsItsEditButton) {
+    PlayerProfile profile = Database::Profile();
+    profile.playerName = "Kestrel";
+    Database::SetProfile(profile);
+    UI::UIPlayerProfile::ShowPlayer(OWN_CODE);
+    Frames(30);
+    EXPECT_TRUE(users.asked.empty());
+    EXPECT_TRUE(Shown("Body/Content/Info"));
+    EXPECT_FALSE(Shown("Body/Content/Loading"));
+    EXPECT_TRUE(Shown("Body/Content/EditProfile"));
+    EXPECT_TRUE(Shown("Body/Ribbon/Title"));
+    EXPECT_FALSE(Shown("Body/Ribbon/PlayerTitle"));
+    EXPECT_EQ(Text("Body/Content/Info/Name"), "Kestrel");
+    // Another player's card in between leaves the own one whole.
+    UI::UIPlayerProfile::ShowPlayer(10001);
+    Frames(5);
+    UI::UIPlayerProfile::ShowPlayer(OWN_CODE);
+    Frames(5);
+    EXPECT_TRUE(Shown("Body/Content/EditProfile"));
+    EXPECT_TRUE(Shown("Body/Content/Info"));
+}
+
+}  // namespace
+}  // namespace Tavimo::Runtime

@@ -1,0 +1,80 @@
+// Other players' public faces ("cs_user_basic_info"), for the game's player card: a real player's from the record
+// its game last uploaded, a resident's from the world. Any logged-in player may ask about any other, as the answer
+// holds only what every player sees; a code that names nobody gets no answer.
+'use strict';
+
+const { residentPictureUrl } = require('../lib/pictures');
+
+const LONGEST_NAME = 64;
+
+const integer = (value, fallback = 0) => (Number.isInteger(value) ? value : fallback);
+const text = (value) => (typeof value === 'string' ? value.slice(0, 2048) : '');
+
+function clanFields(world, clanId) {
+    const clan = clanId === null || clanId === undefined ? null : world.clan(clanId);
+    return clan ? { team_code: clan.id, team_name: clan.name, team_avatar: clan.badge } :
+        { team_code: 0, team_name: '', team_avatar: 0 };
+}
+
+/// The answer for a real player, from its last upload; its own name until it has chosen one.
+function playerInfo(account) {
+    const record = account.record ?? {};
+    const game = record.gameData ?? {};
+    const profile = game.profile ?? {};
+    const name = typeof profile.playerName === 'string' && profile.playerName.length > 0 ? profile.playerName :
+        text(record.userInfo?.displayName);
+    return {
+        code: account.code,
+        displayName: name.slice(0, LONGEST_NAME),
+        avatar_id: integer(profile.avatarId, 1),
+        avatar_url: text(profile.avatarURL),
+        level: integer(game.level, 1),
+        frame_id: integer(profile.frameId, 1),
+        name_style: integer(profile.fontId),
+        firstTryWins: 0,
+        team_code: 0,
+        team_name: '',
+        team_avatar: 0,
+    };
+}
+
+/// A resident's answer: its picture is served by the services' HTTP, so it shows the social avatar (0) with that
+/// address; its frame is one of the six every player owns.
+function residentInfo(resident, world, httpBase) {
+    return {
+        code: resident.id,
+        displayName: String(resident.name).slice(0, LONGEST_NAME),
+        avatar_id: 0,
+        avatar_url: residentPictureUrl(httpBase, resident),
+        level: integer(resident.level, 1),
+        frame_id: 1 + (((integer(resident.frame) % 6) + 6) % 6),
+        name_style: 0,
+        firstTryWins: Math.floor(integer(resident.level, 1) * 0.6),
+        ...clanFields(world, resident.clan),
+    };
+}
+
+const BLANK = {
+    team_class: 0, hasRequested: false, created_day: '', country_code: '', helps_made: 0, helps_received: 0,
+    friend_status: 0,
+};
+
+module.exports = {
+    name: 'users',
+    events: {
+        cs_user_basic_info(connection, message, { store, world, httpBase }) {
+            if (!Number.isInteger(message.code)) {
+                return { success: false, code: 'bad_code', message: 'code is a whole number' };
+            }
+            const account = store.get(message.code);
+            const resident = account ? null : world.resident(message.code);
+            if (!account && !resident) {
+                return { success: false, code: 'no_such_player', message: 'No player has this code' };
+            }
+            const info = account ? playerInfo(account) : residentInfo(resident, world, httpBase);
+            const country = account ? '' : text(resident.country);
+            connection.send('sc_user_basic_info', { userInfo: { ...BLANK, country_code: country, ...info } });
+            return undefined;
+        },
+    },
+};

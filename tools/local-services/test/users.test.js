@@ -1,0 +1,70 @@
+'use strict';
+
+const assert = require('node:assert/strict');
+const test = require('node:test');
+const { temporaryFolder, startServer, WireClient } = require('./helpers');
+const { FIRST_RESIDENT_ID } = require('../lib/world');
+
+const PNG_SIGNATURE = Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]);
+
+async function player(port) {
+    const made = await WireClient.session(port, {});
+    const { code, token } = await made.next('sc_new_account');
+    made.close();
+    const client = await WireClient.session(port, { code, token });
+    await client.next('sc_login');
+    return { client, code };
+}
+
+test('a player card is answered for a real player from its upload and for a resident from the world', async (t) => {
+    const server = await startServer(t, temporaryFolder(t), ['--still']);
+    const first = await player(server.port);
+    t.after(() => first.client.close());
+    const profile = { playerName: 'Kestrel', avatarId: 4, frameId: 3, fontId: 1, avatarURL: '', frameUnlocks: [1] };
+    first.client.emit('cs_update_data', {
+        clientData: { sequence: 2, userInfo: { code: first.code, displayName: 'Player' }, gameData: { level: 17, profile } },
+        _id: 'up', r: 2,
+    });
+    assert.equal((await first.client.next('cs_sc_response')).success, true);
+
+    const second = await player(server.port);
+    t.after(() => second.client.close());
+    second.client.emit('cs_user_basic_info', { code: first.code });
+    const { userInfo: other } = await second.client.next('sc_user_basic_info');
+    assert.deepEqual([other.code, other.displayName, other.avatar_id, other.frame_id, other.name_style, other.level],
+        [first.code, 'Kestrel', 4, 3, 1, 17]);
+    assert.equal(other.team_code, 0);
+    assert.equal(other.friend_status, 0);
+
+    second.client.emit('cs_user_basic_info', { code: FIRST_RESIDENT_ID });
+    const { userInfo: resident } = await second.client.next('sc_user_basic_info');
+    assert.equal(resident.code, FIRST_RESIDENT_ID);
+    assert.ok(resident.displayName.length > 0);
+    assert.equal(resident.avatar_id, 0, 'a resident shows its downloaded picture');
+    assert.ok(resident.frame_id >= 1 && resident.frame_id <= 6);
+    const url = new URL(resident.avatar_url);
+    assert.equal(url.host, `127.0.0.1:${server.httpPort}`);
+    const picture = await fetch(url);
+    assert.equal(picture.status, 200);
+    assert.equal(picture.headers.get('content-type'), 'image/png');
+    assert.deepEqual(Buffer.from(await picture.arrayBuffer()).subarray(0, 8), PNG_SIGNATURE);
+});
+
+test('a code that names nobody, or a request before login, gets no card', async (t) => {
+    const server = await startServer(t, temporaryFolder(t), ['--still']);
+    const { client } = await player(server.port);
+    t.after(() => client.close());
+    client.emit('cs_user_basic_info', { code: 999999999, _id: 'nobody', r: 2 });
+    assert.equal((await client.next('cs_sc_response')).code, 'no_such_player');
+    client.emit('cs_user_basic_info', { code: 'x', _id: 'text', r: 2 });
+    assert.equal((await client.next('cs_sc_response')).code, 'bad_code');
+    assert.ok(!(await client.settle()).includes('sc_user_basic_info'));
+
+    const stranger = await WireClient.connect(server.port);
+    t.after(() => stranger.close());
+    stranger.emit('v_cs_init_session', { sessionId: 'stranger' });
+    await stranger.next('v_sc_init_session');
+    stranger.emit('cs_user_basic_info', { code: FIRST_RESIDENT_ID, _id: 'early', r: 2 });
+    assert.equal((await stranger.next('cs_sc_response')).success, false);
+    assert.ok(!(await stranger.settle()).includes('sc_user_basic_info'));
+});
