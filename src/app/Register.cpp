@@ -20,6 +20,7 @@
 #include "providers/advertising/IAdsSdk.h"
 #include "rewards/Rewards.h"
 #include "rewards/dailytasks/DailyTasks.h"
+#include "rewards/freelives/FreeLives.h"
 #include "session/Session.h"
 #include "session/boosters/Boosters.h"
 #include "session/rating/RatingManager.h"
@@ -61,6 +62,7 @@ void RegisterEverything(const Settings& settings) {
     Runtime::RegisterShop();
     Runtime::Clan::RegisterClans();
     Runtime::Clan::RegisterChat();
+    HeartSystem::RegisterFreeLives();
     Runtime::Social::RegisterUsers();
     Brackwell::Runtime::MaxAds::SetSdkKey(settings.adsSdkKey);
     Providers::DesktopAdsSdk::SetNoFill(settings.noAdAvailable);

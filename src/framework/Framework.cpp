@@ -13,6 +13,7 @@
 #include "framework/popups/HUD.h"
 #include "framework/popups/PopUp.h"
 #include "framework/popups/PopUpPrefetch.h"
+#include "framework/resources/ImageDownloader.h"
 #include "framework/services/ServiceManager.h"
 #include "framework/transitions/MonoTransition.h"
 #include "framework/transitions/PressTransitions.h"
@@ -33,6 +34,7 @@ void Register() {
     using Engine::Types;
     namespace UI = Tavimo::Runtime::UI;
     Types::Component<ServiceManager>("ServiceManager");
+    UI::RegisterImageDownloads();
 
     Types::Component<GameView>("GameView");
     Types::Component<PopUpPrefetch>("PopUpPrefetch");

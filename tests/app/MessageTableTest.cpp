@@ -58,6 +58,7 @@ TEST(MessageTable, EveryMessageKeepsItsEventAndFields) {
         "sc_complete_level_tavimo Tavimo.Runtime.ScCompleteLevelTavimo _id,durationInSec,level,moveCount,r,ts",
         "sc_deleve_all_push_schedule ScDeleteAllPush _id,r,ts",
         "sc_elo_info SCEloInfo _id,elo,r,ts",
+        "sc_free_lives_data Veltra.Mosswork.Team.SCFreeLivesData _id,data,r,ts",
         "sc_get_level_preview Veltra.Mosswork.SCGetLevelPreview _id,level_data,r,ts",
         "sc_get_remote_config Veltra.VeltraCore.Scripts.RemoteConfig.SCGetRemoteConfig _id,r,ts",
         "sc_get_room_messages Veltra.Mosswork.Team.SCGetRoomMessages "

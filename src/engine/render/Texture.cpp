@@ -48,6 +48,21 @@ Surface Wrap(const Image& image) {
     return Surface(SDL_CreateRGBSurfaceWithFormatFrom(data, size.x, size.y, 32, size.x * 4, SDL_PIXELFORMAT_RGBA32));
 }
 
+/// The surface's pixels as straight RGBA; none when they cannot be converted.
+std::optional<Image> FromSurface(SDL_Surface* loaded) {
+    Surface converted(SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0));
+    if (!converted) {
+        return std::nullopt;
+    }
+    Image image({converted->w, converted->h});
+    std::span<uint8_t> pixels = image.Bytes();
+    for (int y = 0; y < converted->h; ++y) {
+        const auto* row = static_cast<const uint8_t*>(converted->pixels) + static_cast<ptrdiff_t>(y) * converted->pitch;
+        std::copy_n(row, converted->w * 4, pixels.begin() + static_cast<ptrdiff_t>(y) * converted->w * 4);
+    }
+    return image;
+}
+
 GLenum PixelFormat(TextureFormat format) {
     return format == TextureFormat::Rgba ? GL_RGBA : GL_RG;
 }
@@ -74,16 +89,85 @@ Image Image::Load(const std::filesystem::path& path) {
     if (!loaded) {
         throw std::runtime_error(fmt::format("cannot read the image {}: {}", path.string(), IMG_GetError()));
     }
-    Surface converted(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!converted) {
+    std::optional<Image> image = FromSurface(loaded.get());
+    if (!image) {
         throw std::runtime_error(fmt::format("cannot convert the image {}: {}", path.string(), SDL_GetError()));
     }
-    Image image({converted->w, converted->h});
-    for (int y = 0; y < converted->h; ++y) {
-        const auto* row = static_cast<const uint8_t*>(converted->pixels) + static_cast<ptrdiff_t>(y) * converted->pitch;
-        std::copy_n(row, converted->w * 4, image.pixels.begin() + static_cast<ptrdiff_t>(y) * converted->w * 4);
+    return std::move(*image);
+}
+
+std::optional<Vector2Int> Image::DeclaredSize(std::span<const uint8_t> bytes) {
+    const auto big16 = [&](size_t at) { return bytes[at] << 8 | bytes[at + 1]; };
+    const auto big32 = [&](size_t at) {
+        return static_cast<uint32_t>(bytes[at]) << 24 | static_cast<uint32_t>(bytes[at + 1]) << 16 |
+               static_cast<uint32_t>(bytes[at + 2]) << 8 | bytes[at + 3];
+    };
+    static constexpr uint8_t PNG_SIGNATURE[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    // The signature, then the header chunk's length and type, then its width and height.
+    if (bytes.size() >= 24 && std::equal(std::begin(PNG_SIGNATURE), std::end(PNG_SIGNATURE), bytes.begin()) &&
+        std::equal(bytes.begin() + 12, bytes.begin() + 16, "IHDR")) {
+        const uint32_t width = big32(16);
+        const uint32_t height = big32(20);
+        if (width == 0 || height == 0 || width > INT32_MAX || height > INT32_MAX) {
+            return std::nullopt;
+        }
+        return Vector2Int{static_cast<int>(width), static_cast<int>(height)};
     }
-    return image;
+    if (bytes.size() < 4 || bytes[0] != 0xFF || bytes[1] != 0xD8) {
+        return std::nullopt;
+    }
+    // JPEG: segments up to the first start of frame, which holds the height and the width.
+    size_t at = 2;
+    while (at + 4 <= bytes.size()) {
+        if (bytes[at] != 0xFF) {
+            return std::nullopt;
+        }
+        const uint8_t marker = bytes[at + 1];
+        if (marker == 0xFF) {
+            ++at;
+            continue;
+        }
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {
+            at += 2;
+            continue;
+        }
+        const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frame) {
+            if (at + 9 > bytes.size()) {
+                return std::nullopt;
+            }
+            const int height = big16(at + 5);
+            const int width = big16(at + 7);
+            if (width == 0 || height == 0) {
+                return std::nullopt;
+            }
+            return Vector2Int{width, height};
+        }
+        if (marker == 0xD9 || marker == 0xDA) {
+            return std::nullopt;
+        }
+        at += 2 + static_cast<size_t>(big16(at + 2));
+    }
+    return std::nullopt;
+}
+
+std::optional<Image> Image::Decode(std::span<const uint8_t> bytes, int largestSide) {
+    const std::optional<Vector2Int> size = DeclaredSize(bytes);
+    if (!size || size->x > largestSide || size->y > largestSide) {
+        return std::nullopt;
+    }
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!source) {
+        return std::nullopt;
+    }
+    const bool png = bytes[0] == 0x89;
+    // IMG_LoadTyped_RW takes the stream and closes it.
+    Surface loaded(IMG_LoadTyped_RW(source, 1, png ? "PNG" : "JPG"));
+    // The decoder reads the whole stream: what it made must be what the header declared.
+    if (!loaded || loaded->w != size->x || loaded->h != size->y) {
+        return std::nullopt;
+    }
+    return FromSurface(loaded.get());
 }
 
 Color Image::Pixel(int x, int y) const {

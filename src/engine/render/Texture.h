@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -23,6 +24,12 @@ public:
 
     /// Reads a PNG or JPEG file; throws std::runtime_error naming the file when it cannot.
     static Image Load(const std::filesystem::path& path);
+    /// The width and height that PNG or JPEG bytes declare in their header, read without decoding them; none for
+    /// any other data. Lets a caller refuse a picture too large to decode before it costs the memory.
+    static std::optional<Vector2Int> DeclaredSize(std::span<const uint8_t> bytes);
+    /// Decodes PNG or JPEG bytes, and no other format; none when they are neither, do not decode, or declare more
+    /// than `largestSide` pixels on a side. Safe on any thread.
+    static std::optional<Image> Decode(std::span<const uint8_t> bytes, int largestSide);
 
     Vector2Int Size() const { return size; }
     bool Empty() const { return pixels.empty(); }

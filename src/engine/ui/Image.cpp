@@ -24,6 +24,12 @@ void Image::SetSprite(std::string_view key) {
     MarkLayoutDirty();
 }
 
+void Image::SetSprite(std::shared_ptr<Sprite> picture) {
+    sprite = {std::string(), std::move(picture)};
+    SetDirty();
+    MarkLayoutDirty();
+}
+
 void Image::SetSwappedSprite(std::shared_ptr<Sprite> swapped) {
     if (this->swapped != swapped) {
         this->swapped = std::move(swapped);

@@ -24,6 +24,8 @@ public:
 
     /// Throws naming the key when there is no such image.
     void SetSprite(std::string_view key);
+    /// A picture that is no asset, such as a downloaded one; null shows none.
+    void SetSprite(std::shared_ptr<Sprite> picture);
     const std::shared_ptr<Sprite>& GetSprite() const { return sprite.sprite; }
     /// The asset key of its own sprite; "" without one.
     const std::string& SpriteKey() const { return sprite.key; }

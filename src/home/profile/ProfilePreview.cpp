@@ -14,8 +14,19 @@ void AvatarVisualProfile::Show(const PlayerProfile& profile) {
     if (!avatarImage) {
         return;
     }
+    ++currentLoadId;
     std::string sprite = ProfileDataManager::GetAvatar(profile);
+    // The placeholder until the download comes, so that a reused view never shows the last player's face.
     avatarImage->SetSprite(sprite.empty() ? ProfileDataManager::GetAvatar(profile.avatarId)->SpriteRef() : sprite);
+    if (!sprite.empty()) {
+        return;
+    }
+    if (profile.IsMainPlayer()) {
+        imageLoader.Load(*this, profile.avatarURL,
+                         Veltra::Mosswork::UserData::Data::UserDataManager::Instance().clientData.userInfo.code);
+    } else {
+        imageLoader.Load(*this, profile.avatarURL);
+    }
 }
 
 void AvatarVisualProfile::Show(int id) {

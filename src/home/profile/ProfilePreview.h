@@ -4,6 +4,7 @@
 #include "engine/scene/Component.h"
 #include "engine/signals/Handlers.h"
 #include "engine/ui/EventSystem.h"
+#include "framework/resources/ImageDownloader.h"
 #include "home/profile/ProfileDataManager.h"
 
 #include <vector>
@@ -23,14 +24,21 @@ public:
     virtual void Show(int id) = 0;
 };
 
-/// The avatar's picture. The social avatar shows its placeholder: account pictures are not fetched.
-class AvatarVisualProfile : public MonoVisualProfile {
+/// The avatar's picture. A social avatar shows its placeholder until the account's picture, from the profile's
+/// address, has been downloaded; the player's own is cached for the scene under the player's code.
+class AvatarVisualProfile : public MonoVisualProfile, public IRegisterURLLoader {
 public:
     void Show(const PlayerProfile& profile) override;
     void Show(int id) override;
 
+    int CurrentLoadID() const override { return currentLoadId; }
+    void SetCurrentLoadID(int id) override { currentLoadId = id; }
+    Engine::Ref<Engine::UI::Image> Image() override { return avatarImage; }
+
 private:
     Engine::Ref<Engine::UI::Image> avatarImage;
+    URLImageLoaderBase imageLoader;
+    int currentLoadId = 0;
 
     DESCRIBE(AvatarVisualProfile, (), (avatarImage))
 };

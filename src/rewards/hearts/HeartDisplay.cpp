@@ -7,6 +7,7 @@
 #include "framework/services/ads/AdServices.h"
 #include "net/data/Database.h"
 #include "rewards/coins/ICoinManager.h"
+#include "rewards/freelives/FreeLives.h"
 #include "rewards/hearts/IHeartSystem.h"
 #include "rewards/time/MonoCountdown.h"
 #include "shop/ads/AdNotify.h"
@@ -175,6 +176,12 @@ void HeartInfoPopup::Open() {
 }
 
 void ShowHeartPopup::OnClick() {
+    if (!HeartSystem::FreeLivesDataManager::Data().empty()) {
+        if (auto* popup = Brackwell::Runtime::PopUp::GetDefault<HeartSystem::UIFreeLives>()) {
+            Brackwell::Runtime::DoShow(*popup);
+            return;
+        }
+    }
     HeartInfoPopup::Open();
 }
 

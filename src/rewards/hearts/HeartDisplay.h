@@ -96,7 +96,7 @@ private:
     DESCRIBE(HeartInfoPopup, (HeartDisplay), (heartCount, recoveryCountdown))
 };
 
-/// The lives counter's tap: opens the refill popup.
+/// The lives counter's tap: opens the popup of the lives clan mates sent while any wait, else the refill popup.
 class ShowHeartPopup : public Engine::Component {
 public:
     void OnClick();
