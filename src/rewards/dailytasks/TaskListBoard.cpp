@@ -46,10 +46,7 @@ void TaskListBoard::OnDisable() {
 }
 
 void TaskListBoard::InitData() {
-    // A day that ended while the home screen stayed open, the clock moved on, starts afresh before it is listed.
-    if (DailyTaskManager* manager = DailyTaskManager::Instance(); manager && manager->IsChangeDay()) {
-        manager->OnNextDay();
-    }
+    DailyTaskManager::StartTodayIfNew();
     DailyTaskDataManager::SetTaskStatus();
     tasks = DailyTaskDataManager::GetTask();
     SortTask();
