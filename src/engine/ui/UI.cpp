@@ -14,6 +14,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/Warmup.h"
 #include "engine/world/ParticleSystem.h"
 
 namespace Engine::UI {
@@ -158,6 +159,7 @@ void RegisterUI() {
 
 void InstallUI() {
     Loop::Add(Loop::Phase::Late, [] { Fit(windowSize, true); });
+    Loop::Add(Loop::Phase::EndOfFrame, Warmup::RunSome);
 }
 
 void SetWindowSize(Vector2Int size) {
