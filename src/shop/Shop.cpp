@@ -48,6 +48,8 @@ void RegisterOffers() {
 
     Types::Component<ButtonPack>("ButtonPack");
     Types::Component<ExpireTimeInPackButton>("ExpireTimeInPackButton");
+    Types::Component<NoAdsButton>("NoAdsButton");
+    Types::Component<NoAds::NoAdsFullScreen::NoAdsFullscreenPopup>("NoAdsFullscreenPopup");
     Types::Component<CommonPackPopup>("CommonPackPopup");
     Types::Component<DailyPackPopup>("DailyPackPopup");
     Types::Component<GreetingPackPopup>("GreetingPackPopup");

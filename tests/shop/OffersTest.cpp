@@ -2,8 +2,10 @@
 #include "board/level/LevelNotices.h"
 #include "engine/signals/Signals.h"
 #include "engine/templates/Template.h"
+#include "framework/popups/PopUp.h"
 #include "home/sequence/GetPopup.h"
 #include "net/data/Database.h"
+#include "rewards/piggybank/PiggyBank.h"
 #include "shop/iap/IBuyPackSignal.h"
 #include "shop/offers/OfferPacks.h"
 #include "shop/offers/OfferViews.h"
@@ -182,6 +184,63 @@ TEST_F(OffersTest, TheHomeQueuesTheWelcomePackOnceAUtcDayWhileItIsOnSale) {
     Database::SetWelcomePack(true);
     Database::SetLevel(11);
     EXPECT_EQ(queue(), 1u) << "the greeting pack follows once bought";
+}
+
+TEST_F(OffersTest, AnOfferIconShowsWhileItsPackIsOfferedAndOpensItsPopupBoundToIt) {
+    Database::SetLevel(9);
+    VisitHome();
+    Engine::Object& column = Engine::Templates::Instantiate(Engine::Json::Parse(R"({
+      "name": "Column", "rect": {}, "components": [{"$type": "Canvas"}], "children": [
+        {"name": "Welcome", "rect": {}, "components": [{"$type": "ButtonPack", "type": "WelcomePackPopup",
+          "purchasable": {"$type": "Tavimo.Runtime.Iap.WelcomePack.WelcomePack"}}]},
+        {"name": "NoAds", "rect": {}, "components": [{"$type": "NoAdsButton", "type": "NoAdsPackFullScreenPopup",
+          "purchasable": {"$type": "Tavimo.Runtime.NoAdsPack"}}]}]})"));
+    Engine::Object& welcome = *column.Find("Welcome");
+    Engine::Object& noAds = *column.Find("NoAds");
+    EXPECT_TRUE(welcome.ActiveSelf());
+    EXPECT_TRUE(noAds.ActiveSelf());
+
+    welcome.GetComponent<ButtonPack>()->OnClick();
+    Seconds(1);
+    auto* popup = Brackwell::Runtime::PopUp::Get<WelcomePackPopup>("WelcomePackPopup");
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->GetObject().ActiveSelf());
+    EXPECT_EQ(popup->Purchasable(), welcome.GetComponent<ButtonPack>()->Purchasable());
+
+    popup->Purchasable()->OnReceived("c_welcome_pack_2");
+    Seconds(1);
+    EXPECT_FALSE(welcome.ActiveSelf()) << "bought, its icon goes";
+    EXPECT_FALSE(popup->GetObject().ActiveSelf()) << "and so does its popup";
+    EXPECT_TRUE(noAds.ActiveSelf());
+    std::make_shared<NoAdsPack>()->OnReceived("c_no_ad_pack_7");
+    EXPECT_FALSE(noAds.ActiveSelf()) << "the no-ads icon goes with the ads";
+}
+
+TEST_F(OffersTest, TheHomeSequenceEndsWithTheReopenedPiggyBankOnceTheCarouselHasGone) {
+    Configure({{"enableUIPack", true}});
+    Database::SetLevel(8);
+    VisitHome();
+    ::PiggyBankDataManager::setPopupPiggyBank = true;
+    Engine::Object& home = Engine::Templates::Instantiate(Engine::Json::Parse(R"({
+      "name": "Home", "components": [{"$type": "GetPopup", "packLevelUnlock": [
+        {"type": "WelcomePackPopup", "packName": "WelcomePack",
+         "purchasable": {"$type": "Tavimo.Runtime.Iap.WelcomePack.WelcomePack"}},
+        {"type": "UIPiggyBank", "packName": "PiggyBank", "purchasable": {"$type": "PiggyBank"}}]}]})"));
+    auto* sequence = home.GetComponent<UI::GetPopup>();
+    Seconds(3);
+    auto* welcome = Brackwell::Runtime::PopUp::Get<WelcomePackPopup>("WelcomePackPopup");
+    ASSERT_NE(welcome, nullptr);
+    EXPECT_TRUE(welcome->GetObject().ActiveSelf()) << "the day's offer opens by itself";
+    auto* piggy = Brackwell::Runtime::PopUp::GetDefault<UI::UIPiggyBank>();
+    ASSERT_NE(piggy, nullptr);
+    EXPECT_FALSE(piggy->GetObject().ActiveSelf()) << "the piggy bank waits for the carousel";
+
+    // Closed by a hide that is not its own button's: the sequence goes on all the same.
+    Brackwell::Runtime::PopUp::Hide(welcome->GetObject());
+    Seconds(3);
+    EXPECT_TRUE(sequence->Done());
+    EXPECT_TRUE(piggy->GetObject().ActiveSelf());
+    EXPECT_FALSE(::PiggyBankDataManager::setPopupPiggyBank) << "opened once";
 }
 
 }  // namespace

@@ -3,7 +3,12 @@
 #include "engine/scene/Object.h"
 #include "engine/signals/Signals.h"
 #include "framework/popups/PopUp.h"
+#include "net/config/GameConfigs.h"
+#include "net/config/VeltraConfig.h"
+#include "net/data/Database.h"
 #include "rewards/time/TargetTimes.h"
+#include "session/hud/CanvasInGame.h"
+#include "shop/banner/BannerCover.h"
 #include "shop/iap/IBuyPackSignal.h"
 #include "shop/offers/IExpireTime.h"
 
@@ -69,3 +74,55 @@ void ExpireTimeInPackButton::OnExpireTime() {
 }
 
 }  // namespace Tavimo::Runtime::Iap
+
+bool NoAdsButton::Available() const {
+    const bool adsOn = !Tavimo::Runtime::Database::NoAds();
+    if (auto* cover = Tavimo::Runtime::BannerCover::Instance()) {
+        cover->GetObject().SetActive(adsOn);
+    }
+    return adsOn;
+}
+
+void NoAdsButton::OnClick() {
+    if (!purchasable || !Available()) {
+        return;
+    }
+    using Veltra::VeltraCore::Scripts::RemoteConfig::VeltraConfig;
+    if (!VeltraConfig::Instance<FullscreenPopupConfig>()->showNoAdsFullscreenPopup) {
+        purchasable->OnPurchase();
+        return;
+    }
+    ButtonPack::OnClick();
+}
+
+namespace Tavimo::Runtime::Iap::NoAds::NoAdsFullScreen {
+
+void NoAdsFullscreenPopup::OnCreate() {
+    if (lblClose) {
+        lblClose->SetText("NO, THANKS");
+    }
+}
+
+void NoAdsFullscreenPopup::OnEnable() {
+    UIPackElement::OnEnable();
+    ShowBoardInput(false);
+    boughtHere = Engine::Signals::Subscribe<IBuyPackSignal>(*this, [this](const IBuyPackSignal&) {
+        if (lblClose) {
+            lblClose->SetText("TAP TO CLOSE");
+        }
+    });
+}
+
+void NoAdsFullscreenPopup::OnDisable() {
+    boughtHere.Unsubscribe();
+    ShowBoardInput(true);
+    UIPackElement::OnDisable();
+}
+
+void NoAdsFullscreenPopup::ShowBoardInput(bool shown) {
+    if (auto* canvas = CanvasInGame::Instance(); canvas && canvas->InputInGame()) {
+        canvas->InputInGame()->SetActive(shown);
+    }
+}
+
+}  // namespace Tavimo::Runtime::Iap::NoAds::NoAdsFullScreen

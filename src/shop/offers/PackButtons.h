@@ -3,6 +3,7 @@
 #include "engine/records/Json.h"
 #include "engine/scene/Component.h"
 #include "engine/signals/Handlers.h"
+#include "engine/ui/Label.h"
 #include "home/navigator/PackIconList.h"
 #include "rewards/time/MonoCountdown.h"
 #include "shop/iap/IPurchasable.h"
@@ -71,3 +72,40 @@ TAVIMO_PACK_POPUP(SuperDailyPackPopup, "SuperDailyPackPopup")
 TAVIMO_PACK_POPUP(WelcomePackPopup, "WelcomePackPopup")
 
 #undef TAVIMO_PACK_POPUP
+
+/// The no-ads icon: shown while ads are on, and the banner's cover with it. It opens the full-screen no-ads offer, or
+/// starts the purchase at once when the remote configuration turns that popup off.
+class NoAdsButton : public ButtonPack {
+public:
+    bool Available() const override;
+    void OnClick() override;
+
+private:
+    std::string noAdsType;
+
+    DESCRIBE(NoAdsButton, (ButtonPack), (noAdsType, OnClick))
+};
+
+namespace Tavimo::Runtime::Iap::NoAds::NoAdsFullScreen {
+
+/// The full-screen no-ads offer: a second close control (bound to `Close` in its template) covers the screen around
+/// the offer, and the board under it takes no input while it is up. After a purchase its close text asks for a tap.
+class NoAdsFullscreenPopup : public UIPackElement {
+public:
+    static constexpr const char* PATH = "NoAdsPackFullScreenPopup";
+
+protected:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void ShowBoardInput(bool shown);
+
+    Engine::Ref<Engine::UI::Label> lblClose;
+    Engine::Subscription boughtHere;
+
+    DESCRIBE(NoAdsFullscreenPopup, (UIPackElement), (lblClose))
+};
+
+}  // namespace Tavimo::Runtime::Iap::NoAds::NoAdsFullScreen
