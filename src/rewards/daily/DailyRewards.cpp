@@ -205,6 +205,10 @@ void DailyRewardManager::PlayBar(int milestone) {
 }
 
 void DailyRewardElement::OnCreate() {
+    if (!claimButton) {
+        // A card template leaves its button to the screen that places the card.
+        claimButton = GetObject().GetComponentInChildren<DailyRewardClaimButton>(true);
+    }
     if (claimButton) {
         claimButton->Present();
     }
