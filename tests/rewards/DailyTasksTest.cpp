@@ -442,5 +442,26 @@ TEST_F(DailyTaskPopupTest, TheChestsOpenedTogetherArePaidAsOnePackage) {
     EXPECT_EQ(Database::Coin(), amounts({5})[typeid(CoinGift).name()]);
 }
 
+TEST_F(DailyTaskPopupTest, TheListShownOnANewUtcDayStartsAfresh) {
+    MakeCounters();
+    FinishTwoTasks();
+    UI::DailyTaskPopup& popup = Open();
+    Seconds(3);
+    ASSERT_EQ(Database::DailyTaskRewardMilestone(), 1);
+    Brackwell::Runtime::PopUp::Hide(popup.GetObject());
+    Seconds(1);
+
+    // The clock moves past 00:00 UTC while the home screen stays as it was.
+    SetClock(Platform::DateTime(2026, 3, 3, 9, 0, 0));
+    Open();
+    EXPECT_THAT(ShownIds(popup), ElementsAre(1, 2, 3, 4, 5));
+    EXPECT_EQ(Database::CurrentStar(), 0);
+    EXPECT_EQ(Database::DailyTaskRewardMilestone(), 0);
+    EXPECT_EQ(Database::TotalStar(), 25);
+    EXPECT_TRUE(Database::PlayerDailyTaskData().claimedTasks.empty());
+    const auto* stars = popup.GetObject().GetComponentInChildren<UI::DailyTaskStarManager>();
+    EXPECT_EQ(stars->CurrentStar(), 0);
+}
+
 }  // namespace
 }  // namespace Tavimo::Runtime

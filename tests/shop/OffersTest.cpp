@@ -5,6 +5,7 @@
 #include "framework/popups/PopUp.h"
 #include "home/sequence/GetPopup.h"
 #include "net/data/Database.h"
+#include "rewards/piggybank/PiggyBank.h"
 #include "shop/iap/IBuyPackSignal.h"
 #include "shop/offers/OfferPacks.h"
 #include "shop/offers/OfferViews.h"
@@ -213,6 +214,33 @@ TEST_F(OffersTest, AnOfferIconShowsWhileItsPackIsOfferedAndOpensItsPopupBoundToI
     EXPECT_TRUE(noAds.ActiveSelf());
     std::make_shared<NoAdsPack>()->OnReceived("c_no_ad_pack_7");
     EXPECT_FALSE(noAds.ActiveSelf()) << "the no-ads icon goes with the ads";
+}
+
+TEST_F(OffersTest, TheHomeSequenceEndsWithTheReopenedPiggyBankOnceTheCarouselHasGone) {
+    Configure({{"enableUIPack", true}});
+    Database::SetLevel(8);
+    VisitHome();
+    ::PiggyBankDataManager::setPopupPiggyBank = true;
+    Engine::Object& home = Engine::Templates::Instantiate(Engine::Json::Parse(R"({
+      "name": "Home", "components": [{"$type": "GetPopup", "packLevelUnlock": [
+        {"type": "WelcomePackPopup", "packName": "WelcomePack",
+         "purchasable": {"$type": "Tavimo.Runtime.Iap.WelcomePack.WelcomePack"}},
+        {"type": "UIPiggyBank", "packName": "PiggyBank", "purchasable": {"$type": "PiggyBank"}}]}]})"));
+    auto* sequence = home.GetComponent<UI::GetPopup>();
+    Seconds(3);
+    auto* welcome = Brackwell::Runtime::PopUp::Get<WelcomePackPopup>("WelcomePackPopup");
+    ASSERT_NE(welcome, nullptr);
+    EXPECT_TRUE(welcome->GetObject().ActiveSelf()) << "the day's offer opens by itself";
+    auto* piggy = Brackwell::Runtime::PopUp::GetDefault<UI::UIPiggyBank>();
+    ASSERT_NE(piggy, nullptr);
+    EXPECT_FALSE(piggy->GetObject().ActiveSelf()) << "the piggy bank waits for the carousel";
+
+    // Closed by a hide that is not its own button's: the sequence goes on all the same.
+    Brackwell::Runtime::PopUp::Hide(welcome->GetObject());
+    Seconds(3);
+    EXPECT_TRUE(sequence->Done());
+    EXPECT_TRUE(piggy->GetObject().ActiveSelf());
+    EXPECT_FALSE(::PiggyBankDataManager::setPopupPiggyBank) << "opened once";
 }
 
 }  // namespace

@@ -2,11 +2,14 @@
 
 #include "engine/routines/Routine.h"
 #include "engine/scene/Object.h"
+#include "engine/signals/Signals.h"
 #include "framework/popups/PopUp.h"
 #include "net/config/GameConfigs.h"
 #include "net/data/Database.h"
 #include "platform/Time.h"
 #include "rewards/display/GiftPackageDisplay.h"
+#include "rewards/piggybank/PiggyBank.h"
+#include "shop/iap/IBuyPackSignal.h"
 #include "shop/ui/UIPack.h"
 
 #include <utility>
@@ -31,6 +34,8 @@ using Veltra::VeltraCore::Scripts::RemoteConfig::VeltraConfig;
 constexpr float FIRST_WAIT_SECONDS = 1;
 constexpr float REWARD_LOOKUP_SECONDS = 0.5f;
 constexpr float SHORT_WAIT_SECONDS = 0.1f;
+/// After a purchase in the carousel, the piggy bank waits this long behind the purchase's reward.
+constexpr float AFTER_PURCHASE_SECONDS = 2.5f;
 
 }  // namespace
 
@@ -130,6 +135,8 @@ void GetPopup::ShowPack() {
 
 Engine::Routine GetPopup::ShowPopup() {
     co_await Engine::Seconds(FIRST_WAIT_SECONDS);
+    Engine::Subscription bought =
+        Engine::Signals::Subscribe<IBuyPackSignal>(*this, [](const IBuyPackSignal&) { buyBeforePiggyBank = true; });
     ShowPack();
     if (types.empty()) {
         canShowNextPopup = true;
@@ -140,7 +147,26 @@ Engine::Routine GetPopup::ShowPopup() {
     co_await Engine::Until([] { return canShowNextPopup; });
     co_await Engine::Seconds(SHORT_WAIT_SECONDS);
     co_await Engine::Until([rewardPopup] { return !rewardPopup || !rewardPopup->GetObject().ActiveInHierarchy(); });
+    bought.Unsubscribe();
+    co_await Engine::Seconds(buyBeforePiggyBank ? AFTER_PURCHASE_SECONDS : SHORT_WAIT_SECONDS);
+    CheckPiggyBank();
     done = true;
+}
+
+void GetPopup::CheckPiggyBank() {
+    canShowNextPopup = false;
+    if (!::PiggyBankDataManager::setPopupPiggyBank) {
+        return;
+    }
+    for (const PackLevelUnlock& entry : packLevelUnlock) {
+        if (entry.packName != PIGGY_BANK || !entry.purchasable || !entry.purchasable->Available()) {
+            continue;
+        }
+        if (auto* popup = PopUp::Get<UIPiggyBank>(entry.type, false)) {
+            PopUp::Show(popup->GetGameObject());
+            ::PiggyBankDataManager::setPopupPiggyBank = false;
+        }
+    }
 }
 
 }  // namespace Tavimo::Runtime::UI

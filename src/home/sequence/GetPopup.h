@@ -38,7 +38,8 @@ protected:
 namespace Tavimo::Runtime::UI {
 
 /// The popups that open by themselves on a home visit, one after another: the offers the rules admit (in one
-/// carousel), and then what waits for the reward of a purchase. Each step goes on once its popup has gone, however
+/// carousel), and once the carousel and any reward of a purchase in it have gone, the piggy bank's popup when a
+/// bought bank has opened again. Each step goes on once its popup has gone, however
 /// it went, so the home is never left waiting.
 ///
 /// Each offer rule looks only at the entries of `packLevelUnlock` whose offer is available now: the no-ads offer a
@@ -78,6 +79,8 @@ private:
     /// The entries named `name` once a UTC day, by the day number in `stored`.
     void CheckDaily(const char* name, int64_t UIPackData::*stored);
     void ShowPack();
+    /// The piggy bank's popup, once, when a bought bank has opened again.
+    void CheckPiggyBank();
     Engine::Routine ShowPopup();
 
     std::vector<PackLevelUnlock> packLevelUnlock;

@@ -6,6 +6,7 @@
 #include "net/data/Database.h"
 #include "platform/Preferences.h"
 #include "rewards/dailytasks/DailyTaskDataManager.h"
+#include "rewards/dailytasks/DailyTaskManager.h"
 #include "rewards/dailytasks/DailyTaskStarManager.h"
 #include "rewards/time/MonoCountdown.h"
 #include "rewards/time/TimeSchedulers.h"
@@ -51,6 +52,7 @@ void DailyTaskPopup::OnStart() {
 }
 
 void DailyTaskPopup::OnEnable() {
+    DailyTaskManager::StartTodayIfNew();
     if (IsChangeDay()) {
         OnNextDay();
     }

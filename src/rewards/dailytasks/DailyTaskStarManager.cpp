@@ -8,6 +8,7 @@
 #include "net/data/Database.h"
 #include "platform/Preferences.h"
 #include "rewards/dailytasks/DailyTaskDataManager.h"
+#include "rewards/dailytasks/DailyTaskManager.h"
 #include "rewards/display/RewardDisplayUtility.h"
 
 #include <algorithm>
@@ -45,6 +46,7 @@ void DailyTaskStarManager::OnCreate() {
 }
 
 void DailyTaskStarManager::OnEnable() {
+    DailyTaskManager::StartTodayIfNew();
     if (!counting) {
         currentStar = Database::CurrentStar();
         ShowStars(currentStar);

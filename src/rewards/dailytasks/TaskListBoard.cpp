@@ -4,6 +4,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/tweens/Sequence.h"
 #include "rewards/dailytasks/DailyTaskDataManager.h"
+#include "rewards/dailytasks/DailyTaskManager.h"
 #include "rewards/dailytasks/DailyTaskStarManager.h"
 #include "rewards/dailytasks/TaskElement.h"
 #include "rewards/time/MonoCountdown.h"
@@ -45,6 +46,7 @@ void TaskListBoard::OnDisable() {
 }
 
 void TaskListBoard::InitData() {
+    DailyTaskManager::StartTodayIfNew();
     DailyTaskDataManager::SetTaskStatus();
     tasks = DailyTaskDataManager::GetTask();
     SortTask();
