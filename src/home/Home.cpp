@@ -47,6 +47,7 @@
 #include "home/profile/SocialLogin.h"
 #include "home/profile/UIPlayerProfile.h"
 #include "home/screen/UIHome.h"
+#include "home/sequence/GetPopup.h"
 #include "home/settings/NetworkConnectionChecker.h"
 #include "home/settings/ShowIds.h"
 #include "home/settings/UIHomeSetting.h"
@@ -59,6 +60,8 @@ void RegisterHome(SupportLinks links) {
     CustomerServices::Configure(std::move(links));
 
     Types::Component<UIHome>("UIHome", UIHome::EXECUTION_ORDER);
+    Types::Component<Iap::FirstTimeDailyLogin>("FirstTimeDailyLogin");
+    Types::Component<UI::GetPopup>("GetPopup");
     Types::Component<UILevel>("UILevel");
     Types::Component<UILevelDisplay>("UILevelDisplay");
     Types::Component<UIManager>("UIManager");

@@ -27,6 +27,7 @@
 #include "rewards/hearts/HeartConsumer.h"
 #include "rewards/hearts/HeartDisplay.h"
 #include "rewards/hearts/HeartTargetTimes.h"
+#include "rewards/piggybank/PiggyBank.h"
 #include "rewards/presenters/GiftPresenters.h"
 #include "rewards/time/MonoCountdown.h"
 #include "rewards/time/TimeManager.h"
@@ -110,6 +111,7 @@ void RegisterRewards() {
     Types::Component<HeartSystem::RecoveryHeartByAds>("RecoveryHeartByAds");
 
     RegisterDailyLogin();
+    RegisterPiggyBank();
 }
 
 }  // namespace Tavimo::Runtime

@@ -11,6 +11,9 @@
 #include "shop/iap/UIPurchasable.h"
 #include "shop/offers/ClosePopupOnExpireTime.h"
 #include "shop/offers/OfferHelpers.h"
+#include "shop/offers/OfferPacks.h"
+#include "shop/offers/OfferViews.h"
+#include "shop/offers/PackButtons.h"
 #include "shop/offers/UILimitTimePurchasable.h"
 #include "shop/packs/PackAdapters.h"
 #include "shop/packs/PackViews.h"
@@ -25,6 +28,37 @@
 #include "shop/ui/UIShop.h"
 
 namespace Tavimo::Runtime {
+
+namespace {
+
+void RegisterOffers() {
+    using Engine::Types;
+    using namespace Iap;
+    Types::Record<WelcomePack::WelcomePack>("Tavimo.Runtime.Iap.WelcomePack.WelcomePack");
+    Types::Record<GreetingPack::GreetingPack>("Tavimo.Runtime.Iap.GreetingPack.GreetingPack");
+    Types::Record<RescuePack::RescuePack>("Tavimo.Runtime.Iap.RescuePack.RescuePack");
+    Types::Component<RescuePack::RescuePackChecker>("RescuePackChecker");
+    Types::Component<WelcomePack::UIWelcomePack>("UIWelcomePack");
+    Types::Component<GreetingPack::UIGreetingPack>("UIGreetingPack");
+    Types::Component<RescuePack::UIRescuePack>("UIRescuePack");
+    ElementShopManager::Register<WelcomePack::WelcomePack>("UIWelcomePack");
+    ElementShopManager::Register<GreetingPack::GreetingPack>("UIGreetingPack");
+    ElementShopManager::Register<RescuePack::RescuePack>("UIRescuePack");
+    RegisterOfferAdapters();
+
+    Types::Component<ButtonPack>("ButtonPack");
+    Types::Component<ExpireTimeInPackButton>("ExpireTimeInPackButton");
+    Types::Component<NoAdsButton>("NoAdsButton");
+    Types::Component<NoAds::NoAdsFullScreen::NoAdsFullscreenPopup>("NoAdsFullscreenPopup");
+    Types::Component<CommonPackPopup>("CommonPackPopup");
+    Types::Component<DailyPackPopup>("DailyPackPopup");
+    Types::Component<GreetingPackPopup>("GreetingPackPopup");
+    Types::Component<TavimoPackPopup>("TavimoPackPopup");
+    Types::Component<SuperDailyPackPopup>("SuperDailyPackPopup");
+    Types::Component<WelcomePackPopup>("WelcomePackPopup");
+}
+
+}  // namespace
 
 void RegisterShop() {
     using Engine::Types;
@@ -80,6 +114,11 @@ void RegisterShop() {
                                                               Scroller::IAPScroller::ChapterScrollBar::EXECUTION_ORDER);
     Types::Component<Scroller::IAPScroller::IAPMonoScroller>("IAPMonoScroller");
     Types::Component<Scroller::IAPScroller::WidthForceExpand>("WidthForceExpand");
+
+    Types::Record<SuperDailyPack>("SuperDailyPack");
+    Types::Record<BaseIAPPack>("BaseIAPPack");
+    ElementShopManager::Register<SuperDailyPack>("UIBaseIAPPack");
+    RegisterOffers();
 
     Types::Component<ClosePopupOnExpireTime>("ClosePopupOnExpireTime");
     Types::Component<Iap::BindingPurchasableData>("BindingPurchasableData");

@@ -3,13 +3,21 @@
 #include "board/level/BoardSignals.h"
 #include "board/level/LevelNotices.h"
 #include "engine/signals/Signals.h"
+#include "framework/popups/PopUp.h"
 #include "home/wheel/WheelData.h"
 #include "net/connection/SendMessageWorker.h"
 #include "net/data/UserDataManager.h"
 #include "net/session/VSession.h"
+#include "platform/Preferences.h"
 #include "rewards/dailytasks/DailyTaskDataManager.h"
 #include "rewards/dailytasks/DailyTaskManager.h"
+#include "rewards/dailytasks/DailyTaskPopup.h"
+#include "rewards/dailytasks/DailyTaskStarManager.h"
 #include "rewards/dailytasks/PlayerDailyTaskDataManager.h"
+#include "rewards/dailytasks/TaskElement.h"
+#include "rewards/dailytasks/TaskListBoard.h"
+#include "rewards/gifts/AmountGift.h"
+#include "rewards/gifts/CoinGift.h"
 #include "rewards/time/TimeSchedulers.h"
 
 #include <gmock/gmock.h>
@@ -297,6 +305,162 @@ TEST_F(DailyTasksTest, TheWheelNeedsFiveWinsMoreAfterEachSpinUpToTwenty) {
     EXPECT_EQ(WheelUI::WheelData::WinCount(), 0);
     EXPECT_EQ(WheelUI::WheelData::TargetWheel(), 10);
     EXPECT_FALSE(WheelUI::WheelData::CanSpin());
+}
+
+/// The daily task popup as the home screen opens it, with its tutorial already seen.
+class DailyTaskPopupTest : public DailyTasksTest {
+protected:
+    void SetUp() override {
+        DailyTasksTest::SetUp();
+        Platform::Preferences::Shared().SetInt(UI::DailyTaskPopup::tutorialTag, 1);
+        Database::SetDailyTaskNoTificationCurrentDay(TimeUtility::WeekEventScheduler::GetDaySinceStart());
+        Database::SetDailyTaskDay(TimeUtility::WeekEventScheduler::GetDaySinceStart());
+        Engine::Templates::Instantiate(std::string_view("reward-layer"));
+    }
+
+    static UI::DailyTaskPopup& Open() {
+        UI::DailyTaskPopup::Open();
+        auto* popup = Brackwell::Runtime::PopUp::GetDefault<UI::DailyTaskPopup>();
+        EXPECT_TRUE(popup);
+        Frames(2);
+        return *popup;
+    }
+
+    /// What a kill leaves: the stored record, and nothing of the screens or their animations.
+    static void Restart() {
+        Engine::Tweens::KillAll();
+        Brackwell::Runtime::PopUp::HideDestroy(UI::DailyTaskPopup::PATH);
+        Engine::Scene::Clear();
+        Engine::Templates::Instantiate(std::string_view("reward-layer"));
+        Frames(1);
+    }
+
+    static std::vector<int> ShownIds(UI::DailyTaskPopup& popup) {
+        std::vector<int> ids;
+        for (const auto& row : popup.GetObject().GetComponentInChildren<TaskListBoard>()->Items()) {
+            ids.push_back(row->Task().taskId);
+        }
+        return ids;
+    }
+
+    /// Two base tasks finished: the wins (10 stars) and the run of three (15 stars), past the first chest at 20.
+    static void FinishTwoTasks() {
+        PlayerDailyTaskData data;
+        data.winNum = 2;
+        data.resultStreak = {1, 1, 1};
+        Database::SetPlayerDailyTaskData(data);
+    }
+};
+
+TEST_F(DailyTaskPopupTest, ShowingThePopupPaysFinishedTasksAtOnceThenOpensTheChestsTheBarReaches) {
+    FinishTwoTasks();
+    Database::SetCoin(0);
+    Database::SetHammerAmount(0);
+    UI::DailyTaskPopup& popup = Open();
+    // Finished and unpaid first, in slot order.
+    EXPECT_THAT(ShownIds(popup), ElementsAre(2, 3, 1, 4, 5));
+    // Paid and stored before anything has moved.
+    EXPECT_EQ(Database::CurrentStar(), 25);
+    EXPECT_EQ(Database::TotalStar(), 25);
+    EXPECT_THAT(Database::PlayerDailyTaskData().claimedTasks, ElementsAre(2, 3));
+    EXPECT_EQ(Database::DailyTaskRewardMilestone(), 0);
+
+    Seconds(3);
+    EXPECT_EQ(Database::DailyTaskRewardMilestone(), 1);
+    EXPECT_EQ(Database::Coin(), 100);
+    EXPECT_EQ(Database::HammerAmount(), 1);
+    // The paid rows show their follow-ups, counted from nothing.
+    EXPECT_THAT(ShownIds(popup), ElementsAre(7, 8, 1, 4, 5));
+    EXPECT_EQ(Database::PlayerDailyTaskData().winNum, 0);
+    EXPECT_TRUE(Database::PlayerDailyTaskData().resultStreak.empty());
+}
+
+TEST_F(DailyTaskPopupTest, AKillDuringThePaymentNeitherPaysTwiceNorLosesTheChest) {
+    FinishTwoTasks();
+    Database::SetCoin(0);
+    Open();
+    Frames(10);
+    Restart();
+
+    UI::DailyTaskPopup& again = Open();
+    EXPECT_EQ(Database::CurrentStar(), 25);
+    EXPECT_EQ(Database::TotalStar(), 25);
+    // The paid slots hold their follow-ups at once.
+    EXPECT_THAT(ShownIds(again), ElementsAre(1, 7, 8, 4, 5));
+    Seconds(3);
+    EXPECT_EQ(Database::DailyTaskRewardMilestone(), 1);
+    EXPECT_EQ(Database::Coin(), 100);
+
+    // Once more: nothing left to pay.
+    Restart();
+    Open();
+    Seconds(3);
+    EXPECT_EQ(Database::CurrentStar(), 25);
+    EXPECT_EQ(Database::Coin(), 100);
+}
+
+TEST_F(DailyTaskPopupTest, TheChestsOpenedTogetherArePaidAsOnePackage) {
+    struct Case {
+        std::vector<int> chests;
+        int package;
+    };
+    for (const Case& one : {Case{{}, -1}, Case{{1}, 0}, Case{{2}, 1}, Case{{3}, 2}, Case{{1, 2}, 3}, Case{{2, 3}, 4},
+                            Case{{1, 2, 3}, 5}}) {
+        EXPECT_EQ(UI::DailyTaskStarManager::PackageIndex(one.chests), one.package)
+            << testing::PrintToString(one.chests);
+    }
+
+    UI::DailyTaskPopup& popup = Open();
+    const auto* stars = popup.GetObject().GetComponentInChildren<UI::DailyTaskStarManager>();
+    ASSERT_TRUE(stars);
+    EXPECT_THAT(stars->RewardMilestone(),
+                ElementsAre(testing::Gt(0), testing::_, testing::Le(DailyTaskData::MAX_STAR)));
+    EXPECT_TRUE(std::is_sorted(stars->RewardMilestone().begin(), stars->RewardMilestone().end()));
+    ASSERT_EQ(stars->Gift().size(), 6u);
+    using Amounts = std::map<std::string, int>;
+    const auto amounts = [&](std::initializer_list<int> packages) {
+        Amounts sum;
+        for (const int package : packages) {
+            for (const auto& gift : stars->Gift()[package].giftPackage) {
+                const IGift& one = *gift;
+                sum[typeid(one).name()] += dynamic_cast<const Reward::AmountGift&>(one).Value();
+            }
+        }
+        return sum;
+    };
+    EXPECT_EQ(amounts({3}), amounts({0, 1}));
+    EXPECT_EQ(amounts({4}), amounts({1, 2}));
+    EXPECT_EQ(amounts({5}), amounts({0, 1, 2}));
+
+    // From 10 to 150 stars at once: every chest opens, and the package of three pays once.
+    Database::SetCoin(0);
+    Database::SetCurrentStar(150);
+    Seconds(1);
+    popup.GetObject().GetComponentInChildren<TaskListBoard>()->Show();
+    Seconds(3);
+    EXPECT_EQ(Database::DailyTaskRewardMilestone(), 3);
+    EXPECT_EQ(Database::Coin(), amounts({5})[typeid(CoinGift).name()]);
+}
+
+TEST_F(DailyTaskPopupTest, TheListShownOnANewUtcDayStartsAfresh) {
+    MakeCounters();
+    FinishTwoTasks();
+    UI::DailyTaskPopup& popup = Open();
+    Seconds(3);
+    ASSERT_EQ(Database::DailyTaskRewardMilestone(), 1);
+    Brackwell::Runtime::PopUp::Hide(popup.GetObject());
+    Seconds(1);
+
+    // The clock moves past 00:00 UTC while the home screen stays as it was.
+    SetClock(Platform::DateTime(2026, 3, 3, 9, 0, 0));
+    Open();
+    EXPECT_THAT(ShownIds(popup), ElementsAre(1, 2, 3, 4, 5));
+    EXPECT_EQ(Database::CurrentStar(), 0);
+    EXPECT_EQ(Database::DailyTaskRewardMilestone(), 0);
+    EXPECT_EQ(Database::TotalStar(), 25);
+    EXPECT_TRUE(Database::PlayerDailyTaskData().claimedTasks.empty());
+    const auto* stars = popup.GetObject().GetComponentInChildren<UI::DailyTaskStarManager>();
+    EXPECT_EQ(stars->CurrentStar(), 0);
 }
 
 }  // namespace

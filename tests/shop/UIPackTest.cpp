@@ -139,5 +139,28 @@ TEST_F(UIPackTest, ABoughtPackWithALongLoadTimeWaitsForItsRewardToBeTakenBeforeT
     EXPECT_EQ(sequence->Index(), 1);
 }
 
+TEST_F(UIPackTest, APopupHiddenAnotherWayStillLetsTheSequenceGoOnAndAHiddenCarouselEndsIt) {
+    UIPack* sequence = PopUp::GetDefault<UIPack>();
+    PopUp::Show(sequence->GetObject());
+    Frames(2);
+    int completed = 0;
+    auto done = UIPack::onCompleteShowAll.Subscribe(sequence->GetObject(), [&] { ++completed; });
+    sequence->ShowMultipleUIs({{"PlainPackPopup", std::make_shared<CommonPack>()},
+                               {"TimedPackPopup", std::make_shared<NoAdsPack>()},
+                               {"SlowPackPopup", std::make_shared<TavimoPack>()}});
+    Seconds(1);
+    auto* plain = PopUp::Get<UIPackElement>("PlainPackPopup");
+    auto* timed = PopUp::Get<UIPackElement>("TimedPackPopup");
+    EXPECT_FALSE(timed->GetObject().ActiveSelf()) << "a popup waiting its turn was hidden without moving the sequence";
+    PopUp::Hide(plain->GetObject());
+    Seconds(1);
+    EXPECT_TRUE(timed->GetObject().ActiveSelf()) << "a hide that is not its close button's still moves it on";
+    EXPECT_EQ(sequence->Index(), 1);
+
+    PopUp::Hide(sequence->GetObject());
+    Seconds(1);
+    EXPECT_EQ(completed, 1) << "the carousel going with offers left ends the sequence, so nothing waits for it";
+}
+
 }  // namespace
 }  // namespace Tavimo::Runtime

@@ -117,12 +117,13 @@ async function main() {
     }
     const game = await startGameServer(services, FAMILIES);
     closers.push(game.close);
-    if (http) {
-        console.log(`http services listening on 127.0.0.1:${http.port}`);
-    }
+    // The game server's line comes first: tools that read one port take the first line's.
     console.log(`game server listening on 127.0.0.1:${game.port}`);
     if (game.tlsPort !== null) {
         console.log(`tls game server listening on 127.0.0.1:${game.tlsPort}`);
+    }
+    if (http) {
+        console.log(`http services listening on 127.0.0.1:${http.port}`);
     }
     life.start();
     const stop = () => {

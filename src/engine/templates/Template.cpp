@@ -368,6 +368,35 @@ std::vector<std::string> TextsOf(std::string_view key) {
     return texts;
 }
 
+namespace {
+
+void CollectComponents(const object& node, std::string_view type, std::vector<object>& found) {
+    if (const value* components = node.if_contains("components"); components && components->is_array()) {
+        for (const value& component : components->get_array()) {
+            const object* fields = component.if_object();
+            const value* named = fields ? fields->if_contains(TYPE) : nullptr;
+            if (named && named->is_string() && named->get_string() == type) {
+                found.push_back(*fields);
+            }
+        }
+    }
+    if (const value* children = node.if_contains("children"); children && children->is_array()) {
+        for (const value& child : children->get_array()) {
+            if (child.is_object()) {
+                CollectComponents(child.get_object(), type, found);
+            }
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<object> ComponentsOf(std::string_view key, std::string_view type) {
+    std::vector<object> found;
+    CollectComponents(Expand(Load(key).as_object(), 0), type, found);
+    return found;
+}
+
 Object& Instantiate(const Json::value& description, Object* parent, std::string_view source) {
     value tagged = description;
     Tag(tagged, std::string(source));

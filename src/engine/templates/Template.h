@@ -35,6 +35,8 @@ Object& Instantiate(const Json::value& description, Object* parent = nullptr, st
 /// Every text in the component fields of the named template, expanded: the asset keys that building it will read are
 /// among them, for reading those ahead.
 std::vector<std::string> TextsOf(std::string_view key);
+/// The field values of every component of class `type` in the named template, expanded, in tree order.
+std::vector<boost::json::object> ComponentsOf(std::string_view key, std::string_view type);
 
 /// A deep copy of a live subtree: every field of every component, with references inside the subtree pointing to
 /// the copies and references outside it kept.

@@ -117,6 +117,16 @@ bool Label::Stale() const {
     return builtWith != kitGeneration;
 }
 
+void Label::Warm(std::string_view text, Text::TextStyle style) {
+    if (style.autoSize) {
+        style.size = style.maxSize;
+        style.autoSize = false;
+    }
+    style.wrap = false;
+    constexpr float UNBOUNDED = 1e6f;
+    Kit().layout.Layout(text, style, Engine::Rect{{0, 0}, {UNBOUNDED, UNBOUNDED}});
+}
+
 Text::GlyphAtlas& Label::Atlas() {
     return Kit().atlas;
 }

@@ -33,6 +33,9 @@ public:
 
     LayoutSize LayoutSizeOf(int axis) override;
 
+    /// Rasterises the glyphs that a label of `style` showing `text` will draw, so that its first frame finds them
+    /// ready; an auto-sized label at its largest size, the one most texts fit at.
+    static void Warm(std::string_view text, Text::TextStyle style);
     /// The glyph atlas that every label draws from. Its pages reach the GPU when drawn.
     static Text::GlyphAtlas& Atlas();
     /// Forgets the font, the atlas and their textures (labels lay out again on their next draw); call it before the

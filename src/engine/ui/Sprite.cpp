@@ -1,10 +1,12 @@
 #include "engine/ui/Sprite.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/ui/Warmup.h"
 #include "platform/Workers.h"
 
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 namespace Engine::UI {
 namespace {
@@ -69,6 +71,12 @@ struct Wanted {
     std::optional<Render::Image> image;
 };
 
+/// Sprites read ahead that have not been sent to the GPU yet.
+std::vector<std::weak_ptr<Sprite>>& AwaitingUpload() {
+    static std::vector<std::weak_ptr<Sprite>> sprites;
+    return sprites;
+}
+
 /// The keys being read by `PrefetchLater`, by normal form.
 std::unordered_set<std::string>& InFlight() {
     static std::unordered_set<std::string> keys;
@@ -113,6 +121,12 @@ void Sprite::Prefetch(const std::vector<std::string>& keys) {
 }
 
 void Sprite::PrefetchLater(const std::vector<std::string>& keys) {
+    for (const std::string& key : keys) {
+        // Read already, by a template built meanwhile, but not on the GPU yet.
+        if (auto found = Cache().find(Assets::Normalise(key)); found != Cache().end()) {
+            UploadLater(found->second);
+        }
+    }
     for (Wanted& each : NotRead(keys, Cache())) {
         InFlight().insert(each.normal);
         Platform::Workers::Run([wanted = std::make_shared<Wanted>(std::move(each))] {
@@ -123,12 +137,34 @@ void Sprite::PrefetchLater(const std::vector<std::string>& keys) {
             }
             Platform::MainQueue::Post([wanted] {
                 InFlight().erase(wanted->normal);
-                if (wanted->image) {
-                    Cache().try_emplace(wanted->normal, Made(wanted->key, wanted->source, std::move(*wanted->image)));
+                if (!wanted->image) {
+                    return;
                 }
+                const auto [entry, added] =
+                    Cache().try_emplace(wanted->normal, Made(wanted->key, wanted->source, std::move(*wanted->image)));
+                UploadLater(entry->second);
             });
         });
     }
+}
+
+void Sprite::UploadLater(const std::shared_ptr<Sprite>& sprite) {
+    if (sprite->packedInto == Shared().filling) {
+        return;
+    }
+    auto& waiting = AwaitingUpload();
+    if (waiting.empty()) {
+        // All in one go: the first change to a texture that the frame in flight draws from waits for that frame to be
+        // drawn, and the others then find the pipeline empty.
+        Warmup::Later([] {
+            for (const std::weak_ptr<Sprite>& each : std::exchange(AwaitingUpload(), {})) {
+                if (auto held = each.lock()) {
+                    held->Texture();
+                }
+            }
+        });
+    }
+    waiting.push_back(sprite);
 }
 
 void Sprite::ReleaseTextures() {

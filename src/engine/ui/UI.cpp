@@ -1,5 +1,6 @@
 #include "engine/ui/UI.h"
 
+
 #include "engine/records/Types.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Loop.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/Warmup.h"
 #include "engine/world/ParticleSystem.h"
 
 namespace Engine::UI {
@@ -158,6 +160,7 @@ void RegisterUI() {
 
 void InstallUI() {
     Loop::Add(Loop::Phase::Late, [] { Fit(windowSize, true); });
+    Loop::Add(Loop::Phase::EndOfFrame, Warmup::RunSome);
 }
 
 void SetWindowSize(Vector2Int size) {

@@ -9,9 +9,10 @@
 
 namespace Brackwell::Runtime {
 
-/// Reads ahead the pictures of the popups that a scene is likely to open, so that each opens in the frame of its tap
-/// without a hitch: reading its pictures is most of what a popup's first opening costs. It starts once the scene has
-/// been up for `delay` seconds, names one popup a frame, and the pictures are read on the worker threads.
+/// Makes ready the pictures and glyphs of the popups that a scene is likely to open, so that each opens in the frame
+/// of its tap without a hitch: reading, uploading and rasterising them is most of what a popup's first opening costs.
+/// It starts once the scene has been up for `delay` seconds and names one popup a frame; the pictures are read on
+/// the worker threads, and the rest is spread over frames (`Warmup`).
 class PopUpPrefetch : public Engine::Component {
 public:
     void OnStart() override;

@@ -6,6 +6,7 @@
 #include "engine/tweens/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
 #include "framework/popups/PopUp.h"
 #include "framework/services/Service.h"
@@ -15,6 +16,9 @@
 #include "net/data/Database.h"
 #include "session/helpers/Toast.h"
 #include "shop/ui/UIShop.h"
+#include "social/clans/ui/UIClan.h"
+
+#include <fmt/format.h>
 
 namespace Tavimo::Runtime {
 
@@ -190,6 +194,37 @@ std::string RankNavigatorBarElement::LockedMessage() const {
 
 std::string ClanNavigatorBarElement::LockedMessage() const {
     return LockedUntil(VeltraConfig::Instance<RemoteConfig::NavigatorTabConfig>()->ClanLevelUnlock);
+}
+
+bool ClanNavigatorBarElement::IsEnabled() const {
+    return Database::Level() >= VeltraConfig::Instance<RemoteConfig::NavigatorTabConfig>()->ClanLevelUnlock;
+}
+
+Engine::Object* ClanNavigatorBarElement::GetContent() {
+    if (!IsEnabled()) {
+        return nullptr;
+    }
+    auto* window = Brackwell::Runtime::PopUp::GetDefault<Clan::UIClan>(false);
+    return window ? &window->GetObject() : nullptr;
+}
+
+void ClanNavigatorBarElement::OnEnable() {
+    SetupButton();
+}
+
+Engine::Sequence ClanNavigatorBarElement::Activate() {
+    SetupButton();
+    return NavigatorBarElement::Activate();
+}
+
+void ClanNavigatorBarElement::SetupButton() {
+    if (requiredLevelText) {
+        requiredLevelText->SetText(
+            fmt::format("LEVEL {0}", VeltraConfig::Instance<RemoteConfig::NavigatorTabConfig>()->ClanLevelUnlock));
+    }
+    if (lockIcon) {
+        lockIcon->SetActive(!IsEnabled());
+    }
 }
 
 Engine::Object* ShopNavigatorBarElement::GetContent() {

@@ -10,6 +10,7 @@
 namespace Engine::UI {
 class Button;
 class Image;
+class Label;
 class LayoutElement;
 }  // namespace Engine::UI
 
@@ -106,14 +107,25 @@ private:
     DESCRIBE(RankNavigatorBarElement, (NavigatorBarElement), (lockIcon))
 };
 
-/// The clan's tab; locked like the leaderboard's, as the game has no clan screen.
+/// The clan's tab: the clan window, from the level that remote configuration names; until then its lock shows that
+/// level.
 class ClanNavigatorBarElement : public NavigatorBarElement {
 public:
-    Engine::Object* GetContent() override { return nullptr; }
-    bool IsEnabled() const override { return false; }
+    Engine::Object* GetContent() override;
+    bool IsEnabled() const override;
     std::string LockedMessage() const override;
+    /// Shows the lock and its level, or the tab's picture.
+    void SetupButton();
+    Engine::Sequence Activate() override;
 
-    DESCRIBE(ClanNavigatorBarElement, (NavigatorBarElement), ())
+protected:
+    void OnEnable() override;
+
+private:
+    Engine::Ref<Engine::UI::Label> requiredLevelText;
+    Engine::Ref<Engine::Object> lockIcon;
+
+    DESCRIBE(ClanNavigatorBarElement, (NavigatorBarElement), (requiredLevelText, lockIcon))
 };
 
 /// Always locked.

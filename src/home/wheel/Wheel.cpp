@@ -2,8 +2,12 @@
 
 #include "engine/records/Types.h"
 #include "engine/templates/Template.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "framework/widgets/SimpleSlider.h"
+#include "home/wheel/PickerWheel.h"
 #include "home/wheel/WheelData.h"
+#include "home/wheel/WheelPopUp.h"
 
 namespace Tavimo::Runtime {
 
@@ -12,6 +16,9 @@ void RegisterWheel() {
     Types::Component<WheelUI::WheelCounter>("WheelCounter");
     Types::Component<WheelUI::TargetWheelDisplay>("TargetWheelDisplay");
     Types::Component<WheelUI::TagWheelDisplay>("TagWheelDisplay");
+    Types::Component<WheelUI::PickerWheel>("PickerWheel");
+    Types::Component<WheelUI::WheelPopUp>("WheelPopUp");
+    Types::Component<WheelUI::WheelButton>("WheelButton");
 }
 
 }  // namespace Tavimo::Runtime

@@ -3,6 +3,7 @@
 #include "board/level/LevelNotices.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Label.h"
+#include "framework/widgets/SimpleSlider.h"
 #include "net/data/Database.h"
 
 #include <fmt/format.h>
@@ -48,9 +49,14 @@ void WheelDisplay::OnCreate() {
 }
 
 void TargetWheelDisplay::Display() {
+    const int target = WheelData::TargetWheel();
+    const int wins = std::min(WheelData::WinCount(), target);
     if (info) {
-        info->SetText(fmt::format("{0}/{1}", std::min(WheelData::WinCount(), WheelData::TargetWheel()),
-                                  WheelData::TargetWheel()));
+        info->SetText(fmt::format("{0}/{1}", wins, target));
+    }
+    if (slider) {
+        slider->SetMaxValue(static_cast<float>(target));
+        slider->SetValue(static_cast<float>(wins));
     }
 }
 

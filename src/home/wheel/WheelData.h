@@ -8,6 +8,10 @@ namespace Engine::UI {
 class Label;
 }
 
+namespace Tavimo::Runtime::UI {
+class SimpleSlider;
+}
+
 namespace WheelUI {
 
 /// The lucky wheel's counters, kept in the player record: wins since the last spin and spins made. Each spin raises
@@ -48,15 +52,16 @@ protected:
     DESCRIBE(WheelDisplay, (), ())
 };
 
-/// "wins/target", the wins capped at the target.
+/// "wins/target", the wins capped at the target, and a bar of the same when it has one.
 class TargetWheelDisplay : public WheelDisplay {
 public:
     void Display() override;
 
 private:
     Engine::Ref<Engine::UI::Label> info;
+    Engine::Ref<Tavimo::Runtime::UI::SimpleSlider> slider;
 
-    DESCRIBE(TargetWheelDisplay, (WheelDisplay), (info))
+    DESCRIBE(TargetWheelDisplay, (WheelDisplay), (info, slider))
 };
 
 /// Shows its object while a spin is due.

@@ -13,6 +13,7 @@
 #include "net/translate/TranslateButton.h"
 #include "net/translate/TranslateGroup.h"
 #include "net/translate/TranslateMessages.h"
+#include "net/translate/TranslateSingle.h"
 
 namespace Net::Content {
 
@@ -22,6 +23,7 @@ void Register() {
     Engine::Types::Component<PushNotification>("PushNotification");
     Engine::Types::Component<Translate::TranslateButton>("TranslateButton");
     Engine::Types::Component<Translate::TranslateGroup>("TranslateGroup");
+    Engine::Types::Component<Translate::TranslateSingle>("TranslateSingle");
     Net::Register<ScUpdateLevels>();
     Net::Register<SCUpdateABLevels>();
     Net::Register<SCPopupData>();

@@ -1,5 +1,8 @@
 #include "net/translate/TranslateButton.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace Net::Translate {
 
 Engine::Object* TranslateButton::ObjectOf(TranslateStatus status) const {
@@ -36,6 +39,21 @@ void TranslateButton::InitStatus(TranslateStatus status) {
         HideButton(each);
     }
     ShowButton(status);
+}
+
+void ChangeStatus(TranslateStatus& status, TranslateStatus to, TranslateButton* button) {
+    if (to == status) {
+        return;
+    }
+    const TranslateStatus from = status;
+    status = to;
+    if (button) {
+        button->OnStatusChanged(from, to);
+    }
+}
+
+bool Blank(const std::string& text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return std::isspace(static_cast<unsigned char>(c)); });
 }
 
 }  // namespace Net::Translate

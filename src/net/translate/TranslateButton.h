@@ -3,6 +3,8 @@
 #include "engine/records/Json.h"
 #include "engine/scene/Component.h"
 
+#include <string>
+
 namespace Net::Translate {
 
 /// Where a translator stands: the source is shown and the button offers a translation, a request is out, or the
@@ -27,5 +29,11 @@ private:
 
     DESCRIBE(TranslateButton, (), (translateGo, translatingGo, revertGo))
 };
+
+/// Moves a translator from `status` to `to`, switching its button's objects when it has one and the status changes.
+void ChangeStatus(TranslateStatus& status, TranslateStatus to, TranslateButton* button);
+
+/// Whether `text` holds nothing but white space: such a text is never translated.
+bool Blank(const std::string& text);
 
 }  // namespace Net::Translate

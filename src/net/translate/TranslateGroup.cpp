@@ -9,14 +9,6 @@
 #include <cmath>
 
 namespace Net::Translate {
-namespace {
-
-bool Blank(const std::string& text) {
-    return std::all_of(text.begin(), text.end(), [](char c) { return std::isspace(static_cast<unsigned char>(c)); });
-}
-
-}  // namespace
-
 TranslateUnit::TranslateUnit(Engine::UI::Label& label) : originalTextTmp(&label) {
     translateData.originText = label.GetText();
 }
@@ -151,14 +143,7 @@ void TranslateGroup::AddLabel(Engine::UI::Label& label) {
 }
 
 void TranslateGroup::SetStatus(TranslateStatus to) {
-    if (to == status) {
-        return;
-    }
-    const TranslateStatus from = status;
-    status = to;
-    if (translateButton) {
-        translateButton->OnStatusChanged(from, to);
-    }
+    ChangeStatus(status, to, translateButton.Get());
 }
 
 void TranslateGroup::OnClickTranslateButton() {

@@ -25,6 +25,13 @@ public:
     /// Today's progress, stars and chests back to nothing; today's number stored as the day of the reset.
     void OnNextDay();
     void ResetData() { OnNextDay(); }
+    /// Runs the day change now when the scene's manager has not seen today yet, as after the clock moved on while a
+    /// screen stayed open; what a daily-task screen shows is read after it.
+    static void StartTodayIfNew() {
+        if (DailyTaskManager* manager = Instance(); manager && manager->IsChangeDay()) {
+            manager->OnNextDay();
+        }
+    }
 
 protected:
     void OnCreate() override;

@@ -2,9 +2,17 @@
 
 #include "engine/records/Types.h"
 #include "engine/templates/Template.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "framework/widgets/SimpleSlider.h"
 #include "rewards/dailytasks/DailyTaskManager.h"
+#include "rewards/dailytasks/DailyTaskPopup.h"
+#include "rewards/dailytasks/DailyTaskStarManager.h"
 #include "rewards/dailytasks/PlayerDailyTaskDataManager.h"
 #include "rewards/dailytasks/TaskConditions.h"
+#include "rewards/dailytasks/TaskElement.h"
+#include "rewards/dailytasks/TaskListBoard.h"
 #include "rewards/time/MonoCountdown.h"
 
 namespace Tavimo::Runtime {
@@ -21,6 +29,15 @@ void RegisterDailyTasks() {
                                                  PlayerDailyTaskDataManager::EXECUTION_ORDER);
     Types::Component<DailyTaskManager>("DailyTaskManager", DailyTaskManager::EXECUTION_ORDER);
     Types::Component<DailyTaskLoseCounting>("DailyTaskLoseCounting");
+
+    Types::Component<TaskElement>("TaskElement");
+    Types::Component<TaskListBoard>("TaskListBoard");
+    Types::Component<StarChestRow>("StarChestRow");
+    Types::Component<UI::DailyTaskStarManager>("DailyTaskStarManager", UI::DailyTaskStarManager::EXECUTION_ORDER);
+    Types::Component<UI::DailyTaskPopup>("DailyTaskPopup");
+    Types::Component<UI::DailyTaskTutorialPopup>("DailyTaskTutorialPopup");
+    Types::Component<UI::DailyTaskNotification>("DailyTaskNotification");
+    Types::Component<UI::DailyTaskButton>("DailyTaskButton");
 }
 
 }  // namespace Tavimo::Runtime

@@ -35,6 +35,8 @@ public:
     /// Nothing unless hidden.
     Engine::Tween ShowDefaultUI();
     bool UIIsHide() const { return uiIsHide; }
+    /// The board's input surface, which full-screen offers switch off while they are up.
+    const Engine::Ref<Engine::Object>& InputInGame() const { return inputInGame; }
 
 protected:
     void OnEnable() override;

@@ -37,6 +37,12 @@ void UIPackElement::OnDisable() {
         subscription.Unsubscribe();
     }
     subscriptions.clear();
+    // Hidden some other way than by `Close` (another popup's hide, a kit button): whoever waits still hears of it.
+    if (!closing && OnClose) {
+        std::function<void()> action = std::move(OnClose);
+        OnClose = nullptr;
+        action();
+    }
 }
 
 void UIPackElement::OnBuyPack() {

@@ -2,8 +2,15 @@
 
 namespace Tavimo::Runtime {
 
-void ButtonPurchase::OnClick() {
+void ButtonPurchase::OnCreate() {
     if (!uiPurchasable) {
+        uiPurchasable = GetObject().GetComponentInParent<UIPurchasable>();
+    }
+}
+
+void ButtonPurchase::OnClick() {
+    // A view switches its button off, as a timed offer does once its window has passed.
+    if (!uiPurchasable || !Enabled()) {
         return;
     }
     // Held for the call: a purchase that completes at once may rebind the view to something else.

@@ -22,11 +22,15 @@ private:
     DESCRIBE(UIPurchasable, (), ())
 };
 
-/// Buys what its view shows, when the view holds something that is offered now.
+/// Buys what its view shows, when the view holds something that is offered now. Without a view set on it, its view
+/// is the nearest one above it, so that a view's template nested in another still finds its own.
 class ButtonPurchase : public Engine::Component {
 public:
     /// Bound to its button.
     void OnClick();
+
+protected:
+    void OnCreate() override;
 
 private:
     Engine::Ref<UIPurchasable> uiPurchasable;

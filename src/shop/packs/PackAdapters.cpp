@@ -13,9 +13,7 @@
 #include <fmt/format.h>
 
 namespace Tavimo::Runtime {
-namespace {
 
-/// Writes the store's price of `productId` into `label` once the store has one; until then the template's text stays.
 bool WritePrice(const Engine::Ref<Engine::UI::Label>& label, const std::string& productId) {
     std::string price;
     if (!IapUtility::IsValidPrice(IAPManager::Instance().GetProductPrice(productId), price)) {
@@ -26,6 +24,8 @@ bool WritePrice(const Engine::Ref<Engine::UI::Label>& label, const std::string& 
     }
     return true;
 }
+
+namespace {
 
 /// The buy button while ads are on; the days left while they are off.
 void ShowNoAdsState(const Engine::Ref<Engine::Object>& btnPurchase, const Engine::Ref<Engine::UI::Label>& remain) {
@@ -106,6 +106,7 @@ void RegisterPackAdapters() {
     Adapter::Add<CommonPack, UIBaseIAPPack>(BindIAPPack<CommonPack>);
     Adapter::Add<DailyPack, UIBaseIAPPack>(BindIAPPack<DailyPack>);
     Adapter::Add<TavimoPack, UIBaseIAPPack>(BindIAPPack<TavimoPack>);
+    Adapter::Add<SuperDailyPack, UIBaseIAPPack>(BindIAPPack<SuperDailyPack>);
     Adapter::Add<NoAdsPack, UINoAdsPack>(BindNoAdsPack);
     Adapter::Add<SuperNoAdsPack, UISuperNoAdsPack>(BindSuperNoAdsPack);
     // The home screen's no-ads button holds its pack without showing anything of it.

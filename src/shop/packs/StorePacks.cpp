@@ -183,4 +183,23 @@ void SuperNoAdsPack::OnReceived(const std::string& productId) {
     PackRewards::Show(gifts);
 }
 
+std::string SuperDailyPack::ConfigText() const {
+    return Config().superDailyPackValue;
+}
+
+bool SuperDailyPack::Available() const {
+    return Database::SuperDailyPack() < PackRewards::Today();
+}
+
+void SuperDailyPack::OnReceived(const std::string& productId) {
+    if (productId != ProductId()) {
+        return;
+    }
+    const PackRewards::Gifts gifts = GiftsToGrant();
+    PackRewards::Claim(gifts, ClaimReason());
+    Database::SetSuperDailyPack(PackRewards::Today());
+    Engine::Signals::Broadcast(IBuyPackSignal{});
+    PackRewards::Show(gifts);
+}
+
 }  // namespace Tavimo::Runtime

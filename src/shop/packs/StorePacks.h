@@ -143,4 +143,26 @@ protected:
     DESCRIBE(SuperNoAdsPack, (ConfiguredPack), ())
 };
 
+/// The super daily pack: once each local calendar day; the super no-ads pack takes it off for its day as well.
+class SuperDailyPack : public ConfiguredPack {
+public:
+    std::string ProductId() const override { return "c_super_daily_pack_10"; }
+    bool Available() const override;
+    void OnReceived(const std::string& productId) override;
+
+protected:
+    std::string ConfigText() const override;
+    virtual std::string ClaimReason() const { return ReasonUnlessInGame(); }
+
+    DESCRIBE(SuperDailyPack, (ConfiguredPack), ())
+};
+
+/// The older form of the super daily pack, which claims under `where` itself. No view shows it.
+class BaseIAPPack : public SuperDailyPack {
+protected:
+    std::string ClaimReason() const override { return where; }
+
+    DESCRIBE(BaseIAPPack, (SuperDailyPack), ())
+};
+
 }  // namespace Tavimo::Runtime

@@ -12,30 +12,46 @@ namespace Tavimo::Runtime {
 using Brackwell::Runtime::PopUp;
 
 void UIPack::ShowOneUI(const std::string& path, std::shared_ptr<IPurchasable> purchasable) {
-    UIPackElement* popup = PopUp::Get<UIPackElement>(path, true);
-    if (!popup) {
-        return;
+    if (Add(path, std::move(purchasable))) {
+        Present(static_cast<int>(uiList.size()) - 1);
     }
-    popup->BindData(std::move(purchasable));
-    Engine::Ref<UIPack> self(this);
-    popup->RegistryActionOnClose([self] {
-        if (self) {
-            self->OnCloseOnePack();
-        }
-    });
-    PopUp::Show(popup->GetGameObject());
-    uiList.emplace_back(popup);
 }
 
 void UIPack::ShowMultipleUIs(const std::vector<std::pair<std::string, std::shared_ptr<IPurchasable>>>& entries) {
+    const int first = static_cast<int>(uiList.size());
     for (const auto& [path, purchasable] : entries) {
-        ShowOneUI(path, purchasable);
+        Add(path, purchasable);
     }
-    for (size_t i = 1; i < uiList.size(); ++i) {
+    for (size_t i = first + 1; i < uiList.size(); ++i) {
         if (uiList[i]) {
             PopUp::Hide(uiList[i]->GetGameObject());
         }
     }
+    Present(first);
+}
+
+bool UIPack::Add(const std::string& path, std::shared_ptr<IPurchasable> purchasable) {
+    UIPackElement* popup = PopUp::Get<UIPackElement>(path, true);
+    if (!popup) {
+        return false;
+    }
+    popup->BindData(std::move(purchasable));
+    uiList.emplace_back(popup);
+    return true;
+}
+
+void UIPack::Present(int position) {
+    if (position < 0 || position >= static_cast<int>(uiList.size()) || !uiList[position]) {
+        return;
+    }
+    Engine::Ref<UIPack> self(this);
+    // However the popup goes (its button, its offer running out, another hide), the sequence moves on.
+    uiList[position]->RegistryActionOnClose([self] {
+        if (self) {
+            self->OnCloseOnePack();
+        }
+    });
+    PopUp::Show(uiList[position]->GetGameObject());
 }
 
 void UIPack::OnEnable() {
@@ -45,6 +61,11 @@ void UIPack::OnEnable() {
 
 void UIPack::OnDisable() {
     bought.Unsubscribe();
+    // Hidden with offers still waiting (another hide, the scene going): the sequence has ended all the same.
+    if (!uiList.empty()) {
+        uiList.clear();
+        onCompleteShowAll();
+    }
 }
 
 void UIPack::OnCloseOnePack() {
@@ -57,6 +78,8 @@ void UIPack::OnBuyPack() {
     }
     const std::shared_ptr<IPurchasable> purchasable = uiList[index]->Purchasable();
     if (!purchasable || !purchasable->Available()) {
+        // The popup hides itself for the purchase; the sequence goes on from here, not from that hide.
+        uiList[index]->RegistryActionOnClose(nullptr);
         StartRoutine(AfterPurchaseRoutine());
     }
 }
@@ -72,9 +95,7 @@ Engine::Routine UIPack::CloseRoutine() {
     ++index;
     co_await Engine::Seconds(NEXT_DELAY_SECONDS);
     if (position + 1 < static_cast<int>(uiList.size())) {
-        if (uiList[index]) {
-            PopUp::Show(uiList[index]->GetGameObject());
-        }
+        Present(index);
     } else {
         End();
     }
@@ -94,9 +115,7 @@ Engine::Routine UIPack::AfterPurchaseRoutine() {
         co_await Engine::Until([] { return GiftPackageDisplay::Clicked(); });
     }
     co_await Engine::Seconds(wait);
-    if (uiList[index]) {
-        PopUp::Show(uiList[index]->GetGameObject());
-    }
+    Present(index);
 }
 
 }  // namespace Tavimo::Runtime

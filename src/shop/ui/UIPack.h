@@ -44,6 +44,10 @@ protected:
     void OnDisable() override;
 
 private:
+    /// The popup at `path`, bound and kept in the sequence, not yet shown; false when there is none.
+    bool Add(const std::string& path, std::shared_ptr<IPurchasable> purchasable);
+    /// Shows the popup at `position`, whose going away moves the sequence on.
+    void Present(int position);
     void OnBuyPack();
     void End();
     Engine::Routine CloseRoutine();

@@ -1,5 +1,7 @@
 #include "social/chat/ChatScrollerController.h"
 
+#include "social/chat/ChatCells.h"
+
 #include <algorithm>
 
 namespace Tavimo::Runtime::Clan::Chat {
@@ -11,6 +13,47 @@ bool Same(const Message& a, const Message& b) {
 }
 
 }  // namespace
+
+void ChatScrollerController::OnCreate() {
+    JoinRequestAnswered.Subscribe(*this, [this] { ShowRows(); });
+}
+
+void ChatScrollerController::Refresh() {
+    ShowRows();
+    OnRefresh();
+}
+
+void ChatScrollerController::OnStart() {
+    started = true;
+    ShowRows();
+}
+
+void ChatScrollerController::ShowRows() {
+    auto* list = targetScroller.Get();
+    // The list's rows are set up with its object, which may come after this component's first items.
+    if (!list || !started) {
+        return;
+    }
+    const float position = list->Position();
+    const bool atBottom = !initialized || position >= list->ScrollableSize() - BOTTOM_SLACK;
+    list->data.clear();
+    for (const Message& item : data) {
+        if (auto row = RowOf(item)) {
+            list->data.push_back(std::move(row));
+        }
+    }
+    if (!initialized) {
+        list->Initialize();
+        initialized = true;
+    } else {
+        list->Relayout();
+    }
+    if (atBottom && !list->data.empty()) {
+        list->JumpTo(static_cast<int>(list->data.size()) - 1, Brackwell::Runtime::Lists::Align::End, 0);
+    } else {
+        list->SetPosition(position);
+    }
+}
 
 void ChatScrollerController::Initialize(std::vector<Message> items) {
     data = std::move(items);
@@ -24,19 +67,19 @@ void ChatScrollerController::Initialize(std::vector<Message> items) {
             }
         }
     }
-    OnRefresh();
+    Refresh();
 }
 
 void ChatScrollerController::AddOrUpdate(Message item) {
     Add(std::move(item));
-    OnRefresh();
+    Refresh();
 }
 
 void ChatScrollerController::AddOrUpdateMultiple(std::vector<Message> items) {
     for (Message& item : items) {
         Add(std::move(item));
     }
-    OnRefresh();
+    Refresh();
 }
 
 void ChatScrollerController::Add(Message item) {

@@ -55,15 +55,17 @@ DummyClanService::DummyClanService() {
              SampleTeam(10293210, 9, "Stack Masters", "Seventeen friends who never leave a tile behind.", 16)};
 }
 
-void DummyClanService::Get(int clanID, TeamReply onDataReceived) {
-    TeamPtr found;
+IClanService::TeamPtr DummyClanService::Find(int clanID) const {
     for (const TeamPtr& team : teams) {
         if (team->code == clanID && clanID != 0) {
-            found = team;
-            break;
+            return team;
         }
     }
-    Later(ANSWER_SECONDS, [found, onDataReceived] { onDataReceived(found); });
+    return nullptr;
+}
+
+void DummyClanService::Get(int clanID, TeamReply onDataReceived) {
+    Later(ANSWER_SECONDS, [found = Find(clanID == 0 ? joined : clanID), onDataReceived] { onDataReceived(found); });
 }
 
 void DummyClanService::Create(const CreateTeamRequest&, TeamReply onFinished) {
@@ -98,11 +100,16 @@ void DummyClanService::KickOut(int, Reply<bool> onFinished) {
 }
 
 void DummyClanService::LeaveClan(Reply<LeaveStatus> onLeaved) {
+    joined = 0;
     Later(LEAVE_SECONDS, [onLeaved] { onLeaved(LeaveStatus::Success); });
 }
 
-void DummyClanService::JoinClan(int, Reply<JoinStatus> onFinished) {
-    Later(ANSWER_SECONDS, [onFinished] { onFinished(JoinStatus::Joined); });
+void DummyClanService::JoinClan(int clanID, Reply<JoinStatus> onFinished) {
+    const bool found = Find(clanID) != nullptr;
+    if (found) {
+        joined = clanID;
+    }
+    Later(ANSWER_SECONDS, [onFinished, found] { onFinished(found ? JoinStatus::Joined : JoinStatus::Failed); });
 }
 
 void DummyClanService::Edit(const EditTeamRequest&, TeamReply onFinished) {

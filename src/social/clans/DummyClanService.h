@@ -6,7 +6,8 @@
 
 namespace Tavimo::Runtime::Clan {
 
-/// The clan service without a server: two sample clans to look at and join for the rest of the run. What needs the
+/// The clan service without a server: two sample clans to look at and join for the rest of the run; the clan joined
+/// is the player's own until it leaves (`Get(0)`). What needs the
 /// server to last (creating, editing, a leader's moves, answering join requests) is refused, so nobody pays for a
 /// clan that the next start would not know. Answers come a little later on game time, as the server's would.
 class DummyClanService : public IClanService {
@@ -33,7 +34,10 @@ public:
     const Veltra::Mosswork::Team::TeamDataList& Teams() const { return teams; }
 
 private:
+    TeamPtr Find(int clanID) const;
+
     Veltra::Mosswork::Team::TeamDataList teams;
+    int joined = 0;
 };
 
 }  // namespace Tavimo::Runtime::Clan

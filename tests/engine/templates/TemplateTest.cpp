@@ -57,6 +57,9 @@ protected:
         std::ofstream(folder / "plain.json")
             << R"({"name": "Plain", "components": [{"$type": "Counter", "count": 4, "partner": "Face"}],
                    "children": [{"name": "Face"}]})";
+        std::ofstream(folder / "nested.json")
+            << R"({"extends": "Plain", "components": [{"$type": "Counter", "count": 7}],
+                   "children": [{"name": "Inner", "components": [{"$type": "Gauge"}, {"$type": "Counter", "count": 9}]}]})";
         Assets::Index({folder});
     }
     void TearDown() override { Scene::Clear(); }
@@ -140,6 +143,15 @@ TEST_F(TemplateTest, AnOverlaysDerivedComponentTakesOverItsBasesSlotAndFields) {
     EXPECT_EQ(both.GetComponent<Counter>()->count, 5);
     EXPECT_EQ(both.GetComponent<Gauge>()->count, 1);
     EXPECT_EQ(both.GetComponents<Counter>().size(), 1u);
+}
+
+TEST_F(TemplateTest, ComponentsOfReadsTheExpandedTreeInOrder) {
+    const std::vector<boost::json::object> counters = Templates::ComponentsOf("nested", "Counter");
+    ASSERT_EQ(counters.size(), 2u);
+    EXPECT_EQ(counters[0].at("count").to_number<int>(), 7) << "the overlay's field over the base's";
+    EXPECT_EQ(counters[0].at("partner").as_string(), "Face") << "and the base's other fields with it";
+    EXPECT_EQ(counters[1].at("count").to_number<int>(), 9);
+    EXPECT_TRUE(Templates::ComponentsOf("nested", "Tally").empty());
 }
 
 }  // namespace

@@ -2,11 +2,13 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/KitFixture.h"
 #include "net/NetFixture.h"
 #include "net/connection/SendMessageWorker.h"
 #include "net/popups/NotifyFromServer.h"
 #include "net/translate/TranslateButton.h"
+#include "net/translate/TranslateSingle.h"
 #include "platform/Log.h"
 
 #include <gmock/gmock.h>
@@ -25,6 +27,7 @@ public:
             Engine::Types::Component<NotifyFromServer>("NotifyFromServer");
             Engine::Types::Component<TranslateButton>("TranslateButton");
             Engine::Types::Component<TranslateGroup>("TranslateGroup");
+            Engine::Types::Component<TranslateSingle>("TranslateSingle");
         });
         IndexAssets();
     }
@@ -210,6 +213,68 @@ TEST_F(TranslateGroupTest, TheTranslationFitsBetweenThreeFifthsOfTheSourceSizeAn
         Tap();
         Tap();
         Asked();
+    }
+}
+
+/// A single translator on a label of its own, with the shipped button.
+TranslateSingle& Single(float fontSize, std::string_view text) {
+    Engine::Object& root = Engine::Templates::Instantiate(
+        Engine::Json::Parse(fmt::format(R"({{"name": "Screen", "rect": {{}}, "components": [{{"$type": "Canvas"}}],
+            "children": [{{"name": "Note", "rect": {{"sizeDelta": {{"x": 800, "y": 120}}}},
+                          "components": [{{"$type": "Label", "text": "{}", "fontSize": {}}}, {{"$type": "TranslateSingle"}}]}}]}})",
+                                        text, fontSize)));
+    return *root.Find("Note")->GetComponent<TranslateSingle>();
+}
+
+TEST_F(TranslateGroupTest, ASingleTranslatorAsksOnceForAnUnchangedText) {
+    Connect();
+    TranslateSingle& single = Single(30, "See you");
+    auto* button = single.GetObject().Find("TranslateButton")->GetTransform().As<Engine::UI::RectTransform>();
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->SizeDelta().x, 30) << "the button is four fifths of the text, and 30 at the least";
+    single.OnTranslateButtonClick();
+    auto asked = Asked();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(single.Status(), TranslateStatus::Translating);
+    Answer(asked[0].second, "Bis bald");
+    ASSERT_EQ(single.Status(), TranslateStatus::Revert);
+    EXPECT_EQ(single.Translated()->GetText(), "Bis bald");
+    EXPECT_FALSE(single.GetObject().GetComponent<Engine::UI::Label>()->Enabled());
+
+    single.OnTranslateButtonClick();
+    EXPECT_EQ(single.Status(), TranslateStatus::Translate);
+    EXPECT_TRUE(single.GetObject().GetComponent<Engine::UI::Label>()->Enabled());
+    single.OnTranslateButtonClick();
+    EXPECT_TRUE(Asked().empty()) << "the kept translation of the same text shows without asking";
+    EXPECT_EQ(single.Status(), TranslateStatus::Revert);
+
+    // A new text: the translator resets, and the next tap asks again. A blank answer brings the source back.
+    single.GetObject().GetComponent<Engine::UI::Label>()->SetText("Good night");
+    single.ResetData();
+    single.OnTranslateButtonClick();
+    asked = Asked();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].first, "Good night");
+    Answer(asked[0].second, "  ");
+    EXPECT_EQ(single.Status(), TranslateStatus::Translate);
+}
+
+TEST_F(TranslateGroupTest, ASingleTranslationFitsBetweenThreeQuartersOfTheSizeAndTheSize) {
+    Connect();
+    for (auto [size, smallest, largest, side] :
+         std::vector<std::tuple<float, double, double, float>>{{20, 20, 20, 30}, {40, 30, 40, 32}, {50, 37, 50, 40}}) {
+        SCOPED_TRACE(size);
+        TranslateSingle& single = Single(size, "Hello");
+        EXPECT_EQ(
+            single.GetObject().Find("TranslateButton")->GetTransform().As<Engine::UI::RectTransform>()->SizeDelta().x,
+            side);
+        single.OnTranslateButtonClick();
+        auto asked = Asked();
+        ASSERT_EQ(asked.size(), 1u);
+        Answer(asked[0].second, "Hallo");
+        const Engine::Json::value look = Engine::Json::Write(*single.Translated());
+        EXPECT_EQ(look.at("minSize").to_number<double>(), smallest);
+        EXPECT_EQ(look.at("maxSize").to_number<double>(), largest);
     }
 }
 

@@ -4,6 +4,10 @@
 const assert = require('node:assert/strict');
 const test = require('node:test');
 const { temporaryFolder, startServer, WireClient } = require('./helpers');
+const { World } = require('../lib/world');
+const { FamilyStore } = require('../lib/familyStore');
+const roomFamily = require('../families/room');
+const clanHelp = require('../families/clanHelp');
 
 async function player(t, port) {
     const made = await WireClient.session(port, {});
@@ -86,4 +90,30 @@ test('members chat, ask for lives and help, and a join request shows in the room
     assert.equal((await b.client.ask('cs_free_live', { player_code: a.code })).success, false);
     b.client.emit('cs_free_lives_data', {});
     assert.deepEqual((await b.client.next('sc_free_lives_data')).data, []);
+});
+
+test('residents chat in their clan\'s room, ask it for lives and help one another', (t) => {
+    const data = temporaryFolder(t);
+    const world = World.open(data);
+    const familyStore = new FamilyStore(data);
+    const life = { world, now: Date.parse('2026-03-02T12:00:00Z'), random: () => 0.5,
+        storeOf: (name) => familyStore.of(name) };
+    const clan = world.clans.find((one) => one.members.length >= 2);
+    const [asker, helper] = clan.members;
+    const messages = () => familyStore.of('room').get(`TEAM_${clan.id}`, []);
+
+    roomFamily.residents.chat(world.residents.find((one) => one.id === helper), life);
+    roomFamily.residents.askLives(world.residents.find((one) => one.id === asker), life);
+    assert.deepEqual(messages().map((one) => [one.room_message_type, one.sender_code]),
+        [['TEXT', helper], ['HELP', asker]]);
+    assert.equal(messages()[0].sender_name, world.residents.find((one) => one.id === helper).name);
+
+    clanHelp.residents.sendLives(world.residents.find((one) => one.id === helper), life);
+    const request = messages()[1];
+    assert.deepEqual(JSON.parse(request.room_message_content).helper_codes, [helper]);
+    assert.deepEqual(familyStore.of('freeLives').get(`lives-${asker}`, []).map((row) => row.player_code), [helper]);
+    // Nobody helps twice, nor their own request.
+    clanHelp.residents.sendLives(world.residents.find((one) => one.id === helper), life);
+    clanHelp.residents.sendLives(world.residents.find((one) => one.id === asker), life);
+    assert.equal(JSON.parse(messages()[1].room_message_content).num_helps, 1);
 });

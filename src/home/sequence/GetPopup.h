@@ -1,0 +1,95 @@
+#pragma once
+
+#include "engine/records/Json.h"
+#include "engine/routines/Routine.h"
+#include "engine/scene/Component.h"
+#include "engine/signals/Handlers.h"
+#include "net/config/VeltraConfig.h"
+#include "net/userdata/ShopData.h"
+#include "shop/offers/OfferHelpers.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Tavimo::RemoteConfig {
+
+struct UIPackConfig : Veltra::VeltraCore::Scripts::RemoteConfig::VeltraConfig {
+    /// The welcome, greeting and bundle offers open by themselves only when true.
+    bool enableUIPack = false;
+
+    DESCRIBE(UIPackConfig, (Veltra::VeltraCore::Scripts::RemoteConfig::VeltraConfig), (enableUIPack))
+};
+
+}  // namespace Tavimo::RemoteConfig
+
+namespace Tavimo::Runtime::Iap {
+
+/// Marks the first home visit of each UTC day, from which the welcome and greeting packs count their hours.
+class FirstTimeDailyLogin : public Engine::Component {
+protected:
+    void OnEnable() override;
+
+    DESCRIBE(FirstTimeDailyLogin, (), ())
+};
+
+}  // namespace Tavimo::Runtime::Iap
+
+namespace Tavimo::Runtime::UI {
+
+/// The popups that open by themselves on a home visit, one after another: the offers the rules admit (in one
+/// carousel), and once the carousel and any reward of a purchase in it have gone, the piggy bank's popup when a
+/// bought bank has opened again. Each step goes on once its popup has gone, however
+/// it went, so the home is never left waiting.
+///
+/// Each offer rule looks only at the entries of `packLevelUnlock` whose offer is available now: the no-ads offer a
+/// few times a run, the welcome and greeting packs once each UTC day while they are on sale, when the remote
+/// configuration lets them open.
+class GetPopup : public Engine::Component {
+public:
+    static constexpr const char* WELCOME_PACK = "WelcomePack";
+    static constexpr const char* GREETING_PACK = "GreetingPack";
+    static constexpr const char* SUPER_TAVIMO_PACK = "SuperTavimoPack";
+    static constexpr const char* PIGGY_BANK = "PiggyBank";
+    static constexpr const char* TAVIMO_PASS = "TavimoPass";
+    static constexpr const char* NO_ADS = "NoAds";
+
+    /// Per run: the queue of this visit, and whether the step that is waiting may go on.
+    static inline std::vector<PackLevelUnlock> types;
+    static inline bool canShowNextPopup = false;
+    static inline bool buyBeforePiggyBank = false;
+    static inline int showNoAdsCount = 0;
+
+    /// The whole days from 2000-01-01 00:00 to `moment`.
+    static int64_t DayNumber(const Platform::DateTime& moment);
+
+    void CompleteShowUIPack();
+    /// True once the routine of this visit has run to its end.
+    bool Done() const { return done; }
+
+protected:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnStart() override;
+
+private:
+    void CheckNoAds();
+    void CheckWelcomePack();
+    void CheckGreetingPack();
+    /// The entries named `name` once a UTC day, by the day number in `stored`.
+    void CheckDaily(const char* name, int64_t UIPackData::*stored);
+    void ShowPack();
+    /// The piggy bank's popup, once, when a bought bank has opened again.
+    void CheckPiggyBank();
+    Engine::Routine ShowPopup();
+
+    std::vector<PackLevelUnlock> packLevelUnlock;
+    std::string uiPackPath = "UIPack";
+    std::string rewardDisplayPath = "RewardDisplay";
+    bool done = false;
+    Engine::Subscription completed;
+
+    DESCRIBE(GetPopup, (), (packLevelUnlock, uiPackPath, rewardDisplayPath, CompleteShowUIPack))
+};
+
+}  // namespace Tavimo::Runtime::UI

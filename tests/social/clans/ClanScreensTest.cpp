@@ -1,0 +1,185 @@
+#include "../../board/BoardFixture.h"
+#include "engine/templates/Template.h"
+#include "engine/ui/InputField.h"
+#include "framework/popups/PopUp.h"
+#include "framework/services/Service.h"
+#include "net/data/Database.h"
+#include "net/messages/SdkMessages.h"
+#include "social/clans/ClanDataManager.h"
+#include "social/clans/IClanService.h"
+#include "social/clans/ui/UIClan.h"
+#include "social/clans/ui/UIClanInfo.h"
+#include "social/clans/ui/UICreateClan.h"
+
+namespace Tavimo::Runtime::Clan {
+namespace {
+
+using Veltra::Mosswork::Team::TeamData;
+using Veltra::Mosswork::Team::TeamDataList;
+
+/// A clan service whose answers the test gives, when it likes.
+class ScriptedClans : public IClanService {
+public:
+    void Get(int, TeamReply reply) override { gets.push_back(std::move(reply)); }
+    void Create(const CreateTeamRequest&, TeamReply reply) override { creates.push_back(std::move(reply)); }
+    void Search(const std::string&, TeamsReply) override {}
+    void GetRandomTeams(TeamsReply) override {}
+    void MakeCoLeader(int, Reply<bool>) override {}
+    void DemoteCoLeader(int, Reply<bool>) override {}
+    void KickOut(int, Reply<bool>) override {}
+    void LeaveClan(Reply<LeaveStatus>) override {}
+    void JoinClan(int, Reply<JoinStatus> reply) override { joins.push_back(std::move(reply)); }
+    void Edit(const EditTeamRequest&, TeamReply) override {}
+    void AcceptJoinRequest(int, int64_t, Reply<const Net::CSSCResponse&>) override {}
+    void RejectJoinRequest(int, int64_t, Reply<const Net::CSSCResponse&>) override {}
+    void UpdateClanScore() override {}
+
+    std::vector<TeamReply> gets;
+    std::vector<TeamReply> creates;
+    std::vector<Reply<JoinStatus>> joins;
+};
+
+std::shared_ptr<TeamData> Team(int code) {
+    auto team = std::make_shared<TeamData>();
+    team->code = code;
+    team->name = "Night Owls";
+    team->max_member = 50;
+    return team;
+}
+
+class ClanScreensTest : public BoardFixture {
+protected:
+    void SetUp() override {
+        BoardFixture::SetUp();
+        Brackwell::Runtime::Service<IClanService>::Set(&clans);
+        window = &Engine::Templates::Instantiate(std::string_view("ui-clan"));
+        window->SetActive(true);
+        Frames(2);
+    }
+
+    void TearDown() override {
+        Brackwell::Runtime::Service<IClanService>::Set(nullptr);
+        ClanDataManager::SetClan(nullptr);
+        BoardFixture::TearDown();
+    }
+
+    Engine::Object& Find(std::string_view path) {
+        Engine::Object* at = window;
+        size_t start = 0;
+        while (start < path.size()) {
+            const size_t end = std::min(path.find('/', start), path.size());
+            const std::string_view name = path.substr(start, end - start);
+            Engine::Object* next = nullptr;
+            for (size_t i = 0; i < at->ChildCount() && !next; ++i) {
+                if (at->Child(i).Name() == name) {
+                    next = &at->Child(i);
+                }
+            }
+            if (!next) {
+                throw std::runtime_error("no " + std::string(path));
+            }
+            at = next;
+            start = end + 1;
+        }
+        return *at;
+    }
+
+    static constexpr std::string_view CONTENT = "Area/Body/Content/";
+
+    ScriptedClans clans;
+    Engine::Object* window = nullptr;
+};
+
+TEST_F(ClanScreensTest, AFirstAnswerOfClanZeroShowsTheNoClanView) {
+    ASSERT_FALSE(clans.gets.empty());
+    clans.gets.back()(Team(0));
+    Frames(1);
+    EXPECT_TRUE(Find(std::string(CONTENT) + "NoClan").ActiveSelf());
+    EXPECT_FALSE(Find(std::string(CONTENT) + "Joined").ActiveSelf());
+    EXPECT_FALSE(Find(std::string(CONTENT) + "Loading").ActiveSelf());
+}
+
+TEST_F(ClanScreensTest, ACreateCostsCoinsOnlyForTheClanMade) {
+    clans.gets.back()(nullptr);
+    Frames(1);
+    window->GetComponentInChildren<TabManager>(true)->SelectTabIndex(1);
+    Frames(1);
+    auto* create = window->GetComponentInChildren<Create::UICreateClan>(true);
+    ASSERT_NE(create, nullptr);
+    Find(std::string(CONTENT) + "NoClan/CreatePanel/Form/Name")
+        .GetComponent<Engine::UI::InputField>()
+        ->SetText("Owls 2");
+    Database::SetCoin(1500);
+    Engine::Object& button = Find(std::string(CONTENT) + "NoClan/CreatePanel/Create");
+
+    create->Create();
+    ASSERT_EQ(clans.creates.size(), 1u);
+    EXPECT_FALSE(button.ActiveSelf());
+    clans.creates.back()(nullptr);
+    EXPECT_EQ(Database::Coin(), 1500);
+    EXPECT_TRUE(button.ActiveSelf()) << "a refused create gives the button back";
+    EXPECT_FALSE(ClanDataManager::HasClan());
+
+    create->Create();
+    clans.creates.back()(Team(31));
+    EXPECT_EQ(Database::Coin(), 500);
+    ASSERT_TRUE(ClanDataManager::HasClan());
+    EXPECT_EQ(ClanDataManager::TeamCode(), 31);
+    Frames(1);
+    EXPECT_TRUE(Find(std::string(CONTENT) + "Joined").ActiveSelf());
+}
+
+TEST_F(ClanScreensTest, ARefusedJoinGivesTheButtonsBack) {
+    auto* info = Brackwell::Runtime::PopUp::GetDefault<UIClanInfo>();
+    ASSERT_NE(info, nullptr);
+    Brackwell::Runtime::PopUp::Show(info->GetObject());
+    info->Setup(Team(9));
+    Frames(2);
+    info->JoinClan();
+    ASSERT_EQ(clans.joins.size(), 1u);
+    clans.joins.back()(JoinStatus::Failed);
+    Frames(1);
+    Engine::Object* group = nullptr;
+    Engine::Object& body = info->GetObject();
+    for (size_t i = 0; i < body.ChildCount(); ++i) {
+        if (body.Child(i).Name() == "Body") {
+            group = &body.Child(i);
+        }
+    }
+    ASSERT_NE(group, nullptr);
+    bool shown = false;
+    bool spinning = true;
+    for (size_t i = 0; i < group->ChildCount(); ++i) {
+        if (group->Child(i).Name() != "Content") {
+            continue;
+        }
+        Engine::Object& content = group->Child(i);
+        for (size_t j = 0; j < content.ChildCount(); ++j) {
+            if (content.Child(j).Name() == "Actions") {
+                shown = content.Child(j).ActiveSelf();
+            }
+            if (content.Child(j).Name() == "ActionLoading") {
+                spinning = content.Child(j).ActiveSelf();
+            }
+        }
+    }
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(spinning);
+}
+
+TEST_F(ClanScreensTest, ClanNamesAreCheckedTrimmedForLengthAndAsTypedForSigns) {
+    struct Case {
+        const char* name;
+        bool accepted;
+    };
+    for (const Case& c : {Case{"  Owls  ", false}, Case{"Owl 5", true}, Case{"Hiboux\xC3\xA9", false},
+                          Case{"Night-Owls", false}, Case{"  Night Owls ", true}}) {
+        EXPECT_EQ(!ClanNameProblem(c.name).has_value(), c.accepted) << c.name;
+    }
+    EXPECT_EQ(LevelRequiredProvider::IndexOf(120), 3);
+    EXPECT_EQ(LevelRequiredProvider::IndexOf(50), 1);
+    EXPECT_EQ(LevelRequiredProvider::IndexOf(0), 0);
+}
+
+}  // namespace
+}  // namespace Tavimo::Runtime::Clan
