@@ -6,6 +6,8 @@
 #include "engine/tweens/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "framework/popups/PopUp.h"
+#include "framework/popups/PopUpKinds.h"
 #include "net/data/Database.h"
 #include "rewards/effects/EffectHelper.h"
 #include "rewards/effects/PresentUtility.h"
@@ -34,6 +36,9 @@ void TavimoPassIcon::OnPointerClick(const Engine::UI::PointerData& /*pointer*/) 
     Engine::Tweens::Complete(GetTransform());
     if (tagObject) {
         tagObject->SetActive(false);
+    }
+    if (Brackwell::Runtime::IPopUp* popUp = Brackwell::Runtime::PopUpKinds::Get(openPopUp, false)) {
+        Brackwell::Runtime::DoShow(*popUp);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "shop/pass/TavimoPassData.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace Engine::UI {
@@ -28,7 +29,7 @@ struct ItemPassExtendData {
 
 /// The pass's icon on the home screen, from level 21: it fills towards the next tier, replaying the experience
 /// earned since it last showed it, and its badge counts the tiers reached that the pass screen has not shown yet. A
-/// tap ends the replay at once and hides the badge.
+/// tap ends the replay at once, hides the badge and opens the popup it names.
 class TavimoPassIcon : public Engine::Component, public Engine::UI::IPointerClick, public IButtonAvailable {
 public:
     Engine::Transform& Transform() override { return GetTransform(); }
@@ -58,6 +59,8 @@ private:
     Engine::Ref<Engine::Transform> blinkContainer;
     float durationSingleTask = 0.35f;
     float waitTime = 0.12f;
+    /// The popup class a tap opens, as `PopUpKinds` names it.
+    std::string openPopUp;
 
     std::vector<ItemPassExtendData> cellData;
     int recentExpInIcon = 0;
@@ -67,7 +70,7 @@ private:
     int recentIndex = 0;
 
     DESCRIBE(TavimoPassIcon, (),
-             (monoCountdown, fill, tagObject, countNew, blinkContainer, durationSingleTask, waitTime))
+             (monoCountdown, fill, tagObject, countNew, blinkContainer, durationSingleTask, waitTime, openPopUp))
 };
 
 void RegisterPassIcon();
