@@ -1,6 +1,5 @@
 #include "engine/ui/UI.h"
 
-
 #include "engine/records/Types.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Loop.h"
