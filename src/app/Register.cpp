@@ -18,6 +18,7 @@
 #include "net/data/Register.h"
 #include "net/sdk/Register.h"
 #include "providers/advertising/IAdsSdk.h"
+#include "providers/signin/ISocialSignIn.h"
 #include "rewards/Rewards.h"
 #include "rewards/dailytasks/DailyTasks.h"
 #include "rewards/freelives/FreeLives.h"
@@ -66,6 +67,7 @@ void RegisterEverything(const Settings& settings) {
     Runtime::Social::RegisterUsers();
     Brackwell::Runtime::MaxAds::SetSdkKey(settings.adsSdkKey);
     Providers::DesktopAdsSdk::SetNoFill(settings.noAdAvailable);
+    Providers::DesktopSocialSignIn::SetPictureUrl(settings.signInPictureUrl);
     Runtime::RatingManager::SetAddresses(settings.storePageUrl, settings.feedbackFormUrl);
     Gallery::Register();
 }

@@ -36,6 +36,8 @@ struct Settings : Runtime::SupportLinks {
     std::string feedbackFormUrl;
     /// The desktop ads stand-in has no ad to give, as a network without fill.
     bool noAdAvailable = false;
+    /// The picture address of the social-login stand-in's test account; empty gives it none.
+    std::string signInPictureUrl;
 
     /// Reads the file; an unreadable file, an unknown key or a scheme other than "wss" and "ws" throws an error that
     /// names the file and the key.
@@ -46,7 +48,7 @@ struct Settings : Runtime::SupportLinks {
 
     DESCRIBE(Settings, (Runtime::SupportLinks),
              (serverIp, serverPort, serverScheme, serverCaFile, configHost, eventLogHost, probeUrl, translateHost,
-              adsSdkKey, storePageUrl, feedbackFormUrl, noAdAvailable))
+              adsSdkKey, storePageUrl, feedbackFormUrl, noAdAvailable, signInPictureUrl))
 };
 
 }  // namespace Tavimo

@@ -42,7 +42,9 @@
 #include "home/navigator/PackIconList.h"
 #include "home/profile/ProfileDataManager.h"
 #include "home/profile/ProfilePreview.h"
+#include "home/profile/ProfileRepairers.h"
 #include "home/profile/ProfileSettingsPopUp.h"
+#include "home/profile/SocialLogin.h"
 #include "home/profile/UIPlayerProfile.h"
 #include "home/screen/UIHome.h"
 #include "home/sequence/GetPopup.h"
@@ -69,6 +71,8 @@ void RegisterHome(SupportLinks links) {
     ProfileDataManager::Register();
     UI::ProfilePresent::RegisterPresentation();
     UI::RegisterPlayerCard();
+    UI::RegisterSocialLogin();
+    UI::RegisterProfileRepairers();
     UI::RegisterProfileSettings();
     // The engine's own switch holds the short name.
     Types::Component<Toggle>("Tavimo.Runtime.Toggle");

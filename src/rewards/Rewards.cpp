@@ -13,6 +13,7 @@
 #include "framework/widgets/SimpleSlider.h"
 #include "rewards/coins/CoinBar.h"
 #include "rewards/daily/DailyLogin.h"
+#include "rewards/daily/DailyRewards.h"
 #include "rewards/display/GiftClaimButton.h"
 #include "rewards/display/GiftPackageDisplay.h"
 #include "rewards/display/PreviewRewardDisplay.h"
@@ -49,6 +50,7 @@ void RegisterRewards() {
 
     Types::Record<TimeUtility::EndWeekTargetTime>("TimeUtility.EndWeekTargetTime");
     Types::Record<TimeUtility::DailyTargetTime>("DailyTargetTime");
+    Types::Record<TimeUtility::UtcDailyTargetTime>("UtcDailyTargetTime");
     Types::Record<DailyRewardFreeTargetTime>("DailyRewardFreeTargetTime");
     Types::Record<HeartSystem::HeartRecoveryTargetTime>("HeartSystem.HeartRecoveryTargetTime");
     Types::Record<HeartSystem::HeartInfExpireTargetTime>("HeartSystem.HeartInfExpireTargetTime");
@@ -111,6 +113,7 @@ void RegisterRewards() {
     Types::Component<HeartSystem::RecoveryHeartByAds>("RecoveryHeartByAds");
 
     RegisterDailyLogin();
+    RegisterDailyRewards();
     RegisterPiggyBank();
 }
 

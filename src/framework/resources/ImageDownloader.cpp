@@ -90,6 +90,32 @@ void ImageDownloader::RegisterDownloadImage(std::string url, Done onDownloaded) 
     }
 }
 
+void ImageDownloader::Download(const std::string& url, std::function<void(std::optional<Engine::Render::Image>)> done) {
+    if (!Fetchable(url)) {
+        Platform::MainQueue::Post([done = std::move(done)] { done(std::nullopt); });
+        return;
+    }
+    // Decoded on the thread that the answer comes on, so that a large picture costs the frame nothing.
+    CurrentFetch()(url, MAX_BYTES, [url, done = std::move(done)](std::optional<std::string> body) {
+        std::optional<Engine::Render::Image> image;
+        if (body && body->size() <= MAX_BYTES) {
+            const auto* bytes = reinterpret_cast<const uint8_t*>(body->data());
+            image = Engine::Render::Image::Decode(std::span(bytes, body->size()), LARGEST_SIDE);
+            if (image) {
+                RoundCorners(*image);
+            }
+        }
+        Platform::MainQueue::Post([url, done, image = std::move(image)]() mutable {
+            if (image) {
+                // Without the query, which may carry the picture's signature.
+                Platform::Log::Info("Downloaded a {}x{} picture from {}", image->Size().x, image->Size().y,
+                                    url.substr(0, url.find('?')));
+            }
+            done(std::move(image));
+        });
+    });
+}
+
 Engine::Routine ImageDownloader::RunQueue() {
     while (!downloadQueue.empty()) {
         DownloadInfo request = std::move(downloadQueue.front());
@@ -98,30 +124,12 @@ Engine::Routine ImageDownloader::RunQueue() {
             continue;
         }
         auto arrival = std::make_shared<Arrival>();
-        // Decoded on the thread that the answer comes on, so that a large picture costs the frame nothing.
-        CurrentFetch()(request.url, MAX_BYTES, [arrival](std::optional<std::string> body) {
-            std::optional<Engine::Render::Image> image;
-            if (body && body->size() <= MAX_BYTES) {
-                const auto* bytes = reinterpret_cast<const uint8_t*>(body->data());
-                image = Engine::Render::Image::Decode(std::span(bytes, body->size()), LARGEST_SIDE);
-                if (image) {
-                    RoundCorners(*image);
-                }
-            }
-            Platform::MainQueue::Post([arrival, image = std::move(image)]() mutable {
-                arrival->image = std::move(image);
-                arrival->done = true;
-            });
+        Download(request.url, [arrival](std::optional<Engine::Render::Image> image) {
+            arrival->image = std::move(image);
+            arrival->done = true;
         });
         co_await Engine::Until([arrival] { return arrival->done; });
-        if (!arrival->image) {
-            continue;
-        }
-        const Engine::Vector2Int size = arrival->image->Size();
-        // Without the query, which may carry the picture's signature.
-        Platform::Log::Info("Downloaded a {}x{} picture from {}", size.x, size.y,
-                            request.url.substr(0, request.url.find('?')));
-        if (request.onDownloaded) {
+        if (arrival->image && request.onDownloaded) {
             request.onDownloaded(std::make_shared<Engine::UI::Sprite>(std::move(*arrival->image)));
         }
     }

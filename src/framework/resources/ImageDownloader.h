@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/records/Json.h"
+#include "engine/render/Texture.h"
 #include "engine/routines/Routine.h"
 #include "framework/singletons/Singleton.h"
 
@@ -39,6 +40,9 @@ public:
 
     /// Queues `url`; `onDownloaded` hears of the picture on the main thread, unless the download fails.
     void RegisterDownloadImage(std::string url, Done onDownloaded);
+    /// One download outside the queue, which outlives the scene: `done` hears on the main thread of the picture's
+    /// pixels, or of none when the download fails, under the same rules.
+    static void Download(const std::string& url, std::function<void(std::optional<Engine::Render::Image>)> done);
     /// Whether the address may be fetched at all: http or https.
     static bool Fetchable(const std::string& url);
     /// Replaces the platform's HTTP, for tests; an empty one puts it back.

@@ -4,6 +4,7 @@
 #include "engine/core/Random.h"
 #include "engine/records/Types.h"
 #include "engine/templates/Template.h"
+#include "home/profile/SocialLogin.h"
 #include "net/data/Database.h"
 
 #include <stdexcept>
@@ -82,7 +83,8 @@ std::shared_ptr<const ProfileDataManager::ProfileFrame> ProfileDataManager::Main
 }
 
 std::shared_ptr<const ProfileDataManager::ProfileAvatar> ProfileDataManager::GetMyAvatar(int avatarId) {
-    return GetAvatar(avatarId == 0 ? DefaultAvatarId : avatarId);
+    return GetAvatar(avatarId == 0 && !Tavimo::Runtime::UI::SocialLoginManager::IsLoggedIn() ? DefaultAvatarId
+                                                                                             : avatarId);
 }
 
 std::shared_ptr<const ProfileDataManager::ProfileAvatar> ProfileDataManager::GetAvatar(int avatarId) {

@@ -118,8 +118,8 @@ public:
     static std::shared_ptr<const ProfileAvatar> MainPlayerAvatar();
     static std::shared_ptr<const ProfileFrame> MainPlayerFrame();
 
-    /// The avatar a player of this device may show: no social account can be linked yet, so the social avatar (0)
-    /// becomes `DefaultAvatarId`.
+    /// The avatar a player of this device may show: the social avatar (0) only while an account is linked, else
+    /// `DefaultAvatarId`.
     static std::shared_ptr<const ProfileAvatar> GetMyAvatar(int avatarId);
     static std::shared_ptr<const ProfileAvatar> GetAvatar(int avatarId);
     /// The picture key for the profile's avatar; empty when it is the social avatar, whose picture must come from the

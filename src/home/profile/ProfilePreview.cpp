@@ -4,6 +4,7 @@
 #include "engine/templates/Template.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "home/profile/SocialLogin.h"
 #include "home/profile/UIPlayerProfile.h"
 #include "net/data/Database.h"
 #include "net/data/UserDataManager.h"
@@ -22,6 +23,10 @@ void AvatarVisualProfile::Show(const PlayerProfile& profile) {
         return;
     }
     if (profile.IsMainPlayer()) {
+        // The picture kept from the login stands in until the download comes, and offline.
+        if (auto stored = SocialLoginManager::LoadAvatar()) {
+            avatarImage->SetSprite(stored);
+        }
         imageLoader.Load(*this, profile.avatarURL,
                          Veltra::Mosswork::UserData::Data::UserDataManager::Instance().clientData.userInfo.code);
     } else {

@@ -13,6 +13,8 @@
 #include "framework/widgets/PlainPopUps.h"
 #include "home/profile/ProfileDataManager.h"
 #include "home/profile/ProfilePreview.h"
+#include "home/profile/SocialLogin.h"
+#include "net/data/UserDataManager.h"
 
 #include <algorithm>
 
@@ -53,17 +55,29 @@ void ProfileItemView::Setup(ProfileScrollView& list, int id, const std::string& 
     itemId = id;
     GetObject().SetName(list.ItemName() + std::to_string(id));
     itemActive = active;
+    ++currentLoadId;
     if (image) {
         image->SetSprite(sprite);
         image->SetColor(active ? Engine::Color::Hex(0xFFFFFF) : inactiveColor);
+    }
+    // The social avatar of a linked account shows the account's picture, once downloaded.
+    if (id == 0 && active) {
+        imageLoader.Load(*this, ProfileDataManager::MainPlayerProfile().avatarURL,
+                         Veltra::Mosswork::UserData::Data::UserDataManager::Instance().clientData.userInfo.code);
     }
     ShowSelection();
 }
 
 void ProfileItemView::OnPointerClick(const Engine::UI::PointerData& /*pointer*/) {
-    // The only entry that cannot be chosen is the social avatar, and no account can be linked to offer instead.
     if (itemActive && scrollView) {
         scrollView->Select(itemId);
+        return;
+    }
+    // The only entry that cannot be chosen is the social avatar: while login is on, it offers the login.
+    if (SocialLoginManager::IsLoginEnabled() && !SocialLoginManager::IsLoggedIn()) {
+        if (auto* popup = Brackwell::Runtime::PopUp::GetDefault<SocialLoginPopUp>()) {
+            Brackwell::Runtime::PopUp::Show(popup->GetGameObject());
+        }
     }
 }
 
@@ -112,7 +126,8 @@ void ProfileAvatarScroll::Initialize() {
     std::vector<Entry> entries;
     for (const auto& avatar : ProfileDataManager::GetAvatarCollection()) {
         const bool social = dynamic_cast<const ProfilePresent::SocialProfileAvatar*>(avatar.get()) != nullptr;
-        entries.push_back({avatar->Id(), avatar->SpriteRef(), !social});
+        const bool linked = SocialLoginManager::IsLoginEnabled() && SocialLoginManager::IsLoggedIn();
+        entries.push_back({avatar->Id(), avatar->SpriteRef(), !social || linked});
     }
     Fill(entries, ProfileDataManager::MainPlayerProfile().avatarId);
 }
@@ -123,6 +138,12 @@ void ProfileFrameScroll::Initialize() {
         entries.push_back({frame->Id(), frame->SpriteRef(), true});
     }
     Fill(entries, ProfileDataManager::MainPlayerProfile().frameId);
+}
+
+void ProfileNameBar::Lock(bool locked) {
+    if (inputField) {
+        inputField->GetObject().SetActive(!locked);
+    }
 }
 
 void ProfileNameBar::Setup(const std::string& showName) {
@@ -165,6 +186,11 @@ void ProfileSettingPreview::OnDisable() {
 void ProfileSettingPreview::OnAvatarUpdate() {
     if (auto id = profileAvatarScroll->SelectedId(); id && avatarImage) {
         avatarImage->SetSprite(ProfileDataManager::GetAvatar(*id)->SpriteRef());
+        // The social avatar previews the account's picture as its entry shows it.
+        const int own = Veltra::Mosswork::UserData::Data::UserDataManager::Instance().clientData.userInfo.code;
+        if (auto picture = *id == 0 ? ImageDownloaderMonoCache::Instance().TryGetSprite(own) : nullptr) {
+            avatarImage->SetSprite(picture);
+        }
     }
 }
 
@@ -177,6 +203,12 @@ void ProfileSettingPreview::OnFrameUpdate() {
 void ProfileSettingsPopUp::OnEnable() {
     ResetSelection();
     StartRoutine(SetupWhenBuilt());
+    loginCompleted = SocialLoginManager::OnLoginComplete.Subscribe(*this, [this](bool success) {
+        if (success) {
+            ResetSelection();
+            Setup();
+        }
+    });
 }
 
 Engine::Routine ProfileSettingsPopUp::SetupWhenBuilt() {
@@ -186,12 +218,13 @@ Engine::Routine ProfileSettingsPopUp::SetupWhenBuilt() {
 }
 
 void ProfileSettingsPopUp::OnDisable() {
+    loginCompleted.Unsubscribe();
     ResetSelection();
 }
 
 void ProfileSettingsPopUp::ResetSelection() {
     PlayerProfile profile = ProfileDataManager::MainPlayerProfile();
-    if (profile.avatarId == 0) {
+    if (profile.avatarId == 0 && !SocialLoginManager::IsLoggedIn()) {
         profile.avatarId = ProfileDataManager::DefaultAvatarId;
         ProfileDataManager::Save(profile);
     }
@@ -206,6 +239,8 @@ void ProfileSettingsPopUp::Setup() {
     }
     if (nameBar) {
         nameBar->Setup(ProfilePresent::NameProfile::ShownName(ProfileDataManager::MainPlayerProfile()));
+        // A linked account names the player.
+        nameBar->Lock(SocialLoginManager::IsLoginEnabled() && SocialLoginManager::IsLoggedIn());
     }
 }
 

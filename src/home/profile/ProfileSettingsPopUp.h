@@ -9,6 +9,7 @@
 #include "framework/lists/ListCell.h"
 #include "framework/lists/SimpleListView.h"
 #include "framework/popups/IPopUp.h"
+#include "framework/resources/ImageDownloader.h"
 
 #include <optional>
 #include <string>
@@ -30,7 +31,8 @@ class ProfileScrollView;
 /// it may be chosen.
 class ProfileItemView : public Engine::Component,
                         public Engine::UI::IPointerClick,
-                        public Brackwell::Runtime::Lists::ICellView {
+                        public Brackwell::Runtime::Lists::ICellView,
+                        public IRegisterURLLoader {
 public:
     /// Names its object after the item ("AvatarItem3"), so that a test can press the entry of an item.
     void Setup(ProfileScrollView& list, int id, const std::string& sprite, bool active);
@@ -39,6 +41,10 @@ public:
     void ShowSelection();
     int Id() const { return itemId; }
 
+    int CurrentLoadID() const override { return currentLoadId; }
+    void SetCurrentLoadID(int id) override { currentLoadId = id; }
+    Engine::Ref<Engine::UI::Image> Image() override { return image; }
+
 private:
     Engine::Ref<Engine::UI::Image> image;
     Engine::Ref<Engine::Object> highlightSelected;
@@ -46,6 +52,8 @@ private:
     Engine::Ref<ProfileScrollView> scrollView;
     int itemId = 0;
     bool itemActive = true;
+    URLImageLoaderBase imageLoader;
+    int currentLoadId = 0;
 
     DESCRIBE(ProfileItemView, (), (image, highlightSelected, inactiveColor))
 };
@@ -79,7 +87,8 @@ private:
     DESCRIBE(ProfileScrollView, (), (list, itemName))
 };
 
-/// Every avatar of the catalogue; the social one cannot be chosen while no account can be linked.
+/// Every avatar of the catalogue; the social one can be chosen only while an account is linked, and offers the login
+/// otherwise.
 class ProfileAvatarScroll : public ProfileScrollView {
 public:
     void Initialize() override;
@@ -104,6 +113,8 @@ public:
 
     void Setup(const std::string& showName);
     void OnRename();
+    /// Hides the field, while a linked account gives the name.
+    void Lock(bool locked);
 
 private:
     Engine::Ref<Engine::UI::InputField> inputField;
@@ -155,6 +166,7 @@ private:
     Engine::Ref<ProfileAvatarScroll> avatarScroll;
     Engine::Ref<ProfileFrameScroll> frameScroll;
     Engine::Ref<ProfileNameBar> nameBar;
+    Engine::Subscription loginCompleted;
 
     DESCRIBE(ProfileSettingsPopUp, (), (avatarScroll, frameScroll, nameBar, Save))
 };

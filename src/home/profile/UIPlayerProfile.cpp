@@ -76,6 +76,9 @@ void UIPlayerProfile::Setup(int userCode) {
     if (otherTitleTransform) {
         otherTitleTransform->SetActive(!own);
     }
+    if (connectButton) {
+        connectButton->SetActive(own);
+    }
     if (editProfileButton) {
         own ? editProfileButton->Enable() : editProfileButton->Disable();
     }

@@ -74,6 +74,8 @@ private:
     Engine::Ref<Engine::Object> contentTransform;
     Engine::Ref<Engine::Object> uiLoading;
     Engine::Ref<EditProfileButton> editProfileButton;
+    /// Only on the own card.
+    Engine::Ref<Engine::Object> connectButton;
     Engine::Ref<Engine::Object> titleTransform;
     /// Shown in place of the title on another player's card.
     Engine::Ref<Engine::Object> otherTitleTransform;
@@ -83,7 +85,7 @@ private:
 
     DESCRIBE(UIPlayerProfile, (),
              (profilePreview, userCodeText, levelNumberText, contentTransform, uiLoading, editProfileButton,
-              titleTransform, otherTitleTransform, copyUserCode))
+              connectButton, titleTransform, otherTitleTransform, copyUserCode))
 };
 
 void RegisterPlayerCard();

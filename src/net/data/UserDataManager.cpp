@@ -428,9 +428,9 @@ void UserDataManager::InitToken(const ScNewAccount& message) {
     SaveDataToLocalLocalAndServer(true);
 }
 
-void UserDataManager::LoginFb(const std::string& userId, const std::string& userName, const std::string& avatar_url) {
+bool UserDataManager::LoginFb(const std::string& userId, const std::string& userName, const std::string& avatar_url) {
     if (!Net::NetMonobehavior::SessionActive()) {
-        return;
+        return false;
     }
     clientData.userInfo.displayName = userName;
     clientData.userInfo.avatar_url = avatar_url;
@@ -439,6 +439,7 @@ void UserDataManager::LoginFb(const std::string& userId, const std::string& user
     const std::string bindData = Engine::Json::ToText(BindData(userId, "", "", avatar_url));
     bindingAsked = true;
     CsBindData(BIND_TYPE_FACEBOOK, userId, bindData).Send();
+    return true;
 }
 
 void UserDataManager::BinDataWithGooglePlay() {

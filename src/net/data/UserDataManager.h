@@ -95,8 +95,9 @@ public:
     Engine::Routine IEWaitSessionActive();
     void ScLoginResponse(const ScLogin& message);
     void InitToken(const ScNewAccount& message);
-    /// Binds a social-network account; nothing happens while no session is active.
-    void LoginFb(const std::string& userId, const std::string& userName, const std::string& avatar_url);
+    /// Binds a social-network account: stores it in the record, saves and asks the server. Nothing happens while no
+    /// session is active; false then, so the caller does not count the account as linked.
+    bool LoginFb(const std::string& userId, const std::string& userName, const std::string& avatar_url);
     /// Signs in to the games platform and binds that account; the record changes only with the server's answer.
     /// A failed sign-in, or no active session by the time it succeeds, is only logged.
     void BinDataWithGooglePlay();

@@ -17,6 +17,10 @@ Platform::TimeSpan DailyTargetTime::GetRemainTime(const Platform::DateTime& endT
     return DayEventScheduler::GetCurrentTimeRemain(endTime);
 }
 
+Platform::DateTime UtcDailyTargetTime::EndTime() const {
+    return Platform::Clock::UtcNow().Date() + Platform::TimeSpan(Platform::TimeSpan::TICKS_PER_DAY);
+}
+
 }  // namespace TimeUtility
 
 Platform::DateTime DailyRewardFreeTargetTime::EndTime() const {

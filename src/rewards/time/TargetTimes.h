@@ -51,6 +51,15 @@ public:
     DESCRIBE(DailyTargetTime, (ITargetTimeStrategy), ())
 };
 
+/// The next 00:00 UTC, where the UTC day numbers turn: a countdown of a feature that counts UTC days ends with its
+/// day in every zone.
+class UtcDailyTargetTime : public ITargetTimeStrategy {
+public:
+    Platform::DateTime EndTime() const override;
+
+    DESCRIBE(UtcDailyTargetTime, (ITargetTimeStrategy), ())
+};
+
 }  // namespace TimeUtility
 
 /// The end of the daily rewards' free chest, as the player record keeps it.

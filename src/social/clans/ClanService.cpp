@@ -22,12 +22,20 @@ const char* const NOT_SENT = "NOT_SENT";
 }  // namespace
 
 void ClanService::OnCreate() {
-    if (NetMonobehavior::Configured()) {
-        MonoService<IClanService>::OnCreate();
+    if (!NetMonobehavior::Configured()) {
+        return;
+    }
+    MonoService<IClanService>::OnCreate();
+    // The player's clan is known from the start of every session, not only once the clan window has asked: the clan
+    // chat joins its room on it. The answer refreshes ClanDataManager like any answer about the player's own clan.
+    sessions = NetMonobehavior::SessionActivated.Subscribe(*this, [this] { SendGated(CsTeamInfo(0)); });
+    if (!ClanDataManager::TeamData()) {
+        SendGated(CsTeamInfo(0));
     }
 }
 
 void ClanService::OnDestroy() {
+    sessions.Unsubscribe();
     if (NetMonobehavior::Configured()) {
         MonoService<IClanService>::OnDestroy();
     }

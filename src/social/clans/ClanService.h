@@ -49,6 +49,7 @@ private:
     void EndCreate(TeamPtr team);
 
     std::vector<std::shared_ptr<Engine::Subscription>> waits;
+    Engine::Subscription sessions;
 
     /// Everyone waiting for the random list in flight, first caller first.
     std::vector<TeamsReply> onRandomTeam;

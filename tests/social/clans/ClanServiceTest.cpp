@@ -38,6 +38,8 @@ protected:
         Connect();
         service = &Engine::Scene::Create("Clan").AddComponent<ClanService>();
         Frame();
+        // Each case counts its own requests, not the ask for the player's clan that every start makes.
+        channel->sent.clear();
     }
 
     void TearDown() override {
@@ -101,6 +103,33 @@ TEST_F(ClanServiceTest, IsTheServiceWhileItLives) {
     Engine::Scene::Destroy(service->GetObject());
     Frame();
     EXPECT_NE(dynamic_cast<DummyClanService*>(&Brackwell::Runtime::Service<IClanService>::Impl()), nullptr);
+}
+
+TEST_F(ClanServiceTest, AsksForThePlayersClanOnStartAndEverySessionSoTheChatCanJoinItsRoom) {
+    Engine::Scene::Destroy(service->GetObject());
+    Frame();
+    service = &Engine::Scene::Create("Clan").AddComponent<ClanService>();
+    EXPECT_EQ(Sent("cs_team_info"), 1);
+    EXPECT_EQ(Last("cs_team_info").json.at("team_code"), 0);
+    TeamInfoArrives(Team(9, "ours"), true);
+    ASSERT_TRUE(ClanDataManager::HasClan());
+    EXPECT_EQ(ClanDataManager::TeamCode(), 9);
+
+    // Lost and back, on a new channel: the clan may have changed meanwhile.
+    Disconnect();
+    Connect();
+    EXPECT_EQ(Sent("cs_team_info"), 1);
+    // Built again once the clan is known, say on coming back home, it does not ask again.
+    Engine::Scene::Destroy(service->GetObject());
+    Frame();
+    service = &Engine::Scene::Create("Clan").AddComponent<ClanService>();
+    EXPECT_EQ(Sent("cs_team_info"), 1);
+    // A destroyed service no longer hears sessions.
+    Engine::Scene::Destroy(service->GetObject());
+    Frame();
+    Disconnect();
+    Connect();
+    EXPECT_EQ(Sent("cs_team_info"), 0);
 }
 
 TEST_F(ClanServiceTest, RandomListCallersShareOneRequestFirstCallerFirst) {

@@ -34,6 +34,8 @@ const DEFAULT_REPLY = {
         coinWinReward: 25,
         homeBuilding: true,
         brickWinReward: 75,
+        // Social login through the game's test sign-in, whose account's picture these services serve.
+        enableLoginFb: true,
     },
 };
 
