@@ -84,6 +84,23 @@ TEST_F(ScrollerTest, RowsHoldSeveralItemsAndOnlyTheRowsInSightHaveViews) {
     ASSERT_NE(View().GetCellViewAtDataIndex(18), nullptr);
 }
 
+TEST_F(ScrollerTest, DataLoadedBeforeTheListWasEverActiveShowsOnceItIs) {
+    Engine::Object& holder = Engine::Templates::Instantiate(Engine::Json::Parse(R"({
+      "name": "Holder", "active": false, "rect": {},
+      "children": [{"name": "Late", "rect": {"sizeDelta": {"x": 100, "y": 300}},
+                    "components": [{"$type": "ScrollView", "horizontal": false},
+                                   {"$type": "AdvanceScrollView", "cellViewWrappers": ["Late/Cell"]}],
+                    "children": [{"name": "Cell", "rect": {"sizeDelta": {"x": 100, "y": 100}},
+                                  "components": [{"$type": "TestCell"}]}]}]})"),
+                                                            nullptr, "holder");
+    auto& late = *holder.Find("Late")->GetComponent<Scroller::AdvanceScrollView>();
+    late.LoadData(Items(2));
+    holder.SetActive(true);
+    Frames(1);
+    EXPECT_EQ(late.NumberOfCells(), 2);
+    EXPECT_NE(late.GetCellViewAtDataIndex(1), nullptr) << "the rows that came early are shown";
+}
+
 TEST_F(ScrollerTest, TheCarouselWalksBackAndForthAndRestsAfterADrag) {
     Carousel().Init(Items(3));
     std::vector<int> steps{Carousel().CurrentIndex()};

@@ -50,6 +50,9 @@ void AdvanceScrollView::OnCreate() {
     }
     pool.Build(templates, GetObject());
     RecyclingListView::OnCreate();
+    if (!items.empty()) {
+        ReloadData();
+    }
 }
 
 Brackwell::Runtime::Lists::Layout& AdvanceScrollView::TheLayout() {
@@ -79,6 +82,11 @@ void AdvanceScrollView::LoadData(CellList newData) {
 }
 
 void AdvanceScrollView::ReloadData() {
+    if (cellViewsDict.empty()) {
+        // Data that comes before the list was first active (an answer faster than its screen) waits for it: the
+        // templates are read then.
+        return;
+    }
     RecycleAll();
     data.clear();
     const int perRow = std::max(1, numberOfCellsPerRow);
