@@ -128,4 +128,27 @@ class WireClient {
     }
 }
 
-module.exports = { temporaryFolder, startServer, WireClient };
+/// A new player logged in on the services at `port`, closed when the test ends. Its `ask` sends a request that
+/// wants the server's verdict and resolves with it.
+async function loggedInPlayer(t, port) {
+    const made = await WireClient.session(port, {});
+    const account = await made.next('sc_new_account');
+    made.close();
+    const client = await WireClient.session(port, { code: account.code, token: account.token });
+    t.after(() => client.close());
+    await client.next('sc_login');
+    let asked = 0;
+    client.ask = async (event, fields = {}) => {
+        const id = `ask-${++asked}`;
+        client.emit(event, { ...fields, _id: id, r: 2 });
+        for (;;) {
+            const answer = await client.next('cs_sc_response');
+            if (answer._id === id) {
+                return answer;
+            }
+        }
+    };
+    return { client, code: account.code };
+}
+
+module.exports = { temporaryFolder, startServer, WireClient, loggedInPlayer };

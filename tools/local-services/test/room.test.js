@@ -3,32 +3,12 @@
 // Clan rooms, help and the lives it sends, between two players of one clan and one outsider.
 const assert = require('node:assert/strict');
 const test = require('node:test');
-const { temporaryFolder, startServer, WireClient } = require('./helpers');
+const { temporaryFolder, startServer, loggedInPlayer: player } = require('./helpers');
 const { World } = require('../lib/world');
 const { FamilyStore } = require('../lib/familyStore');
 const roomFamily = require('../families/room');
 const clanHelp = require('../families/clanHelp');
 
-async function player(t, port) {
-    const made = await WireClient.session(port, {});
-    const account = await made.next('sc_new_account');
-    made.close();
-    const client = await WireClient.session(port, { code: account.code, token: account.token });
-    t.after(() => client.close());
-    await client.next('sc_login');
-    let asked = 0;
-    client.ask = async (event, fields = {}) => {
-        const id = `ask-${++asked}`;
-        client.emit(event, { ...fields, _id: id, r: 2 });
-        for (;;) {
-            const answer = await client.next('cs_sc_response');
-            if (answer._id === id) {
-                return answer;
-            }
-        }
-    };
-    return { client, code: account.code };
-}
 
 const room = (code) => ({ room_type: 'TEAM', room_id: `TEAM_${code}` });
 

@@ -5,32 +5,15 @@ const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const path = require('node:path');
 const test = require('node:test');
-const { temporaryFolder, startServer, WireClient } = require('./helpers');
+const { temporaryFolder, startServer, loggedInPlayer } = require('./helpers');
 
 async function player(t, port) {
-    const made = await WireClient.session(port, {});
-    const account = await made.next('sc_new_account');
-    made.close();
-    const client = await WireClient.session(port, { code: account.code, token: account.token });
-    t.after(() => client.close());
-    await client.next('sc_login');
-    let asked = 0;
-    /// Sends a request that wants the server's verdict, and resolves with it.
-    client.ask = async (event, fields = {}) => {
-        const id = `ask-${++asked}`;
-        client.emit(event, { ...fields, _id: id, r: 2 });
-        for (;;) {
-            const answer = await client.next('cs_sc_response');
-            if (answer._id === id) {
-                return answer;
-            }
-        }
+    const made = await loggedInPlayer(t, port);
+    made.client.clan = async (code = 0) => {
+        made.client.emit('cs_team_info', { team_code: code });
+        return made.client.next('sc_team_info');
     };
-    client.clan = async (code = 0) => {
-        client.emit('cs_team_info', { team_code: code });
-        return client.next('sc_team_info');
-    };
-    return { client, code: account.code };
+    return made;
 }
 
 const settings = (name, open) => ({ avatar_id: 3, name, description: 'Owls at night', open, required_level: 0 });
