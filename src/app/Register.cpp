@@ -32,6 +32,7 @@
 #include "social/chat/Chat.h"
 #include "social/clans/Clans.h"
 #include "social/users/Users.h"
+#include "social/weekly/WeeklyContest.h"
 #include "tiles/Register.h"
 
 namespace Tavimo {
@@ -65,6 +66,7 @@ void RegisterEverything(const Settings& settings) {
     Runtime::Clan::RegisterChat();
     HeartSystem::RegisterFreeLives();
     Runtime::Social::RegisterUsers();
+    Runtime::Leaderboard::WeeklyContest::RegisterWeeklyContest();
     Brackwell::Runtime::MaxAds::SetSdkKey(settings.adsSdkKey);
     Providers::DesktopAdsSdk::SetNoFill(settings.noAdAvailable);
     Providers::DesktopSocialSignIn::SetPictureUrl(settings.signInPictureUrl);

@@ -12,6 +12,7 @@
 #include "session/winlose/LevelCompleteMessages.h"
 #include "social/clans/TeamMessages.h"
 #include "social/users/UserMessages.h"
+#include "social/weekly/WeeklyContestMessages.h"
 
 #include <gtest/gtest.h>
 
@@ -81,6 +82,8 @@ TEST(MessageTable, EveryMessageKeepsItsEventAndFields) {
         "sc_update_game_data ScUpdateGameData _id,gameData,r,sequence,ts",
         "sc_update_levels ScUpdateLevels _id,last_version,levels_data,r,ts",
         "sc_user_basic_info Tavimo.Runtime.Social.ScUserBasicInfo _id,r,ts,userInfo",
+        "sc_weekly_contest_init_data ScWeeklyContestInitData _id,r,ts,users",
+        "sc_weekly_contest_rank ScWeeklyContestRank _id,r,ts,users",
         "v_pong Net.VPong _id,r,ts",
         "v_sc_close_session Net.SCCloseSession _id,r,reason,ts",
         "v_sc_init_session Net.SCInitSession _id,r,state,ts",
@@ -126,6 +129,9 @@ TEST(MessageTable, EveryMessageKeepsItsEventAndFields) {
     EXPECT_EQ(clan, expectedClan);
     EXPECT_EQ(Lines<Runtime::Social::CsUserBasicInfo>(),
               std::vector<std::string>{"cs_user_basic_info Tavimo.Runtime.Social.CsUserBasicInfo _id,code,r,ts"});
+    EXPECT_EQ((Lines<::CsWeeklyContestInitData, ::CsWeeklyContestRank>()),
+              (std::vector<std::string>{"cs_weekly_contest_init_data CsWeeklyContestInitData _id,amount,r,ts",
+                                        "cs_weekly_contest_rank CsWeeklyContestRank _id,code,r,ts"}));
     const std::vector<std::string> expectedClient = {
         "v_cs_init_session Net.CSInitSession _id,r,sessionId,ts",
         "v_ping Net.VPing _id,r,ts",
