@@ -1,11 +1,11 @@
 #pragma once
 
 #include "net/messages/CSMessageWaitLoginSuccess.h"
+#include "net/messages/DataReceiver.h"
 #include "net/messages/VMessage.h"
 #include "net/userdata/DateTimeData.h"
 #include "net/userdata/PlayerProfile.h"
 #include "social/clans/TeamData.h"
-#include "social/leaderboard/DataReceiver.h"
 
 #include <cstdint>
 #include <memory>
@@ -226,19 +226,15 @@ UserRank OwnUserRank();
 
 namespace Tavimo::Runtime::Leaderboard {
 
-struct CurrentTimeTag;
-struct LastLoginTag;
-struct RandomUsersTag;
-struct SearchUsersListTag;
-
 /// Every handler hears one "sc_current_time" and is then dropped.
-using DataReceiverCurrentTime = DataReceiver<CurrentTimeTag, true, ScCurrentTime>;
+struct DataReceiverCurrentTime : Net::DataReceiver<DataReceiverCurrentTime, true, ScCurrentTime> {};
 /// Every handler hears one "sc_last_login" and is then dropped.
-using DataReceiverLastLogin = DataReceiver<LastLoginTag, true, ScLastLogin>;
+struct DataReceiverLastLogin : Net::DataReceiver<DataReceiverLastLogin, true, ScLastLogin> {};
 /// The users and the player's own row of every "sc_list_random_users".
-using DataReceiverRandomUsers = DataReceiver<RandomUsersTag, false, std::vector<UserRank>, UserRank>;
+struct DataReceiverRandomUsers : Net::DataReceiver<DataReceiverRandomUsers, false, std::vector<UserRank>, UserRank> {};
 /// The users and the player's own row of every "sc_search_users_list".
-using DataReceiverSearchUsersList = DataReceiver<SearchUsersListTag, false, std::vector<UserRank>, UserRank>;
+struct DataReceiverSearchUsersList
+    : Net::DataReceiver<DataReceiverSearchUsersList, false, std::vector<UserRank>, UserRank> {};
 
 void RegisterMessages();
 

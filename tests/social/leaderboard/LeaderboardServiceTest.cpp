@@ -187,7 +187,7 @@ protected:
 TEST_F(LeaderboardReceiversTest, TheServerClockReachesEveryWaitingHandlerOnceInOrder) {
     std::vector<int> calls;
     for (int i = 0; i < 3; ++i) {
-        DataReceiverCurrentTime::OnDataReceived(owner, [&calls, i](const ScCurrentTime& time) {
+        DataReceiverCurrentTime::Subscribe(owner, [&calls, i](const ScCurrentTime& time) {
             EXPECT_EQ(time.current_time.years, 2026);
             calls.push_back(i);
         });
@@ -211,7 +211,7 @@ TEST_F(LeaderboardReceiversTest, TheLastLoginIsKeptWithNobodyListening) {
 
 TEST_F(LeaderboardReceiversTest, RandomUsersBringThePlayersOwnRowEvenWhenEmpty) {
     int answers = 0;
-    DataReceiverRandomUsers::OnDataReceived(owner, [&](const std::vector<UserRank>& users, const UserRank& own) {
+    DataReceiverRandomUsers::Subscribe(owner, [&](const std::vector<UserRank>& users, const UserRank& own) {
         ++answers;
         EXPECT_TRUE(users.empty());
         EXPECT_EQ(own.code, 0);
