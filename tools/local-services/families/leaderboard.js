@@ -81,7 +81,7 @@ function everyone({ world, store, familyStore }, asker) {
 /// A board row as the game reads it (`UserRank`), at place `rank` from 0.
 function userRank(row, rank, { world, familyStore, httpBase }) {
     const clanCode = team.clanCodeOf(familyStore.of('team'), world, row.code);
-    const clan = clanCode ? team.clanRecordsOf(familyStore.of('team'), world).find((one) => one.code === clanCode) : null;
+    const clan = team.clanFaceOf(familyStore.of('team'), world, row.code);
     let profile;
     let level;
     if (row.resident) {
@@ -115,7 +115,7 @@ function userRank(row, rank, { world, familyStore, httpBase }) {
         rank,
         level,
         star: row.stars,
-        clan_code: clan ? String(clan.code) : '',
+        clan_code: clan ? String(clanCode) : '',
         user_profile: profile,
         avatar_url: profile.avatarURL,
         clan_name: clan ? clan.name : '',
