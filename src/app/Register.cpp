@@ -31,6 +31,7 @@
 #include "shop/ads/MaxAds.h"
 #include "social/chat/Chat.h"
 #include "social/clans/Clans.h"
+#include "social/friends/Friends.h"
 #include "social/users/Users.h"
 #include "tiles/Register.h"
 
@@ -65,6 +66,7 @@ void RegisterEverything(const Settings& settings) {
     Runtime::Clan::RegisterChat();
     HeartSystem::RegisterFreeLives();
     Runtime::Social::RegisterUsers();
+    Runtime::Friends::RegisterFriends();
     Brackwell::Runtime::MaxAds::SetSdkKey(settings.adsSdkKey);
     Providers::DesktopAdsSdk::SetNoFill(settings.noAdAvailable);
     Providers::DesktopSocialSignIn::SetPictureUrl(settings.signInPictureUrl);
