@@ -32,7 +32,9 @@
 #include "social/chat/Chat.h"
 #include "social/clans/Clans.h"
 #include "social/friends/Friends.h"
+#include "social/leaderboard/Leaderboards.h"
 #include "social/users/Users.h"
+#include "social/weekly/WeeklyContest.h"
 #include "tiles/Register.h"
 
 namespace Tavimo {
@@ -67,6 +69,8 @@ void RegisterEverything(const Settings& settings) {
     HeartSystem::RegisterFreeLives();
     Runtime::Social::RegisterUsers();
     Runtime::Friends::RegisterFriends();
+    Runtime::Leaderboard::RegisterLeaderboards();
+    Runtime::Leaderboard::WeeklyContest::RegisterWeeklyContest();
     Brackwell::Runtime::MaxAds::SetSdkKey(settings.adsSdkKey);
     Providers::DesktopAdsSdk::SetNoFill(settings.noAdAvailable);
     Providers::DesktopSocialSignIn::SetPictureUrl(settings.signInPictureUrl);

@@ -1,40 +1,36 @@
 #pragma once
 
-#include "engine/signals/Notice.h"
-#include "framework/signals/ISignal.h"
 #include "net/messages/CSMessageWaitLoginSuccess.h"
+#include "net/messages/DataReceiver.h"
 #include "net/messages/VMessage.h"
-#include "social/friends/UserRank.h"
+#include "net/userdata/PlayerProfile.h"
 
-#include <string_view>
+#include <cstdint>
+#include <memory>
+#include <string>
 #include <vector>
 
-// The friends' requests to the game server. Each is sent behind the login and asks for no acknowledgement, except
-// where the friend service sends "cs_response_request" with a reply handle.
+// The friends' own requests to the game server (the lists of friends, requests and strangers are the boards'
+// messages). Each is sent behind the login and asks for no acknowledgement, except where the friend service sends
+// "cs_response_request" with a reply handle.
 
-/// Asks for the player's friends; answered by "sc_list_friends_sort_by_level".
-class CsListFriendsSortByLevel
-    : public Net::Message<CsListFriendsSortByLevel, Net::CSMessageWaitLoginSuccess, "cs_list_friends_sort_by_level"> {
-public:
-    DESCRIBE_MESSAGE(CsListFriendsSortByLevel, ())
-};
+/// One player in a search answer, with how the searching player stands to it.
+struct UserFound {
+    /// `friend_status` values; any other value also reads as friends.
+    static constexpr int NONE = 0;
+    static constexpr int REQUESTED = 1;
 
-/// Asks who waits for the player's answer to a friend request; answered by "sc_friend_requests".
-class CsFriendRequests : public Net::Message<CsFriendRequests, Net::CSMessageWaitLoginSuccess, "cs_friend_requests"> {
-public:
-    DESCRIBE_MESSAGE(CsFriendRequests, ())
-};
+    int code = 0;
+    int rank = 0;
+    int level = 0;
+    int64_t star = 0;
+    std::string clan_code;
+    /// Null when the answer holds none.
+    std::shared_ptr<PlayerProfile> user_profile;
+    std::string avatar_url;
+    int friend_status = NONE;
 
-/// Asks for `amount` players to suggest as friends; answered by "sc_list_random_stranger".
-class CsListRandomStranger
-    : public Net::Message<CsListRandomStranger, Net::CSMessageWaitLoginSuccess, "cs_list_random_stranger"> {
-public:
-    int amount = 0;
-
-    CsListRandomStranger() = default;
-    explicit CsListRandomStranger(int amount) : amount(amount) {}
-
-    DESCRIBE_MESSAGE(CsListRandomStranger, (amount))
+    DESCRIBE(UserFound, (), (code, rank, level, star, clan_code, user_profile, avatar_url, friend_status))
 };
 
 /// Looks players up by the text typed, sent as typed; answered by "sc_search_user".
@@ -72,7 +68,7 @@ public:
     DESCRIBE_MESSAGE(CsResponseRequest, (code, accept))
 };
 
-/// Ends the friendship with the player `code`.
+/// Ends the friendship with the player `code`, or takes back the request made to it.
 class CsRemoveFriend : public Net::Message<CsRemoveFriend, Net::CSMessageWaitLoginSuccess, "cs_remove_friend"> {
 public:
     int code = 0;
@@ -81,55 +77,6 @@ public:
     explicit CsRemoveFriend(int code) : code(code) {}
 
     DESCRIBE_MESSAGE(CsRemoveFriend, (code))
-};
-
-namespace Tavimo::Runtime::Leaderboard::Signals {
-
-/// Raised by every "sc_list_friends_sort_by_level".
-struct FriendListSignal : ISignal {
-    std::vector<UserRank> friends;
-    UserRank myRank;
-};
-
-/// Raised by every "sc_friend_requests" and "sc_list_random_stranger". The two lists share this signal, so each
-/// carries the event it came with: a wait for one kind of list takes only answers of its own event, and pending
-/// requests are never counted from a list of strangers or the other way round.
-struct UsersResponseSignal : ISignal {
-    std::string_view event;
-    std::vector<UserRank> users;
-};
-
-}  // namespace Tavimo::Runtime::Leaderboard::Signals
-
-class ScListFriendsSortByLevel
-    : public Net::Message<ScListFriendsSortByLevel, Net::SCMessage, "sc_list_friends_sort_by_level"> {
-public:
-    std::vector<UserRank> friends;
-    UserRank my_rank;
-
-    void OnData() override;
-
-    DESCRIBE_MESSAGE(ScListFriendsSortByLevel, (friends, my_rank))
-};
-
-/// The players who asked to be the player's friends.
-class ScFriendRequests : public Net::Message<ScFriendRequests, Net::SCMessage, "sc_friend_requests"> {
-public:
-    std::vector<UserRank> users;
-
-    void OnData() override;
-
-    DESCRIBE_MESSAGE(ScFriendRequests, (users))
-};
-
-/// Players the server suggests as friends.
-class ScListRandomStranger : public Net::Message<ScListRandomStranger, Net::SCMessage, "sc_list_random_stranger"> {
-public:
-    std::vector<UserRank> users;
-
-    void OnData() override;
-
-    DESCRIBE_MESSAGE(ScListRandomStranger, (users))
 };
 
 class ScSearchUser : public Net::Message<ScSearchUser, Net::SCMessage, "sc_search_user"> {
@@ -141,12 +88,8 @@ public:
     DESCRIBE_MESSAGE(ScSearchUser, (users))
 };
 
-/// Hands every "sc_search_user" to each screen that listens, whichever of them asked; a handler ends with its owner.
-struct DataReceiverSearchUser {
-    static inline Engine::Notice<ScSearchUser> OnDataReceived;
-
-    static void ResponseData(const ScSearchUser& message) { OnDataReceived(message); }
-};
+/// Hands every "sc_search_user" to each screen that listens, whichever of them asked.
+struct DataReceiverSearchUser : Net::DataReceiver<DataReceiverSearchUser, false, ScSearchUser> {};
 
 namespace Tavimo::Runtime::Friends {
 

@@ -1,6 +1,5 @@
 #include "social/friends/FriendService.h"
 
-#include "engine/signals/Signals.h"
 #include "framework/services/Service.h"
 #include "net/NetFixture.h"
 #include "net/connection/NetMonobehavior.h"
@@ -21,7 +20,6 @@ namespace Tavimo::Runtime::Social {
 namespace {
 
 using Brackwell::Runtime::Service;
-using Leaderboard::Signals::UsersResponseSignal;
 using testing::ElementsAre;
 using UserDataManager = Veltra::Mosswork::UserData::Data::UserDataManager;
 
@@ -104,32 +102,14 @@ TEST_F(FriendServiceTest, AnAnswerGoesAsOneOrZeroAndReportsOnTheAcknowledgementW
     EXPECT_EQ(done, 2);
 }
 
-TEST_F(FriendServiceTest, RequestsAndStrangersShareTheirSignalButEachAnswerNamesItsEvent) {
-    Engine::Object& listener = Engine::Scene::Create("Listener");
-    std::vector<std::pair<std::string, std::vector<int>>> heard;
-    auto subscription =
-        Engine::Signals::Subscribe<UsersResponseSignal>(listener, [&](const UsersResponseSignal& signal) {
-            std::vector<int> codes;
-            for (const UserRank& user : signal.users) {
-                codes.push_back(user.code);
-            }
-            heard.emplace_back(std::string(signal.event), codes);
-        });
-    Deliver("sc_list_random_stranger", R"({"users": [{"code": 7, "star": 12345678901}, {"code": 8}]})");
-    Deliver("sc_friend_requests", R"({"users": [{"code": 9}]})");
-    ASSERT_EQ(heard.size(), 2u);
-    EXPECT_EQ(heard[0], (std::pair<std::string, std::vector<int>>{"sc_list_random_stranger", {7, 8}}));
-    EXPECT_EQ(heard[1], (std::pair<std::string, std::vector<int>>{"sc_friend_requests", {9}}));
-}
-
 TEST_F(FriendServiceTest, EverySearchAnswerReachesEveryListenerWithItsStarsWhole) {
     Engine::Object& first = Engine::Scene::Create("First");
     Engine::Object& second = Engine::Scene::Create("Second");
     std::vector<std::string> heard;
-    auto a = DataReceiverSearchUser::OnDataReceived.Subscribe(first, [&](const ScSearchUser& answer) {
+    auto a = DataReceiverSearchUser::Subscribe(first, [&](const ScSearchUser& answer) {
         heard.push_back("first " + std::to_string(answer.users.at(0).star));
     });
-    auto b = DataReceiverSearchUser::OnDataReceived.Subscribe(second, [&](const ScSearchUser& answer) {
+    auto b = DataReceiverSearchUser::Subscribe(second, [&](const ScSearchUser& answer) {
         heard.push_back("second " + std::to_string(answer.users.at(0).friend_status));
     });
     Deliver("sc_search_user", R"({"users": [{"code": 100002, "star": 5000000000, "friend_status": 1}]})");
