@@ -9,6 +9,7 @@
 #include "engine/tweens/Tweens.h"
 #include "engine/ui/UI.h"
 #include "engine/world/World.h"
+#include "events/tribe/TribeBattle.h"
 #include "framework/Framework.h"
 #include "framework/sdk/Register.h"
 #include "home/Home.h"
@@ -71,6 +72,7 @@ void RegisterEverything(const Settings& settings) {
     Runtime::Friends::RegisterFriends();
     Runtime::Leaderboard::RegisterLeaderboards();
     Runtime::Leaderboard::WeeklyContest::RegisterWeeklyContest();
+    Runtime::Event::TribeBattle::RegisterTribeBattle();
     Brackwell::Runtime::MaxAds::SetSdkKey(settings.adsSdkKey);
     Providers::DesktopAdsSdk::SetNoFill(settings.noAdAvailable);
     Providers::DesktopSocialSignIn::SetPictureUrl(settings.signInPictureUrl);
