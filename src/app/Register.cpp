@@ -32,6 +32,7 @@
 #include "shop/ads/MaxAds.h"
 #include "social/chat/Chat.h"
 #include "social/clans/Clans.h"
+#include "social/friends/Friends.h"
 #include "social/leaderboard/Leaderboards.h"
 #include "social/users/Users.h"
 #include "social/weekly/WeeklyContest.h"
@@ -68,6 +69,7 @@ void RegisterEverything(const Settings& settings) {
     Runtime::Clan::RegisterChat();
     HeartSystem::RegisterFreeLives();
     Runtime::Social::RegisterUsers();
+    Runtime::Friends::RegisterFriends();
     Runtime::Leaderboard::RegisterLeaderboards();
     Runtime::Leaderboard::WeeklyContest::RegisterWeeklyContest();
     Runtime::Event::TribeBattle::RegisterTribeBattle();
