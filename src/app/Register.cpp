@@ -32,7 +32,9 @@
 #include "shop/ads/MaxAds.h"
 #include "social/chat/Chat.h"
 #include "social/clans/Clans.h"
+#include "social/leaderboard/Leaderboards.h"
 #include "social/users/Users.h"
+#include "social/weekly/WeeklyContest.h"
 #include "tiles/Register.h"
 
 namespace Tavimo {
@@ -66,6 +68,8 @@ void RegisterEverything(const Settings& settings) {
     Runtime::Clan::RegisterChat();
     HeartSystem::RegisterFreeLives();
     Runtime::Social::RegisterUsers();
+    Runtime::Leaderboard::RegisterLeaderboards();
+    Runtime::Leaderboard::WeeklyContest::RegisterWeeklyContest();
     Runtime::Event::ClanBattle::RegisterClanBattle();
     Brackwell::Runtime::MaxAds::SetSdkKey(settings.adsSdkKey);
     Providers::DesktopAdsSdk::SetNoFill(settings.noAdAvailable);
