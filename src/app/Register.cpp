@@ -10,6 +10,7 @@
 #include "engine/ui/UI.h"
 #include "engine/world/World.h"
 #include "events/tribe/TribeBattle.h"
+#include "events/clanbattle/ClanBattle.h"
 #include "framework/Framework.h"
 #include "framework/sdk/Register.h"
 #include "home/Home.h"
@@ -73,6 +74,7 @@ void RegisterEverything(const Settings& settings) {
     Runtime::Leaderboard::RegisterLeaderboards();
     Runtime::Leaderboard::WeeklyContest::RegisterWeeklyContest();
     Runtime::Event::TribeBattle::RegisterTribeBattle();
+    Runtime::Event::ClanBattle::RegisterClanBattle();
     Brackwell::Runtime::MaxAds::SetSdkKey(settings.adsSdkKey);
     Providers::DesktopAdsSdk::SetNoFill(settings.noAdAvailable);
     Providers::DesktopSocialSignIn::SetPictureUrl(settings.signInPictureUrl);
