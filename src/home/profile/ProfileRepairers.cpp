@@ -12,7 +12,6 @@ namespace Tavimo::Runtime::UI {
 
 namespace {
 
-
 bool Owns(const PlayerProfile& profile, int frame) {
     return std::find(profile.frameUnlocks.begin(), profile.frameUnlocks.end(), frame) != profile.frameUnlocks.end();
 }

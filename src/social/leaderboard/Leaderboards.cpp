@@ -2,23 +2,23 @@
 
 #include "engine/records/Types.h"
 #include "engine/templates/Template.h"
-#include "framework/widgets/UIEffectManager.h"
-#include "session/tutorial/TutorialCanvas.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
+#include "framework/widgets/UIEffectManager.h"
+#include "session/tutorial/TutorialCanvas.h"
 #include "social/leaderboard/ClanLeaderboard.h"
 #include "social/leaderboard/ForceRename.h"
 #include "social/leaderboard/InfoPopUpTemplate.h"
 #include "social/leaderboard/LeaderboardMessages.h"
+#include "social/leaderboard/LeaderboardService.h"
 #include "social/leaderboard/LeaderboardTutorial.h"
 #include "social/leaderboard/LeaderboardWindow.h"
-#include "social/leaderboard/NotifyTags.h"
-#include "social/leaderboard/PlayersRank.h"
-#include "social/leaderboard/LeaderboardService.h"
 #include "social/leaderboard/LoadingCountdown.h"
+#include "social/leaderboard/NotifyTags.h"
 #include "social/leaderboard/PlayerProfilePreview.h"
+#include "social/leaderboard/PlayersRank.h"
 #include "social/leaderboard/QuickScrollButtonDisplay.h"
 #include "social/leaderboard/RankPresenter.h"
 
@@ -37,8 +37,7 @@ void RegisterLeaderboards() {
     Types::Component<PlayerPreviewPopUp>("PlayerPreviewPopUp");
 
     Types::Component<CustomTab::TabButton>("LeaderboardTabButton");
-    Types::Component<CustomTab::TabManager>("LeaderboardTabManager",
-                                            CustomTab::TabManager::EXECUTION_ORDER);
+    Types::Component<CustomTab::TabManager>("LeaderboardTabManager", CustomTab::TabManager::EXECUTION_ORDER);
     Types::Record<CustomTab::PlayersTabEnabled>("PlayersTabEnabled");
     Types::Record<CustomTab::WeeklyContestTabEnabled>("WeeklyContestTabEnabled");
     Types::Record<CustomTab::FriendsTabEnabled>("FriendsTabEnabled");

@@ -72,7 +72,10 @@ Engine::Routine WeeklyContestNotifyCondition::IECheck() {
     using WeeklyContest::WeeklyContestDatabase;
     const std::optional<WeeklyInitLevelData> stored = Database::WeeklyEventInitData();
     const std::optional<std::vector<int>> group = stored ? stored->participantCodes : std::nullopt;
-    if (!Veltra::VeltraCore::Scripts::RemoteConfig::VeltraConfig::Instance<RemoteConfig::ABTest::WeeklyContestNotifyConfig>()->isShowWcNotify || !group) {
+    if (!Veltra::VeltraCore::Scripts::RemoteConfig::VeltraConfig::Instance<
+             RemoteConfig::ABTest::WeeklyContestNotifyConfig>()
+             ->isShowWcNotify ||
+        !group) {
         // Off, or no group to have a place in (a claim or a continue drops it): nothing to ask.
         SetIsChecked(true);
         SetIsNotify(false);
@@ -83,7 +86,8 @@ Engine::Routine WeeklyContestNotifyCondition::IECheck() {
     answer = DataReceiverWeeklyContestRank::Subscribe(owner, [this](const ScWeeklyContestRank& message) {
         answer.Unsubscribe();
         std::vector<WeeklyContestRank> rows = message.users;
-        std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.weeklyLevel > b.weeklyLevel; });
+        std::stable_sort(rows.begin(), rows.end(),
+                         [](const auto& a, const auto& b) { return a.weeklyLevel > b.weeklyLevel; });
         const int code = Veltra::Mosswork::UserData::Data::UserDataManager::Instance().clientData.userInfo.code;
         const auto own = std::find_if(rows.begin(), rows.end(), [code](const auto& row) { return row.code == code; });
         const int place = own == rows.end() ? currentRank : static_cast<int>(own - rows.begin());

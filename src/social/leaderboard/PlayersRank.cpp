@@ -53,7 +53,7 @@ PlayersRankParticipantInfo PlayersRankParticipantInfo::From(const UserRank& user
 }
 
 std::shared_ptr<PlayersRankData> PlayersRankData::From(const std::vector<UserRank>& users,
-                                                      const std::optional<UserRank>& mine) {
+                                                       const std::optional<UserRank>& mine) {
     if (!mine || !mine->user_profile) {
         return nullptr;
     }
@@ -109,7 +109,8 @@ void PlayersRankRankingElement::Setup(const PlayersRankParticipantInfo& info, in
         participantRank->SetRank(rank + 1);
     }
     participantInfo = info;
-    const Clan::LogoPtr logo = info.ClanName.empty() ? nullptr : Clan::ClanLogoManifest::Default().Get(info.ClanAvatarID);
+    const Clan::LogoPtr logo =
+        info.ClanName.empty() ? nullptr : Clan::ClanLogoManifest::Default().Get(info.ClanAvatarID);
     if (clanName) {
         clanName->SetText(info.ClanName.empty() ? NO_CLAN : info.ClanName);
     }

@@ -58,7 +58,8 @@ struct PlayersRankData {
     std::optional<PlayersRankParticipantInfo> MainParticipantInfo;
 
     /// Null when the answer lacks the player's own row or its profile: such an answer changes nothing.
-    static std::shared_ptr<PlayersRankData> From(const std::vector<UserRank>& users, const std::optional<UserRank>& mine);
+    static std::shared_ptr<PlayersRankData> From(const std::vector<UserRank>& users,
+                                                 const std::optional<UserRank>& mine);
 
     DESCRIBE(PlayersRankData, (), (ParticipantInfos, MainParticipantInfo))
 };
