@@ -10,4 +10,4 @@
 module.exports = [require('./session'), require('./account'), require('./record'),
     require('./levels'), require('./popups'), require('./push'), require('./config'), require('./translation'),
     require('./leaderboard'), require('./team'), require('./users'), require('./room'), require('./clanHelp'),
-    require('./freeLives')];
+    require('./freeLives'), require('./streakQuest')];
