@@ -255,6 +255,12 @@ function clanCodeOf(teamStore, world, player) {
     return viewOf(teamStore, world, null).clanOf(player)?.code ?? 0;
 }
 
+/// The name and logo of `player`'s clan, or null without one.
+function clanFaceOf(teamStore, world, player) {
+    const clan = viewOf(teamStore, world, null).clanOf(player);
+    return clan ? { name: clan.name, avatar: clan.avatar } : null;
+}
+
 /// The player codes of that clan's members; none for a clan that is gone.
 function memberCodesOf(teamStore, world, clanCode) {
     return viewOf(teamStore, world, null).find(clanCode)?.members.map((member) => member.code) ?? [];
@@ -268,6 +274,7 @@ function requestsAt(teamStore, world, clanCode) {
 module.exports = {
     name: 'team',
     clanCodeOf,
+    clanFaceOf,
     memberCodesOf,
     requestsAt,
     events: {
