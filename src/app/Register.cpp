@@ -9,6 +9,8 @@
 #include "engine/tweens/Tweens.h"
 #include "engine/ui/UI.h"
 #include "engine/world/World.h"
+#include "events/clanbattle/ClanBattle.h"
+#include "events/quest/StreakQuest.h"
 #include "events/tribe/TribeBattle.h"
 #include "framework/Framework.h"
 #include "framework/sdk/Register.h"
@@ -73,6 +75,8 @@ void RegisterEverything(const Settings& settings) {
     Runtime::Leaderboard::RegisterLeaderboards();
     Runtime::Leaderboard::WeeklyContest::RegisterWeeklyContest();
     Runtime::Event::TribeBattle::RegisterTribeBattle();
+    Runtime::Event::ClanBattle::RegisterClanBattle();
+    Runtime::StreakQuest::RegisterStreakQuest();
     Brackwell::Runtime::MaxAds::SetSdkKey(settings.adsSdkKey);
     Providers::DesktopAdsSdk::SetNoFill(settings.noAdAvailable);
     Providers::DesktopSocialSignIn::SetPictureUrl(settings.signInPictureUrl);
