@@ -99,7 +99,7 @@ protected:
         Engine::Object& canvas = Engine::Scene::Create<Engine::UI::RectTransform>("Canvas");
         canvas.AddComponent<Engine::UI::Canvas>();
         Engine::UI::FitCanvases(Engine::UI::WindowSize());
-        page = &Engine::Templates::Instantiate(std::string_view("friends-page"), &canvas);
+        page = &Engine::Templates::Instantiate(std::string_view("friends-board"), &canvas);
         Frames(2);
     }
     void TearDown() override {
