@@ -196,11 +196,7 @@ void WeeklyContestResultChecker::ShowButtons() {
     }
     if (buttonBoard) {
         buttonBoard->GetObject().SetActive(true);
-        if (scrollMask) {
-            Engine::Vector2 offset = scrollMask->OffsetMin();
-            offset.y = buttonBoard->SizeDelta().y - BUTTON_BOARD_OVERLAP;
-            scrollMask->SetOffsetMin(offset);
-        }
+        LiftList(buttonBoard->SizeDelta().y - BUTTON_BOARD_OVERLAP);
     }
 }
 
@@ -208,11 +204,17 @@ void WeeklyContestResultChecker::HideButtons() {
     if (buttonBoard) {
         buttonBoard->GetObject().SetActive(false);
     }
+    LiftList(0);
+}
+
+void WeeklyContestResultChecker::LiftList(float height) {
+    // By the difference only: the list keeps its own lower edge clear of a banner the same way.
     if (scrollMask) {
         Engine::Vector2 offset = scrollMask->OffsetMin();
-        offset.y = 0;
+        offset.y += height - lifted;
         scrollMask->SetOffsetMin(offset);
     }
+    lifted = height;
 }
 
 void WeeklyContestResultChecker::CloseWeek() {

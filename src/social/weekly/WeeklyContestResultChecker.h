@@ -111,6 +111,8 @@ protected:
 private:
     void ShowButtons();
     void HideButtons();
+    /// Raises the list's lower edge `height` above where it was made, so that it ends above the buttons.
+    void LiftList(float height);
     /// Ends the week for good: no group, no result, no ended flag, and a new group asked for.
     void CloseWeek();
     void CheckAndClaimReward(int rank);
@@ -130,6 +132,7 @@ private:
     Engine::Subscription startNotice;
     Engine::Subscription answers;
     Engine::Subscription claimShown;
+    float lifted = 0;
 
     DESCRIBE(WeeklyContestResultChecker, (),
              (rank1Reward, rank2Reward, rank3Reward, changeWeekAnimator, eventManager, scrollMask, buttonBoard,
