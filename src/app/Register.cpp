@@ -9,8 +9,9 @@
 #include "engine/tweens/Tweens.h"
 #include "engine/ui/UI.h"
 #include "engine/world/World.h"
-#include "events/tribe/TribeBattle.h"
 #include "events/clanbattle/ClanBattle.h"
+#include "events/quest/StreakQuest.h"
+#include "events/tribe/TribeBattle.h"
 #include "framework/Framework.h"
 #include "framework/sdk/Register.h"
 #include "home/Home.h"
@@ -75,6 +76,7 @@ void RegisterEverything(const Settings& settings) {
     Runtime::Leaderboard::WeeklyContest::RegisterWeeklyContest();
     Runtime::Event::TribeBattle::RegisterTribeBattle();
     Runtime::Event::ClanBattle::RegisterClanBattle();
+    Runtime::StreakQuest::RegisterStreakQuest();
     Brackwell::Runtime::MaxAds::SetSdkKey(settings.adsSdkKey);
     Providers::DesktopAdsSdk::SetNoFill(settings.noAdAvailable);
     Providers::DesktopSocialSignIn::SetPictureUrl(settings.signInPictureUrl);
