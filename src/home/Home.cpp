@@ -68,7 +68,6 @@ void RegisterHome(SupportLinks links) {
     Types::Component<UILevelDisplay>("UILevelDisplay");
     Types::Component<UIManager>("UIManager");
     Types::Component<UICollection>("UICollection");
-    Types::Component<UIRank>("UIRank");
     Types::Component<UIShopControl>("UIShopControl");
     ProfileDataManager::Register();
     InGameDebug::RegisterDebug();
