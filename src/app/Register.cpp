@@ -11,6 +11,7 @@
 #include "engine/world/World.h"
 #include "events/tribe/TribeBattle.h"
 #include "events/clanbattle/ClanBattle.h"
+#include "events/hoard/Hoard.h"
 #include "framework/Framework.h"
 #include "framework/sdk/Register.h"
 #include "home/Home.h"
@@ -75,6 +76,7 @@ void RegisterEverything(const Settings& settings) {
     Runtime::Leaderboard::WeeklyContest::RegisterWeeklyContest();
     Runtime::Event::TribeBattle::RegisterTribeBattle();
     Runtime::Event::ClanBattle::RegisterClanBattle();
+    Runtime::Event::ColorHoard::RegisterHoard();
     Brackwell::Runtime::MaxAds::SetSdkKey(settings.adsSdkKey);
     Providers::DesktopAdsSdk::SetNoFill(settings.noAdAvailable);
     Providers::DesktopSocialSignIn::SetPictureUrl(settings.signInPictureUrl);

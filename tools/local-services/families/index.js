@@ -12,4 +12,4 @@ module.exports = [require('./session'), require('./account'), require('./record'
     require('./levels'), require('./popups'), require('./push'), require('./config'), require('./translation'),
     require('./leaderboard'), require('./team'), require('./users'), require('./room'), require('./clanHelp'),
     require('./freeLives'), require('./friends'), require('./weeklyContest'), require('./tribe'),
-    require('./clanBattle')];
+    require('./clanBattle'), require('./colorHoard')];
