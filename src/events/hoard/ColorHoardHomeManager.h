@@ -33,7 +33,7 @@ struct ColorHoardPayout {
 class ColorHoardHomeManager : public Engine::Component {
 public:
     static constexpr int LastRewardsLevel = 20;
-    static constexpr int UnlockLevel = 20;
+    static constexpr int UnlockLevel = 40;
 
     static inline Platform::DateTime EventEndTime;
 
