@@ -168,7 +168,7 @@ void ClanBattleHomeButton::CheckAvailable(std::function<void()> onAvailable, std
     }
 }
 
-void ClanBattleHomeButton::OnPointerClick(const Engine::UI::PointerData& /*pointer*/) {
+void ClanBattleHomeButton::Open() {
     ClanBattlePopUp::Open();
 }
 

@@ -76,12 +76,13 @@ public:
 
 /// The clan battle's icon among the home screen's event icons: shown while a battle runs for the player's clan, with
 /// the countdown to its end ("CLAIM" once it is over). A tap opens the battle's popup.
-class ClanBattleHomeButton : public Engine::Component, public IButtonAvailable, public Engine::UI::IPointerClick {
+class ClanBattleHomeButton : public Engine::Component, public IButtonAvailable {
 public:
     Engine::Transform& Transform() override { return GetTransform(); }
     void CheckAvailable(std::function<void()> onAvailable, std::function<void()> onUnavailable) override;
     bool Available() const override { return ClanBattleHomeManager::EventAvailable; }
-    void OnPointerClick(const Engine::UI::PointerData& pointer) override;
+    /// The icon's button.
+    void Open();
 
 protected:
     void OnCreate() override;
@@ -96,7 +97,7 @@ private:
     Engine::Ref<Engine::UI::Label> timerText;
     Engine::Subscription clanChanges;
 
-    DESCRIBE(ClanBattleHomeButton, (), (timer, timerText))
+    DESCRIBE(ClanBattleHomeButton, (), (timer, timerText, Open))
 };
 
 /// Credits each won level to the battle through the home manager's service; without a home manager (as in a level,
