@@ -11,6 +11,7 @@
 #include "engine/world/World.h"
 #include "events/clanbattle/ClanBattle.h"
 #include "events/hoard/Hoard.h"
+#include "events/quest/StreakQuest.h"
 #include "events/tribe/TribeBattle.h"
 #include "framework/Framework.h"
 #include "framework/sdk/Register.h"
@@ -77,6 +78,7 @@ void RegisterEverything(const Settings& settings) {
     Runtime::Event::TribeBattle::RegisterTribeBattle();
     Runtime::Event::ClanBattle::RegisterClanBattle();
     Runtime::Event::ColorHoard::RegisterHoard();
+    Runtime::StreakQuest::RegisterStreakQuest();
     Brackwell::Runtime::MaxAds::SetSdkKey(settings.adsSdkKey);
     Providers::DesktopAdsSdk::SetNoFill(settings.noAdAvailable);
     Providers::DesktopSocialSignIn::SetPictureUrl(settings.signInPictureUrl);

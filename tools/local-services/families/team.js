@@ -287,9 +287,26 @@ function requestsAt(teamStore, world, clanCode) {
     return viewOf(teamStore, world, null).requests.filter((one) => one.clan === clanCode).map((one) => one.player);
 }
 
+/// Every clan as kept: `{ code, name, avatar, score, members }`, for the families that rank them; read, not changed.
+function clanRecordsOf(teamStore, world) {
+    return viewOf(teamStore, world, null).clans;
+}
+
+/// Adds `amount` to that clan's score, as a member's won level does; a clan that is gone takes nothing.
+function addClanScore(teamStore, world, clanCode, amount) {
+    const all = viewOf(teamStore, world, null);
+    const clan = all.find(clanCode);
+    if (clan) {
+        clan.score += amount;
+        all.save();
+    }
+}
+
 module.exports = {
     name: 'team',
     clanCodeOf,
+    clanRecordsOf,
+    addClanScore,
     clanFaceOf,
     memberCodesOf,
     requestsAt,

@@ -32,6 +32,7 @@ const DEFAULT_PACE = {
         tribeBattle: { odds: 0.003, delaySeconds: [2, 9] },
         answerFriendRequest: { odds: 0.02, delaySeconds: [30, 600] },
         clanBattle: { odds: 0.005, delaySeconds: [0, 600] },
+        streakQuest: { odds: 0.004, delaySeconds: [0, 1800] },
     },
 };
 
