@@ -25,6 +25,7 @@
 #include "home/buildings/UICityLabels.h"
 #include "home/buildings/UIHomeBuilding.h"
 #include "home/collection/CitiesCollection.h"
+#include "home/debug/DebugConsole.h"
 #include "home/effects/BrickEffect.h"
 #include "home/effects/HomeUITransition.h"
 #include "home/helpers/ClickActions.h"
@@ -40,6 +41,7 @@
 #include "home/navigator/NavigatorBarElement.h"
 #include "home/navigator/NavigatorLayout.h"
 #include "home/navigator/PackIconList.h"
+#include "home/profile/FrameGift.h"
 #include "home/profile/ProfileDataManager.h"
 #include "home/profile/ProfilePreview.h"
 #include "home/profile/ProfileRepairers.h"
@@ -66,11 +68,12 @@ void RegisterHome(SupportLinks links) {
     Types::Component<UILevelDisplay>("UILevelDisplay");
     Types::Component<UIManager>("UIManager");
     Types::Component<UICollection>("UICollection");
-    Types::Component<UIRank>("UIRank");
     Types::Component<UIShopControl>("UIShopControl");
     ProfileDataManager::Register();
+    InGameDebug::RegisterDebug();
     UI::ProfilePresent::RegisterPresentation();
     UI::RegisterPlayerCard();
+    RegisterFrameGift();
     UI::RegisterSocialLogin();
     UI::RegisterProfileRepairers();
     UI::RegisterProfileSettings();
