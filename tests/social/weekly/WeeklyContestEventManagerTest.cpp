@@ -1,74 +1,18 @@
 #include "social/weekly/WeeklyContestEventManager.h"
 
-#include "../../rewards/RewardsFixture.h"
+#include "WeeklyContestFixture.h"
 #include "engine/scene/Scene.h"
-#include "net/NetFixture.h"
-#include "net/connection/SendMessageWorker.h"
-#include "net/data/UserDataManager.h"
-#include "social/leaderboard/LeaderboardMessages.h"
 #include "social/weekly/WeeklyContestDatabase.h"
 
 #include <gmock/gmock.h>
-
-#include <cstdlib>
-#include <ctime>
 
 namespace Tavimo::Runtime::Leaderboard::WeeklyContest {
 namespace {
 
 using testing::ElementsAre;
 using TimeUtility::DateTimeData;
-using UserDataManager = Veltra::Mosswork::UserData::Data::UserDataManager;
 
-constexpr int PLAYER = 100001;
-
-// Each test runs in a process of its own, so a test may set the zone for itself.
-void UseZone(const char* zone) {
-    setenv("TZ", zone, 1);
-    tzset();
-}
-
-/// The contest on a recording session that is logged in, as the player `PLAYER`.
-class WeeklyContestEventManagerTest : public RewardsFixture {
-protected:
-    void SetUp() override {
-        UseZone("UTC");
-        RewardsFixture::SetUp();
-        Net::SendMessageWorker::SetLoginCheck([] { return true; });
-        auto owned = std::make_unique<Net::RecordingChannel>();
-        channel = owned.get();
-        session = std::make_shared<Net::VSession>(std::move(owned));
-        session->AddListener(std::make_shared<Net::NetListener>());
-        session->NewSession();
-        UserDataManager::Instance().clientData.userInfo.code = PLAYER;
-        UserDataManager::Instance().SetLoginSuccess(true);
-    }
-
-    void TearDown() override {
-        UserDataManager::Instance().SetLoginSuccess(false);
-        Net::NetMonobehavior::Shutdown();
-        session.reset();
-        RewardsFixture::TearDown();
-    }
-
-    int Sent(const std::string& event) const {
-        int count = 0;
-        for (const auto& sent : channel->sent) {
-            count += sent.event == event;
-        }
-        return count;
-    }
-
-    /// The server's clock answers every time request waiting.
-    static void ServerTime(const DateTimeData& utc) {
-        ScCurrentTime answer;
-        answer.current_time = utc;
-        answer.OnData();
-    }
-
-    Net::RecordingChannel* channel = nullptr;
-    std::shared_ptr<Net::VSession> session;
-};
+using WeeklyContestEventManagerTest = WeeklyContestFixture;
 
 TEST(WeeklyContestWeekTest, AWeekStartsOnTheLocalMondayAndAWeekJoinedOnASundayTheNextDay) {
     struct Case {
@@ -83,7 +27,7 @@ TEST(WeeklyContestWeekTest, AWeekStartsOnTheLocalMondayAndAWeekJoinedOnASundayTh
              {"Asia/Bangkok", {2026, 3, 8, 20, 0, 0}, {2026, 3, 9, 0, 0, 0}},     // Monday 03:00 there
              {"America/New_York", {2026, 3, 9, 2, 0, 0}, {2026, 3, 9, 0, 0, 0}},  // Sunday 22:00 there
          }) {
-        UseZone(one.zone);
+        WeeklyContestFixture::UseZone(one.zone);
         SCOPED_TRACE(std::string(one.zone) + " " + std::to_string(one.server.days));
         EXPECT_EQ(WeeklyContestEventManager::WeekStartFor(one.server), one.start);
     }
