@@ -9,6 +9,7 @@
 #include "engine/tweens/Tweens.h"
 #include "engine/ui/UI.h"
 #include "engine/world/World.h"
+#include "events/balloon/AirBalloonStreak.h"
 #include "framework/Framework.h"
 #include "framework/sdk/Register.h"
 #include "home/Home.h"
@@ -65,6 +66,7 @@ void RegisterEverything(const Settings& settings) {
     Runtime::Clan::RegisterChat();
     HeartSystem::RegisterFreeLives();
     Runtime::Social::RegisterUsers();
+    Runtime::RegisterAirBalloonStreak();
     Brackwell::Runtime::MaxAds::SetSdkKey(settings.adsSdkKey);
     Providers::DesktopAdsSdk::SetNoFill(settings.noAdAvailable);
     Providers::DesktopSocialSignIn::SetPictureUrl(settings.signInPictureUrl);
