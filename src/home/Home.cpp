@@ -40,6 +40,7 @@
 #include "home/navigator/NavigatorBarElement.h"
 #include "home/navigator/NavigatorLayout.h"
 #include "home/navigator/PackIconList.h"
+#include "home/profile/FrameGift.h"
 #include "home/profile/ProfileDataManager.h"
 #include "home/profile/ProfilePreview.h"
 #include "home/profile/ProfileRepairers.h"
@@ -71,6 +72,7 @@ void RegisterHome(SupportLinks links) {
     ProfileDataManager::Register();
     UI::ProfilePresent::RegisterPresentation();
     UI::RegisterPlayerCard();
+    RegisterFrameGift();
     UI::RegisterSocialLogin();
     UI::RegisterProfileRepairers();
     UI::RegisterProfileSettings();
