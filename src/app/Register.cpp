@@ -11,6 +11,7 @@
 #include "engine/world/World.h"
 #include "events/balloon/AirBalloonStreak.h"
 #include "events/clanbattle/ClanBattle.h"
+#include "events/hoard/Hoard.h"
 #include "events/quest/StreakQuest.h"
 #include "events/tribe/TribeBattle.h"
 #include "framework/Framework.h"
@@ -77,6 +78,7 @@ void RegisterEverything(const Settings& settings) {
     Runtime::Leaderboard::WeeklyContest::RegisterWeeklyContest();
     Runtime::Event::TribeBattle::RegisterTribeBattle();
     Runtime::Event::ClanBattle::RegisterClanBattle();
+    Runtime::Event::ColorHoard::RegisterHoard();
     Runtime::StreakQuest::RegisterStreakQuest();
     Runtime::RegisterAirBalloonStreak();
     Brackwell::Runtime::MaxAds::SetSdkKey(settings.adsSdkKey);

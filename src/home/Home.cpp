@@ -25,6 +25,7 @@
 #include "home/buildings/UICityLabels.h"
 #include "home/buildings/UIHomeBuilding.h"
 #include "home/collection/CitiesCollection.h"
+#include "home/debug/DebugConsole.h"
 #include "home/effects/BrickEffect.h"
 #include "home/effects/HomeUITransition.h"
 #include "home/helpers/ClickActions.h"
@@ -67,9 +68,9 @@ void RegisterHome(SupportLinks links) {
     Types::Component<UILevelDisplay>("UILevelDisplay");
     Types::Component<UIManager>("UIManager");
     Types::Component<UICollection>("UICollection");
-    Types::Component<UIRank>("UIRank");
     Types::Component<UIShopControl>("UIShopControl");
     ProfileDataManager::Register();
+    InGameDebug::RegisterDebug();
     UI::ProfilePresent::RegisterPresentation();
     UI::RegisterPlayerCard();
     RegisterFrameGift();

@@ -2,6 +2,7 @@
 
 #include "engine/records/Types.h"
 #include "engine/scene/Object.h"
+#include "engine/signals/Signals.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "framework/services/Service.h"
@@ -12,6 +13,7 @@
 #include "social/clans/ui/ClanKit.h"
 #include "social/friends/FriendService.h"
 #include "social/leaderboard/LeaderboardService.h"
+#include "social/leaderboard/LeaderboardSignals.h"
 #include "social/leaderboard/PlayerProfilePreview.h"
 #include "social/leaderboard/RankPresenter.h"
 
@@ -166,11 +168,35 @@ void TextElementData::Setup(TextElement* cellView) {
 
 void FriendsBoard::OnEnable() {
     updates = FriendsDatabase::OnDataUpdate.Subscribe(*this, [this] { RequestData(); });
+    // The server also sends the lists unasked when another player's doing changes them.
+    told = Engine::Signals::Subscribe<Signals::FriendListSignal>(*this, [this](const Signals::FriendListSignal& s) {
+        FriendsDatabase::AddData(s.friends, FriendsElementType::Friend);
+        if (s.myRank) {
+            FriendsDatabase::AddMyRank(*s.myRank);
+        }
+        ShowWhenBothKnown();
+    });
+    toldRequests =
+        Engine::Signals::Subscribe<Signals::UsersResponseSignal>(*this, [this](const Signals::UsersResponseSignal& s) {
+            if (s.event == ScFriendRequests::EVENT) {
+                FriendsDatabase::AddData(s.users, FriendsElementType::Request);
+                ShowWhenBothKnown();
+            }
+        });
     RequestData();
 }
 
 void FriendsBoard::OnDisable() {
     updates.Unsubscribe();
+    told.Unsubscribe();
+    toldRequests.Unsubscribe();
+}
+
+void FriendsBoard::ShowWhenBothKnown() {
+    const auto& cache = FriendsDatabase::Data;
+    if (cache && cache->FriendsInfos && cache->RequestInfos) {
+        GetLoadedDataAndShow();
+    }
 }
 
 void FriendsBoard::RequestData() {

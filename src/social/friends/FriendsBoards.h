@@ -136,7 +136,8 @@ using FriendsBoardBase = TopRankingListView<Row, FriendsElementData>;
 using AddFriendsBoardBase = TopRankingListView<Row, SuggestElementData>;
 
 /// Requests to answer, a line, then the player's friends. It shows the cache at once when that holds both lists,
-/// and asks the server for both each time it is shown or told the lists changed.
+/// and asks the server for both each time it is shown or told the lists changed; while shown, it also takes the
+/// lists that the server sends unasked.
 class FriendsBoard : public FriendsBoardBase {
 public:
     void RequestData() override;
@@ -151,9 +152,13 @@ protected:
     void OnDisable() override;
 
 private:
+    void ShowWhenBothKnown();
+
     Rows friendsInfos;
     Rows requestInfos;
     Engine::Subscription updates;
+    Engine::Subscription told;
+    Engine::Subscription toldRequests;
 
     DESCRIBE(FriendsBoard, (FriendsBoardBase), ())
 };

@@ -1,6 +1,7 @@
 #include "social/friends/FriendsBoards.h"
 
 #include "../../board/BoardFixture.h"
+#include "engine/signals/Signals.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
@@ -15,6 +16,7 @@
 #include "social/friends/FriendService.h"
 #include "social/friends/FriendsData.h"
 #include "social/leaderboard/LeaderboardService.h"
+#include "social/leaderboard/LeaderboardSignals.h"
 
 #include <gmock/gmock.h>
 
@@ -197,6 +199,22 @@ TEST_F(FriendsBoardsTest, TheFriendsBoardListsRequestsThenFriendsAndKeepsThemFor
     EXPECT_THAT(Rows(FRIENDS_LIST), ElementsAre("header 0 Friend Requests", "line", "header 0 Friends"));
 }
 
+TEST_F(FriendsBoardsTest, WhileShownTheBoardTakesTheListsTheServerSendsUnasked) {
+    boards.friends[0]({}, std::nullopt);
+    boards.requests[0]({});
+    Frames(2);
+    // A request made meanwhile, and a strangers' answer that must not count as requests.
+    Engine::Signals::Broadcast(Signals::UsersResponseSignal{{}, ScListRandomStranger::EVENT, Users({41})});
+    Engine::Signals::Broadcast(Signals::UsersResponseSignal{{}, ScFriendRequests::EVENT, Users({21})});
+    Frames(2);
+    EXPECT_THAT(Rows(FRIENDS_LIST), ElementsAre("header Pending Request", "request 21", "line", "header 0 Friends"));
+    Engine::Signals::Broadcast(
+        Signals::FriendListSignal{{}, ScListFriendsSortByLevel::EVENT, Users({7}), std::nullopt});
+    Frames(2);
+    EXPECT_THAT(Rows(FRIENDS_LIST),
+                ElementsAre("header Pending Request", "request 21", "line", "header Your Friends", "friend 7"));
+}
+
 TEST_F(FriendsBoardsTest, ARequestRowShowsItsAnswerOnceTheServerHasIt) {
     boards.friends[0]({}, std::nullopt);
     boards.requests[0](Users({21, 22}));
@@ -308,7 +326,7 @@ protected:
                 continue;
             }
             Engine::Object& row = view->GetObject();
-            if (Shown(row, "Status/Ask")) {
+            if (Shown(row, "Status/AskFound")) {
                 shown.emplace_back("ask");
             } else if (Shown(row, "Status/StatusText")) {
                 shown.push_back(Text(row, "Status/StatusText"));

@@ -2,14 +2,16 @@
 // "cs_response_request" answers a request (accept 1 or 0; acknowledged, refused when no such request waits),
 // "cs_remove_friend" ends a friendship or takes back a request not yet answered. "cs_list_friends_sort_by_level",
 // "cs_friend_requests" and "cs_list_random_stranger" list friends, who waits for an answer, and strangers to suggest;
-// "cs_search_user" finds a player by code. Each player's part is kept under state/friends/friends-CODE.json as
+// "cs_search_user" finds a player by code. A player who is logged in hears at once of a new request to it, and of a
+// friend gained or lost by another's doing, by the same answers unasked. Each player's part is kept under state/friends/friends-CODE.json as
 // { friends, requests } (requests: who asked this player). Residents answer the requests made to them on their turns
-// (`answerFriendRequest` in world/pace.json). A link acts only as the player it logged in as.
+// (`answerFriendRequest` in world/pace.json), and take them all. A link acts only as the player it logged in as.
 'use strict';
 
 const { playerInfo, residentInfo } = require('./users');
 const { starsOf } = require('./leaderboard');
 const { seeded, mix } = require('../lib/random');
+const { linksOf } = require('./room');
 
 const NAME = 'friends';
 const MOST_FRIENDS = 200;
@@ -19,8 +21,6 @@ const MOST_STRANGERS = 30;
 const NONE = 0;
 const REQUESTED = 1;
 const FRIENDS = 2;
-// How often a resident takes a request rather than refusing it.
-const ACCEPT_ODDS = 0.8;
 
 const isCode = (value) => Number.isInteger(value) && value > 0 && value < 2 ** 31;
 const keyOf = (player) => `friends-${player}`;
@@ -89,6 +89,39 @@ function rowsOf(codes, context) {
         .map((row, rank) => ({ ...row, rank }));
 }
 
+function friendsAnswer(me, context) {
+    const friends = rowsOf(partOf(context.familyStore.of(NAME), me).friends, context)
+        .sort((a, b) => b.level - a.level || b.star - a.star || a.code - b.code)
+        .map((row, rank) => ({ ...row, rank }));
+    const own = rowOf(me, context);
+    if (own) {
+        own.rank = friends.filter((row) => row.level > own.level).length;
+    }
+    return { friends, my_rank: own };
+}
+
+function requestsAnswer(me, context) {
+    return { users: rowsOf(partOf(context.familyStore.of(NAME), me).requests, context) };
+}
+
+// The services' context, kept from the latest request, for the residents' acts, which are told only of the world.
+let lastContext = null;
+
+/// Tells `player`'s links what changed, when it is logged in.
+function tell(player, event, answerOf, context) {
+    const links = linksOf(player);
+    if (links.length === 0 || !context) {
+        return;
+    }
+    const answer = answerOf(player, context);
+    for (const connection of links) {
+        connection.send(event, answer);
+    }
+}
+
+const tellFriends = (player, context) => tell(player, 'sc_list_friends_sort_by_level', friendsAnswer, context);
+const tellRequests = (player, context) => tell(player, 'sc_friend_requests', requestsAnswer, context);
+
 function exists(code, { store, world }) {
     return Boolean(store.get(code)) || Boolean(world.resident(code));
 }
@@ -98,6 +131,7 @@ module.exports = {
     statusOf: (familyStore, asker, other) => statusOf(familyStore.of(NAME), asker, other),
     events: {
         cs_send_request(connection, message, context) {
+            lastContext = context;
             const me = connection.account.code;
             const other = message.code;
             if (!isCode(other) || other === me || !exists(other, context)) {
@@ -110,13 +144,16 @@ module.exports = {
             if (partOf(friendsStore, me).requests.includes(other)) {
                 // Each asked the other: they are friends.
                 befriend(friendsStore, me, other);
+                tellFriends(other, context);
                 return undefined;
             }
             const part = partOf(friendsStore, other);
             keep(friendsStore, other, { ...part, requests: [...without(part.requests, me), me] });
+            tellRequests(other, context);
             return undefined;
         },
         cs_response_request(connection, message, context) {
+            lastContext = context;
             const me = connection.account.code;
             if (!isCode(message.code) || (message.accept !== 0 && message.accept !== 1)) {
                 return { success: false, code: 'bad_answer', message: 'An answer names a player and accept 1 or 0' };
@@ -127,12 +164,14 @@ module.exports = {
             }
             if (message.accept === 1) {
                 befriend(friendsStore, me, message.code);
+                tellFriends(message.code, context);
             } else {
                 dropRequest(friendsStore, message.code, me);
             }
             return undefined;
         },
         cs_remove_friend(connection, message, context) {
+            lastContext = context;
             const me = connection.account.code;
             if (!isCode(message.code)) {
                 return { success: false, code: 'bad_code', message: 'code is a player code' };
@@ -143,20 +182,17 @@ module.exports = {
                 keep(friendsStore, player, { ...part, friends: without(part.friends, mate) });
             }
             dropRequest(friendsStore, me, message.code);
+            tellFriends(message.code, context);
+            tellRequests(message.code, context);
             return undefined;
         },
         cs_list_friends_sort_by_level(connection, message, context) {
-            const me = connection.account.code;
-            const friends = rowsOf(partOf(context.familyStore.of(NAME), me).friends, context)
-                .sort((a, b) => b.level - a.level || b.star - a.star || a.code - b.code)
-                .map((row, rank) => ({ ...row, rank }));
-            const own = rowOf(me, context);
-            own.rank = friends.filter((row) => row.level > own.level).length;
-            connection.send('sc_list_friends_sort_by_level', { friends, my_rank: own });
+            lastContext = context;
+            connection.send('sc_list_friends_sort_by_level', friendsAnswer(connection.account.code, context));
         },
         cs_friend_requests(connection, message, context) {
-            const requests = partOf(context.familyStore.of(NAME), connection.account.code).requests;
-            connection.send('sc_friend_requests', { users: rowsOf(requests, context) });
+            lastContext = context;
+            connection.send('sc_friend_requests', requestsAnswer(connection.account.code, context));
         },
         cs_list_random_stranger(connection, message, context) {
             const me = connection.account.code;
@@ -184,16 +220,12 @@ module.exports = {
         },
     },
     residents: {
-        answerFriendRequest(resident, { random, store }) {
+        // Residents are a friendly lot: on its turn a resident takes the oldest request made to it.
+        answerFriendRequest(resident, { store }) {
             const waiting = partOf(store, resident.id).requests;
-            if (waiting.length === 0) {
-                return;
-            }
-            const asker = waiting[0];
-            if (random() < ACCEPT_ODDS) {
-                befriend(store, resident.id, asker);
-            } else {
-                dropRequest(store, asker, resident.id);
+            if (waiting.length > 0) {
+                befriend(store, resident.id, waiting[0]);
+                tellFriends(waiting[0], lastContext);
             }
         },
     },

@@ -15,7 +15,7 @@ async function listOf(player, event, answer, fields = {}) {
 
 const codesOf = (users) => users.map((user) => user.code);
 
-test('two players become friends by request and answer, and part again', async (t) => {
+test('two players become friends by request and answer, each told at once, and part again', async (t) => {
     const server = await startServer(t, temporaryFolder(t), ['--still']);
     const a = await loggedInPlayer(t, server.port);
     const b = await loggedInPlayer(t, server.port);
@@ -25,6 +25,8 @@ test('two players become friends by request and answer, and part again', async (
     assert.equal((await a.client.ask('cs_send_request', { code: b.code })).success, true);
     assert.equal((await listOf(a.client, 'cs_search_user', 'sc_search_user', { search: String(b.code) }))
         .users[0].friend_status, 1);
+    // The asked player hears of the request unasked, and finds it when it asks.
+    assert.deepEqual(codesOf((await b.client.next('sc_friend_requests')).users), [a.code]);
     const asking = await listOf(b.client, 'cs_friend_requests', 'sc_friend_requests');
     assert.deepEqual(codesOf(asking.users), [a.code]);
     assert.equal(typeof asking.users[0].user_profile, 'object');
@@ -33,6 +35,8 @@ test('two players become friends by request and answer, and part again', async (
     assert.equal((await b.client.ask('cs_response_request', { code: a.code, accept: true })).code, 'bad_answer');
     assert.equal((await a.client.ask('cs_response_request', { code: b.code, accept: 1 })).code, 'no_request');
     assert.equal((await b.client.ask('cs_response_request', { code: a.code, accept: 1 })).success, true);
+    assert.deepEqual(codesOf((await a.client.next('sc_list_friends_sort_by_level')).friends), [b.code],
+        'the asker hears of its new friend');
     assert.deepEqual(codesOf((await listOf(b.client, 'cs_friend_requests', 'sc_friend_requests')).users), []);
     const listed = await listOf(a.client, 'cs_list_friends_sort_by_level', 'sc_list_friends_sort_by_level');
     assert.deepEqual(codesOf(listed.friends), [b.code]);
@@ -52,12 +56,14 @@ test('a refused or taken-back request leaves no friends, and strangers exclude f
     const a = await loggedInPlayer(t, server.port);
     const b = await loggedInPlayer(t, server.port);
     await a.client.ask('cs_send_request', { code: b.code });
+    await b.client.next('sc_friend_requests');
     assert.equal((await b.client.ask('cs_response_request', { code: a.code, accept: 0 })).success, true);
     assert.deepEqual((await listOf(b.client, 'cs_friend_requests', 'sc_friend_requests')).users, []);
     assert.deepEqual((await listOf(a.client, 'cs_list_friends_sort_by_level', 'sc_list_friends_sort_by_level'))
         .friends, []);
 
     await a.client.ask('cs_send_request', { code: b.code });
+    await b.client.next('sc_friend_requests');
     assert.equal((await a.client.ask('cs_remove_friend', { code: b.code })).success, true);
     assert.deepEqual((await listOf(b.client, 'cs_friend_requests', 'sc_friend_requests')).users, []);
 
@@ -76,7 +82,7 @@ test('a refused or taken-back request leaves no friends, and strangers exclude f
         0);
 });
 
-test('a resident answers a request made to it on its turn', async (t) => {
+test('a resident takes a request made to it on its turn', async (t) => {
     const data = temporaryFolder(t);
     fs.mkdirSync(path.join(data, 'world'), { recursive: true });
     const never = { odds: 0, delaySeconds: [0, 0] };
@@ -92,12 +98,10 @@ test('a resident answers a request made to it on its turn', async (t) => {
     await fetch(`http://127.0.0.1:${server.httpPort}/world/clock`, {
         method: 'POST', headers: { 'content-type': 'application/json' }, body: JSON.stringify({ advanceSeconds: 120 }),
     });
-    const status = (await listOf(a.client, 'cs_search_user', 'sc_search_user', { search: String(FIRST_RESIDENT_ID) }))
-        .users[0].friend_status;
-    assert.notEqual(status, 1, 'the resident has answered');
-    const friends = codesOf((await listOf(a.client, 'cs_list_friends_sort_by_level', 'sc_list_friends_sort_by_level'))
-        .friends);
-    assert.deepEqual(friends, status === 2 ? [FIRST_RESIDENT_ID] : []);
+    // The asker, logged in, hears of its new friend at once.
+    assert.deepEqual(codesOf((await a.client.next('sc_list_friends_sort_by_level')).friends), [FIRST_RESIDENT_ID]);
+    const found = await listOf(a.client, 'cs_search_user', 'sc_search_user', { search: String(FIRST_RESIDENT_ID) });
+    assert.equal(found.users[0].friend_status, 2);
 });
 
 test('friend requests need a login', async (t) => {
