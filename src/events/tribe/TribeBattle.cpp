@@ -3,6 +3,10 @@
 #include "engine/templates/Template.h"
 #include "events/tribe/TribeBattleMessages.h"
 #include "events/tribe/TribeBattleService.h"
+#include "events/tribe/lobby/TribeBattleBoard.h"
+#include "events/tribe/lobby/TribeFindMatch.h"
+#include "events/tribe/lobby/TribeLobby.h"
+#include "events/tribe/lobby/TribeSelectBoard.h"
 #include "events/tribe/match/TribeBattleTimer.h"
 #include "events/tribe/match/TribeLevelManager.h"
 #include "events/tribe/match/TribeMatchCompleteEffector.h"
@@ -11,6 +15,9 @@
 #include "events/tribe/match/TribeWinLoseManager.h"
 #include "framework/widgets/UIEffectManager.h"
 #include "home/profile/ProfilePreview.h"
+#include "rewards/time/MonoCountdown.h"
+#include "social/leaderboard/PlayerProfilePreview.h"
+#include "social/leaderboard/RankPresenter.h"
 
 namespace Tavimo::Runtime::Event::TribeBattle {
 
@@ -31,6 +38,22 @@ void RegisterTribeBattle() {
     Engine::Types::Component<TribeBattleSettingsButton>("TribeBattleSettingsButton");
     Engine::Types::Component<TribeBattleInGameSettings>("TribeBattleInGameSettings");
     Engine::Types::Component<TribeBattleHomeButton>("TribeBattleHomeButton");
+    Engine::Types::Record<TribeBattleTargetTime>("Tavimo.Runtime.Event.TribeBattle.TribeBattleTargetTime");
+    Engine::Types::Component<TribeHomeButton>("TribeHomeButton");
+    Engine::Types::Component<TribeTimerRefresher>("TribeTimerRefresher");
+    Engine::Types::Component<TribeIntroPopUp>("TribeIntroPopUp");
+    Engine::Types::Component<TribeBattlePopUp>("TribeBattlePopUp");
+    Engine::Types::Component<TribeItem>("TribeItem");
+    Engine::Types::Component<TribeSelectBoard>("TribeSelectBoard");
+    Engine::Types::Component<TribeRankingElement>("TribeRankingElement");
+    Engine::Types::Component<TribeRankingBoard>("TribeRankingBoard");
+    Engine::Types::Component<TribeMemberRankingElement>("TribeMemberRankingElement");
+    Engine::Types::Component<TribeMemberRankingBoard>("TribeMemberRankingBoard");
+    Engine::Types::Component<TribeBattleBoard>("TribeBattleBoard");
+    Engine::Types::Component<TribeBattlePlayButton>("TribeBattlePlayButton");
+    Engine::Types::Component<TribeBattleMatchNotify>("TribeBattleMatchNotify");
+    Engine::Types::Component<TribeBattleMatchScanning>("TribeBattleMatchScanning");
+    Engine::Types::Component<TribeBattleFindMatchPopUp>("TribeBattleFindMatchPopUp");
 }
 
 }  // namespace Tavimo::Runtime::Event::TribeBattle

@@ -81,7 +81,7 @@ function everyone({ world, store, familyStore }, asker) {
 /// A board row as the game reads it (`UserRank`), at place `rank` from 0.
 function userRank(row, rank, { world, familyStore, httpBase }) {
     const clanCode = team.clanCodeOf(familyStore.of('team'), world, row.code);
-    const clan = team.clanFaceOf(familyStore.of('team'), world, row.code);
+    const clan = clanCode ? team.clanRecordsOf(familyStore.of('team'), world).find((one) => one.code === clanCode) : null;
     let profile;
     let level;
     if (row.resident) {

@@ -44,6 +44,7 @@ test('players and residents are ranked by stars, each asker shown its own place'
     assert.match(resident.user_profile.avatarURL, /^http:\/\/127\.0\.0\.1:\d+\/pictures\//);
     assert.equal(typeof resident.clan_code, 'string');
     assert.equal(resident.clan_name === '', resident.clan_code === '');
+    assert.ok(seen.users.some((row) => row.clan_name.length > 0 && Number(row.clan_code) > 0), 'residents in clans');
 
     // A player without a kept total is still shown its own row, below every resident with a star.
     const own = (await board(low, 'cs_top_users_sort_by_star', 5)).my_rank;

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "events/tribe/ITribeBattleService.h"
 #include "events/tribe/TribeBattleRewardConfig.h"
+#include "events/tribe/lobby/TribeLobby.h"
 #include "events/tribe/match/TribeLevelManager.h"
 #include "events/tribe/match/TribeMatchHUD.h"
 #include "framework/audio/IVibration.h"
@@ -29,16 +30,6 @@ void GoHome() {
     if (auto* curtain = Loading::Instance()) {
         curtain->LoadScene(Loading::HOME_SCENE, std::function<void()>{});
     }
-}
-
-/// Runs `action` on every tap of the button on `object`.
-void OnTap(Engine::Component& owner, Engine::Object& object, std::function<void()> action) {
-    Engine::UI::Button* button = object.GetComponent<Engine::UI::Button>();
-    Engine::UI::Button::Clicked.Subscribe(owner, [button, action = std::move(action)](Engine::UI::Button& clicked) {
-        if (&clicked == button) {
-            action();
-        }
-    });
 }
 
 void SetAlpha(Engine::UI::Label& label, float alpha) {
