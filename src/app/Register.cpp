@@ -9,6 +9,7 @@
 #include "engine/tweens/Tweens.h"
 #include "engine/ui/UI.h"
 #include "engine/world/World.h"
+#include "events/balloon/AirBalloonStreak.h"
 #include "events/clanbattle/ClanBattle.h"
 #include "events/hoard/Hoard.h"
 #include "events/quest/StreakQuest.h"
@@ -79,6 +80,7 @@ void RegisterEverything(const Settings& settings) {
     Runtime::Event::ClanBattle::RegisterClanBattle();
     Runtime::Event::ColorHoard::RegisterHoard();
     Runtime::StreakQuest::RegisterStreakQuest();
+    Runtime::RegisterAirBalloonStreak();
     Brackwell::Runtime::MaxAds::SetSdkKey(settings.adsSdkKey);
     Providers::DesktopAdsSdk::SetNoFill(settings.noAdAvailable);
     Providers::DesktopSocialSignIn::SetPictureUrl(settings.signInPictureUrl);

@@ -56,7 +56,17 @@ TEST(MessageTable, EveryMessageKeepsItsEventAndFields) {
         "sc_bind_data_rsp ScBindRsp _id,bind_data,bind_id,bind_status,bind_type,r,ts",
         "sc_bind_data_update ScBindDataUpdate _id,clientData,r,ts",
         "sc_change_server Net.ScChangeServer _id,r,server_ip,server_name,server_tcp_port,server_udp_port,ts",
+        "sc_check_clan_battle_event_exist Tavimo.Runtime.Event.ClanBattle.ScCheckClanBattleEventExist "
+        "_id,eventExist,hasClaim,myClanRank,myPlayerRank,r,ts",
+        "sc_clan_battle_rank Tavimo.Runtime.Event.ClanBattle.ScClanBattleRank _id,clanRank,playerRank,r,ts",
+        "sc_clan_battle_ranking Tavimo.Runtime.Event.ClanBattle.ScClanBattleRanking "
+        "_id,clansRanking,membersRanking,myClan,myData,onGoing,r,ts",
+        "sc_clan_battle_schedule Tavimo.Runtime.Event.ClanBattle.ScClanBattleSchedule _id,endTime,r,startTime,ts",
         "sc_clan_help_reward Veltra.Mosswork.Team.SCClanHelpReward _id,r,room_message_id,ts",
+        "sc_color_hoard_check_event Tavimo.Runtime.Event.ColorHoard.ScColorHoardCheckEvent "
+        "_id,event_color,event_exist,expire_time,r,ts",
+        "sc_color_hoard_get_data Tavimo.Runtime.Event.ColorHoard.ScColorHoardGetData "
+        "_id,current_score,current_stage,last_score,last_stage,r,ts",
         "sc_complete_level_tavimo Tavimo.Runtime.ScCompleteLevelTavimo _id,durationInSec,level,moveCount,r,ts",
         "sc_current_time ScCurrentTime _id,current_time,r,ts",
         "sc_deleve_all_push_schedule ScDeleteAllPush _id,r,ts",
@@ -75,8 +85,11 @@ TEST(MessageTable, EveryMessageKeepsItsEventAndFields) {
         "sc_new_account ScNewAccount _id,code,countryCode,r,token,ts",
         "sc_popup_data SCPopupData _id,action,content,r,title,ts,type",
         "sc_push_schedule SCPushSchedule _id,push_schedules,r,ts",
+        "sc_ra_list_player_profiles ScListPlayerProfiles _id,profiles,r,ts",
+        "sc_ra_list_random_players SCRandomProfileInfo _id,r,ts,users",
         "sc_room_message Veltra.Mosswork.Team.SCRoomMessage _id,message,r,ts",
         "sc_room_message_get_all Veltra.Mosswork.Team.SCRoomMessageGetAll _id,messages,r,room_id,room_type,ts",
+        "sc_search_user ScSearchUser _id,r,ts,users",
         "sc_search_users_list ScSearchUsersList _id,r,ts,users",
         "sc_team_info Veltra.Mosswork.Team.ScTeamInfo _id,my_team,r,team_info,ts",
         "sc_team_random_list Veltra.Mosswork.Team.SCTeamRandomList _id,r,team_infos,ts",
@@ -87,6 +100,26 @@ TEST(MessageTable, EveryMessageKeepsItsEventAndFields) {
         "sc_translate_req Net.Translate.SCTranslateReq _id,r,request_uuid,source_language,target_language,text,ts",
         "sc_translate_rsp Net.Translate.SCTranslateRsp "
         "_id,r,request_uuid,source_language,target_language,text_original,text_translated,ts",
+        "sc_tribe_battle_check_event Tavimo.Runtime.Event.TribeBattle.CSSC.ScTribeBattleCheckEvent "
+        "_id,end_time,event_exist,has_claim,my_rank,my_tribe,my_tribe_rank,num_match,r,ts",
+        "sc_tribe_battle_clear_hex Tavimo.Runtime.Event.TribeBattle.CSSC.ScTribeBattleClearHex _id,player_score,r,ts",
+        "sc_tribe_battle_complete_level Tavimo.Runtime.Event.TribeBattle.CSSC.ScTribeBattleCompleteLevel "
+        "_id,player_score,r,ts",
+        "sc_tribe_battle_find_match_success Tavimo.Runtime.Event.TribeBattle.CSSC.ScTribeBattleFindMatchSuccess "
+        "_id,my_data,opponent_data,r,ts",
+        "sc_tribe_battle_get_event_data Tavimo.Runtime.Event.TribeBattle.CSSC.ScTribeBattleGetEventData "
+        "_id,fewest_player_tribe_id,my_ranking,my_tribe_id,r,ranking_participants,ranking_tribes,ts",
+        "sc_tribe_battle_get_match_remain_time Tavimo.Runtime.Event.TribeBattle.CSSC.ScTribeMatchRemainTime "
+        "_id,match_time_in_ms,r,remain_time_in_ms,ts",
+        "sc_tribe_battle_match_time_out Tavimo.Runtime.Event.TribeBattle.CSSC.ScTribeBattleMatchTimeOut "
+        "_id,my_score,opponent_score,r,ts",
+        "sc_tribe_battle_opponent_clear_hex Tavimo.Runtime.Event.TribeBattle.CSSC.ScTribeBattleOpponentClearHex "
+        "_id,num_hex,opponent_score,r,ts",
+        "sc_tribe_battle_opponent_complete_level "
+        "Tavimo.Runtime.Event.TribeBattle.CSSC.ScTribeBattleOpponentCompleteLevel _id,opponent_score,r,ts",
+        "sc_tribe_battle_opponent_quit_match Tavimo.Runtime.Event.TribeBattle.CSSC.ScTribeBattleOpponentQuitMatch "
+        "_id,opponent_score,r,ts",
+        "sc_tribe_battle_update_levels Tavimo.Runtime.Event.TribeBattle.CSSC.ScGetTribeLevels _id,levels_data,r,ts",
         "sc_update_ab_levels SCUpdateABLevels _id,ab_levels_value,delete_all_old_txts,levels_data,md5_text_levels,r,ts",
         "sc_update_all_data ScUpdateAllData _id,clientData,r,ts",
         "sc_update_all_data_decoded ScUpdateAllDataDecode _id,clientData,r,ts",
@@ -98,7 +131,6 @@ TEST(MessageTable, EveryMessageKeepsItsEventAndFields) {
         "v_pong Net.VPong _id,r,ts",
         "v_sc_close_session Net.SCCloseSession _id,r,reason,ts",
         "v_sc_init_session Net.SCInitSession _id,r,state,ts",
-
     };
     EXPECT_EQ(server, expectedServer);
 

@@ -120,13 +120,18 @@ void ColorHoardStageBoard::InitListViewData() {
 }
 
 void ColorHoardStageBoard::OnEnable() {
-    if (rankingInfos && !rankingInfos->empty()) {
+    if (!showing && rankingInfos && !rankingInfos->empty()) {
         ShowCurrent();
     }
 }
 
 void ColorHoardStageBoard::ShowCurrent() {
+    if (showing) {
+        return;
+    }
+    showing = true;
     OnDataLoaded();
+    showing = false;
     if (listView) {
         listView->SetPosition(listView->ScrollableSize());
     }

@@ -91,6 +91,8 @@ private:
     void ShowCurrent();
 
     int currentState = 0;
+    /// Laying the list out switches its object off and on, which enables this board again.
+    bool showing = false;
 
     DESCRIBE(ColorHoardStageBoard, (ColorHoardStageList), ())
 };

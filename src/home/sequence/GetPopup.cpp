@@ -3,7 +3,9 @@
 #include "engine/routines/Routine.h"
 #include "engine/scene/Object.h"
 #include "engine/signals/Signals.h"
+#include "events/balloon/AirBalloonStreak.h"
 #include "framework/popups/PopUp.h"
+#include "framework/popups/PopUpKinds.h"
 #include "net/config/GameConfigs.h"
 #include "net/data/Database.h"
 #include "platform/Time.h"
@@ -133,7 +135,23 @@ void GetPopup::ShowPack() {
     });
 }
 
+Engine::Routine GetPopup::ShowAndWaitPopup(std::string type) {
+    canShowNextPopup = false;
+    Brackwell::Runtime::IPopUp* popup = Brackwell::Runtime::PopUpKinds::Get(type, false);
+    if (!popup) {
+        canShowNextPopup = true;
+    } else {
+        Brackwell::Runtime::DoShow(*popup);
+    }
+    co_await Engine::Until([] { return canShowNextPopup; });
+    canShowNextPopup = false;
+    co_await Engine::Seconds(REWARD_LOOKUP_SECONDS);
+}
+
 Engine::Routine GetPopup::ShowPopup() {
+    if (auto* balloon = AirBalloonStreakReset::Instance(); balloon && balloon->CheckReset()) {
+        co_await ShowAndWaitPopup(airBalloonStreakPath);
+    }
     co_await Engine::Seconds(FIRST_WAIT_SECONDS);
     Engine::Subscription bought =
         Engine::Signals::Subscribe<IBuyPackSignal>(*this, [](const IBuyPackSignal&) { buyBeforePiggyBank = true; });

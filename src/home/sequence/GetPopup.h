@@ -37,10 +37,10 @@ protected:
 
 namespace Tavimo::Runtime::UI {
 
-/// The popups that open by themselves on a home visit, one after another: the offers the rules admit (in one
-/// carousel), and once the carousel and any reward of a purchase in it have gone, the piggy bank's popup when a
-/// bought bank has opened again. Each step goes on once its popup has gone, however
-/// it went, so the home is never left waiting.
+/// The popups that open by themselves on a home visit, one after another: the win-streak balloon when a new event
+/// of it has just begun, the offers the rules admit (in one carousel), and once the carousel and any reward of a
+/// purchase in it have gone, the piggy bank's popup when a bought bank has opened again. Each step goes on once its
+/// popup has gone, however it went, so the home is never left waiting.
 ///
 /// Each offer rule looks only at the entries of `packLevelUnlock` whose offer is available now: the no-ads offer a
 /// few times a run, the welcome and greeting packs once each UTC day while they are on sale, when the remote
@@ -79,6 +79,8 @@ private:
     /// The entries named `name` once a UTC day, by the day number in `stored`.
     void CheckDaily(const char* name, int64_t UIPackData::*stored);
     void ShowPack();
+    /// Shows the popup of class `type` and waits until it lets the chain go on (`canShowNextPopup`).
+    Engine::Routine ShowAndWaitPopup(std::string type);
     /// The piggy bank's popup, once, when a bought bank has opened again.
     void CheckPiggyBank();
     Engine::Routine ShowPopup();
@@ -86,10 +88,11 @@ private:
     std::vector<PackLevelUnlock> packLevelUnlock;
     std::string uiPackPath = "UIPack";
     std::string rewardDisplayPath = "RewardDisplay";
+    std::string airBalloonStreakPath = "AirBalloonStreakPopup";
     bool done = false;
     Engine::Subscription completed;
 
-    DESCRIBE(GetPopup, (), (packLevelUnlock, uiPackPath, rewardDisplayPath, CompleteShowUIPack))
+    DESCRIBE(GetPopup, (), (packLevelUnlock, uiPackPath, rewardDisplayPath, airBalloonStreakPath, CompleteShowUIPack))
 };
 
 }  // namespace Tavimo::Runtime::UI
