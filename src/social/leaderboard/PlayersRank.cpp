@@ -6,7 +6,9 @@
 #include "framework/popups/PopUp.h"
 #include "framework/resources/Resource.h"
 #include "framework/services/Service.h"
+#include "home/profile/ProfileDataManager.h"
 #include "home/profile/UIPlayerProfile.h"
+#include "net/data/Database.h"
 #include "social/clans/ClanLogoManifest.h"
 #include "social/leaderboard/LeaderboardConfig.h"
 #include "social/leaderboard/LeaderboardService.h"
@@ -131,13 +133,30 @@ void PlayersRankRankingElement::Setup() {
     if (participantLevel) {
         participantLevel->SetText(std::to_string(participantInfo.Level));
     }
-    const bool mine = participantInfo.PlayerProfile && participantInfo.PlayerProfile->IsMainPlayer();
+    const bool mine = Mine();
     if (bg) {
         bg->SetSprite(mine ? mainBg : otherBg);
     }
     if (participantProfilePreview && participantInfo.PlayerProfile) {
-        participantProfilePreview->Setup(*participantInfo.PlayerProfile, participantInfo.Code);
+        participantProfilePreview->Setup(
+            mine ? ::ProfileDataManager::MainPlayerProfile() : *participantInfo.PlayerProfile, participantInfo.Code);
     }
+}
+
+bool PlayersRankRankingElement::Mine() const {
+    return participantInfo.PlayerProfile && participantInfo.PlayerProfile->IsMainPlayer();
+}
+
+void PlayersRankRankingElement::OnEnable() {
+    profileChanged = Database::OnChanged.Subscribe(*this, [this](Database::Group group) {
+        if (Mine() && Database::Touches(group, Database::Group::Profile)) {
+            Setup();
+        }
+    });
+}
+
+void PlayersRankRankingElement::OnDisable() {
+    profileChanged.Unsubscribe();
 }
 
 void PlayersRankRankingElement::OnPointerClick(const Engine::UI::PointerData& /*pointer*/) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/records/Json.h"
+#include "engine/signals/Handlers.h"
 #include "engine/ui/EventSystem.h"
 #include "net/userdata/PlayerProfile.h"
 #include "social/leaderboard/LeaderboardMessages.h"
@@ -106,7 +107,8 @@ public:
 };
 
 /// The view of one row: rank badge, avatar and name, clan, level and stars. A tap opens the player's card; the star
-/// pill opens the small preview.
+/// pill opens the small preview. The player's own row shows the profile as this device keeps it, and follows its
+/// changes: the server's copy is that of the last upload, and lags behind a new name.
 class PlayersRankRankingElement : public RankingElement<PlayersRankParticipantInfo>, public Engine::UI::IPointerClick {
 public:
     static constexpr const char* NO_CLAN = "No clan";
@@ -116,8 +118,15 @@ public:
     /// Bound to a control of the row.
     void ShowPlayerPreview();
 
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
     void Setup();
+    bool Mine() const;
+
+    Engine::Subscription profileChanged;
 
     Engine::Ref<Engine::UI::Label> participantStar;
     Engine::Ref<RankPresenter> participantRank;

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "framework/services/Service.h"
+#include "home/profile/ProfileDataManager.h"
 #include "net/config/VConfigRepo.h"
 #include "net/data/Database.h"
 #include "social/leaderboard/ClanLeaderboard.h"
@@ -128,6 +129,27 @@ TEST_F(LeaderboardScreensTest, APlayersBoardShowsTheServersRowsAndTheOwnRowWithI
     const auto* rank = board.GetComponentInChildren<PlayersRank::PlayersRankBoard>();
     ASSERT_TRUE(rank->RankingInfos().has_value());
     EXPECT_EQ(rank->RankingInfos()->size(), 3u);
+}
+
+TEST_F(LeaderboardScreensTest, TheOwnRowShowsTheNameKeptOnTheDeviceAndFollowsARename) {
+    PlayerProfile profile = Database::Profile();
+    profile.playerName = "Player_1";
+    Database::SetProfile(profile);
+    Engine::Object& board = Open("players-rank-board");
+    ASSERT_EQ(service.global.size(), 1u);
+    // The server answers with the profile of the last upload, which is older than the device's.
+    UserRank own = User(PLAYER, 41, 900);
+    own.user_profile->playerName = "Stale";
+    service.global[0]({User(7, 0, 900), own}, own);
+    Frames(2);
+    EXPECT_THAT(Own(board), Contains("Player_1"));
+    EXPECT_THAT(Own(board), Not(Contains("Stale")));
+    EXPECT_THAT(Shown(board), Contains("Stale")) << "the player's place in the list is the server's row";
+
+    profile.playerName = "Bartholomew the";
+    ::ProfileDataManager::Save(profile);
+    Frames(1);
+    EXPECT_THAT(Own(board), Contains("Bartholomew the"));
 }
 
 TEST_F(LeaderboardScreensTest, ABoardOpenedAgainShowsItsKeptRowsAtOnceAndAnAnswerWithoutTheOwnRowChangesNothing) {

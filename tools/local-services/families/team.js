@@ -256,7 +256,7 @@ function clanCodeOf(teamStore, world, player) {
 }
 
 /// The name and logo of `player`'s clan, or null without one.
-function clanFaceOf(teamStore, world, player) {
+function playerClanFaceOf(teamStore, world, player) {
     const clan = viewOf(teamStore, world, null).clanOf(player);
     return clan ? { name: clan.name, avatar: clan.avatar } : null;
 }
@@ -307,7 +307,7 @@ module.exports = {
     clanCodeOf,
     clanRecordsOf,
     addClanScore,
-    clanFaceOf,
+    playerClanFaceOf,
     memberCodesOf,
     requestsAt,
     clanFaceOf,

@@ -61,6 +61,14 @@ test('a group of nine residents stays the player\'s for the week, counts the res
         assert.equal(resident.weeklyLevel, 2, JSON.stringify(resident));
         assert.equal(resident.lastWeekScore, 0);
     }
+    // Each resident's row names the clan the world puts it in.
+    const world = JSON.parse(fs.readFileSync(path.join(data, 'world', 'world.json'), 'utf8'));
+    const clanNames = new Map(world.clans.map((clan) => [clan.id, clan.name]));
+    const clanOf = new Map(world.residents.map((resident) => [resident.id, clanNames.get(resident.clan) ?? '']));
+    for (const resident of ranks.filter((one) => one.code !== code)) {
+        assert.equal(resident.clanName, clanOf.get(resident.code), JSON.stringify(resident));
+    }
+    assert.ok(ranks.some((one) => one.clanName !== ''), 'some of the group are in clans');
 
     // Next Monday, before any win of the new week: the counts have moved to the week before, and a new group is drawn.
     fs.writeFileSync(path.join(data, 'world', 'pace.json'), JSON.stringify({ tickSeconds: 3600, actions: {
