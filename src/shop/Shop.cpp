@@ -9,6 +9,7 @@
 #include "shop/iap/IAPManager.h"
 #include "shop/iap/UIPackElement.h"
 #include "shop/iap/UIPurchasable.h"
+#include "shop/offers/CityTreasure.h"
 #include "shop/offers/ClosePopupOnExpireTime.h"
 #include "shop/offers/OfferHelpers.h"
 #include "shop/offers/OfferPacks.h"
@@ -45,6 +46,7 @@ void RegisterOffers() {
     ElementShopManager::Register<GreetingPack::GreetingPack>("UIGreetingPack");
     ElementShopManager::Register<RescuePack::RescuePack>("UIRescuePack");
     RegisterOfferAdapters();
+    RegisterCityTreasure();
 
     Types::Component<ButtonPack>("ButtonPack");
     Types::Component<ExpireTimeInPackButton>("ExpireTimeInPackButton");

@@ -2,6 +2,7 @@
 
 #include "net/config/VeltraConfig.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -201,6 +202,8 @@ struct HomeBuildingConfig : Veltra::VeltraCore::Scripts::RemoteConfig::VeltraCon
              (homeBuilding, buildingsCost, brickWinReward, cityCompletedGift, brickPerTime))
 };
 
+class IGift;
+
 namespace Tavimo::RemoteConfig {
 
 /// Every part of a configured list between commas, empty ones too, untrimmed.
@@ -250,6 +253,9 @@ struct CityTreasureConfig : Veltra::VeltraCore::Scripts::RemoteConfig::VeltraCon
     std::string cityTreasureReward20 = "700coin";
     std::string cityTreasureReward21 = "700coin";
     std::string cityTreasureReward22 = "700coin";
+
+    /// The gifts of step `i` (`cityTreasureReward1` for 0); none for a step past the 22 configured ones.
+    std::vector<std::shared_ptr<IGift>> GetGiftByIndex(int i) const;
 
     DESCRIBE(CityTreasureConfig, (Veltra::VeltraCore::Scripts::RemoteConfig::VeltraConfig),
              (maxCityTreasure, cityTreasureReward1, cityTreasureReward2, cityTreasureReward3, cityTreasureReward4,
