@@ -205,8 +205,8 @@ void Driver::Command(const std::string& line) {
     if (words.empty()) {
         return;
     }
-    if (words.front() == "set" && words.size() > 2) {
-        // The JSON may hold blanks.
+    if ((words.front() == "set" || words.front() == "tap-until") && words.size() > 2) {
+        // The JSON, or the text waited for, may hold blanks.
         Execute({words[0], words[1], Rest(Rest(command))});
     } else {
         // These take the rest of the line as one text.
@@ -282,6 +282,35 @@ void Driver::UntilText(const std::string& text) {
         Step();
     }
     throw Failure(fmt::format("no label read \"{}\" with input free within {} s", text, UNTIL_LIMIT_SECONDS));
+}
+
+void Driver::TapNamed(const std::string& name) {
+    const auto target = Inspect::Shown(name);
+    if (!target) {
+        throw Failure(fmt::format("\"{}\" is not shown", name));
+    }
+    const auto hit = Inspect::HitAt(target->center);
+    if (!hit || !Inspect::Within(*hit, target->name)) {
+        throw Failure(fmt::format("\"{}\" is covered by \"{}\"", name, hit.value_or("nothing that takes taps")));
+    }
+    Tap(target->center.x, target->center.y);
+}
+
+void Driver::TapUntilText(const std::string& name, const std::string& text) {
+    const int limit = static_cast<int>(UNTIL_LIMIT_SECONDS / FRAME_SECONDS);
+    const int again = static_cast<int>(TAP_AGAIN_SECONDS / FRAME_SECONDS);
+    for (int frame = 0; frame < limit; ++frame) {
+        const auto texts = Inspect::Texts();
+        if (std::find(texts.begin(), texts.end(), text) != texts.end() && Inspect::InputFree()) {
+            return;
+        }
+        if (frame % again == 0 && Inspect::InputFree()) {
+            TapNamed(name);
+        }
+        Step();
+    }
+    throw Failure(fmt::format("tapping \"{}\", no label read \"{}\" with input free within {} s", name, text,
+                              UNTIL_LIMIT_SECONDS));
 }
 
 void Driver::Tap(float x, float y) {
@@ -723,16 +752,10 @@ void Driver::Execute(const std::vector<std::string>& words) {
         Tap(Number(words[1]), Number(words[2]));
     } else if (command == "tap") {
         Require(words, 2, "tap NAME, or tap X Y");
-        const auto target = Inspect::Shown(words[1]);
-        if (!target) {
-            throw Failure(fmt::format("\"{}\" is not shown", words[1]));
-        }
-        const auto hit = Inspect::HitAt(target->center);
-        if (!hit || !Inspect::Within(*hit, target->name)) {
-            throw Failure(
-                fmt::format("\"{}\" is covered by \"{}\"", words[1], hit.value_or("nothing that takes taps")));
-        }
-        Tap(target->center.x, target->center.y);
+        TapNamed(words[1]);
+    } else if (command == "tap-until") {
+        Require(words, 3, "tap-until NAME TEXT");
+        TapUntilText(words[1], words[2]);
     } else if (command == "drag") {
         Require(words, 5, "drag X1 Y1 X2 Y2");
         Drag(Number(words[1]), Number(words[2]), Number(words[3]), Number(words[4]));

@@ -22,6 +22,7 @@ class Driver {
 public:
     static constexpr float FRAME_SECONDS = 1.0f / 60;
     static constexpr float UNTIL_LIMIT_SECONDS = 60;
+    static constexpr float TAP_AGAIN_SECONDS = 3;
     /// The longest that the monkey lets input be held back, in game time.
     static constexpr float BLOCKED_LIMIT_SECONDS = 15;
     /// With --real-time, how far the frames may fall behind the wall clock before the schedule gives up catching up.
@@ -51,6 +52,10 @@ private:
     void Until(const std::string& name);
     void UntilText(const std::string& text);
     void Tap(float x, float y);
+    /// Taps the shown object `name`, refused when something else would take the tap.
+    void TapNamed(const std::string& name);
+    /// Taps `name` every few seconds until a label reads `text`: a search that waits for what another player makes.
+    void TapUntilText(const std::string& name, const std::string& text);
     void Drag(float fromX, float fromY, float toX, float toY);
     void Print(const std::string& json);
 

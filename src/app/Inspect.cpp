@@ -213,12 +213,25 @@ void ClosePopUps() {
 }
 
 std::vector<std::string> Buttons() {
+    const auto popUps = ShownPopUps();
+    const Object* front = popUps.empty() ? nullptr : popUps.back().first;
     std::vector<std::string> buttons;
     WalkScene([&](Object& object) {
         const auto* button = object.GetComponent<Engine::UI::Button>();
-        if (button && button->Enabled() && button->Interactable() && Alpha(object) > 0 && Center(object)) {
-            buttons.push_back(object.Name());
+        if (!button || !button->Enabled() || !button->Interactable() || Alpha(object) <= 0) {
+            return;
         }
+        const auto center = Center(object);
+        if (!center) {
+            return;
+        }
+        // What the front popup lays its dim over is its background, not a button a player is offered; any other
+        // cover (a canvas drawn over a popup, a banner over a list) is a fault that a tap on the button shows.
+        const Object* hit = Engine::UI::HitTest(*center);
+        if (front && hit && hit->IsChildOf(*front) && !object.IsChildOf(*front)) {
+            return;
+        }
+        buttons.push_back(object.Name());
     });
     return buttons;
 }

@@ -29,7 +29,7 @@ std::vector<std::string> Texts();
 std::vector<std::string> PopUps();
 /// Hides every shown popup at once, as its close button would.
 void ClosePopUps();
-/// Every shown, interactable button's object name.
+/// Every shown, interactable button's object name, but for those that lie under the front popup.
 std::vector<std::string> Buttons();
 /// True while the camera moves, as it tilts to and from a booster's view.
 bool CameraMoving();

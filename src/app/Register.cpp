@@ -9,6 +9,9 @@
 #include "engine/tweens/Tweens.h"
 #include "engine/ui/UI.h"
 #include "engine/world/World.h"
+#include "events/clanbattle/ClanBattle.h"
+#include "events/quest/StreakQuest.h"
+#include "events/tribe/TribeBattle.h"
 #include "framework/Framework.h"
 #include "framework/sdk/Register.h"
 #include "home/Home.h"
@@ -31,7 +34,10 @@
 #include "shop/ads/MaxAds.h"
 #include "social/chat/Chat.h"
 #include "social/clans/Clans.h"
+#include "social/friends/Friends.h"
+#include "social/leaderboard/Leaderboards.h"
 #include "social/users/Users.h"
+#include "social/weekly/WeeklyContest.h"
 #include "tiles/Register.h"
 
 namespace Tavimo {
@@ -65,6 +71,12 @@ void RegisterEverything(const Settings& settings) {
     Runtime::Clan::RegisterChat();
     HeartSystem::RegisterFreeLives();
     Runtime::Social::RegisterUsers();
+    Runtime::Friends::RegisterFriends();
+    Runtime::Leaderboard::RegisterLeaderboards();
+    Runtime::Leaderboard::WeeklyContest::RegisterWeeklyContest();
+    Runtime::Event::TribeBattle::RegisterTribeBattle();
+    Runtime::Event::ClanBattle::RegisterClanBattle();
+    Runtime::StreakQuest::RegisterStreakQuest();
     Brackwell::Runtime::MaxAds::SetSdkKey(settings.adsSdkKey);
     Providers::DesktopAdsSdk::SetNoFill(settings.noAdAvailable);
     Providers::DesktopSocialSignIn::SetPictureUrl(settings.signInPictureUrl);

@@ -40,6 +40,7 @@
 #include "home/navigator/NavigatorBarElement.h"
 #include "home/navigator/NavigatorLayout.h"
 #include "home/navigator/PackIconList.h"
+#include "home/profile/FrameGift.h"
 #include "home/profile/ProfileDataManager.h"
 #include "home/profile/ProfilePreview.h"
 #include "home/profile/ProfileRepairers.h"
@@ -66,11 +67,11 @@ void RegisterHome(SupportLinks links) {
     Types::Component<UILevelDisplay>("UILevelDisplay");
     Types::Component<UIManager>("UIManager");
     Types::Component<UICollection>("UICollection");
-    Types::Component<UIRank>("UIRank");
     Types::Component<UIShopControl>("UIShopControl");
     ProfileDataManager::Register();
     UI::ProfilePresent::RegisterPresentation();
     UI::RegisterPlayerCard();
+    RegisterFrameGift();
     UI::RegisterSocialLogin();
     UI::RegisterProfileRepairers();
     UI::RegisterProfileSettings();

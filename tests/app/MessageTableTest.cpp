@@ -11,7 +11,9 @@
 #include "session/design/LevelPreview.h"
 #include "session/winlose/LevelCompleteMessages.h"
 #include "social/clans/TeamMessages.h"
+#include "social/leaderboard/LeaderboardMessages.h"
 #include "social/users/UserMessages.h"
+#include "social/weekly/WeeklyContestMessages.h"
 
 #include <gtest/gtest.h>
 
@@ -56,22 +58,32 @@ TEST(MessageTable, EveryMessageKeepsItsEventAndFields) {
         "sc_change_server Net.ScChangeServer _id,r,server_ip,server_name,server_tcp_port,server_udp_port,ts",
         "sc_clan_help_reward Veltra.Mosswork.Team.SCClanHelpReward _id,r,room_message_id,ts",
         "sc_complete_level_tavimo Tavimo.Runtime.ScCompleteLevelTavimo _id,durationInSec,level,moveCount,r,ts",
+        "sc_current_time ScCurrentTime _id,current_time,r,ts",
         "sc_deleve_all_push_schedule ScDeleteAllPush _id,r,ts",
         "sc_elo_info SCEloInfo _id,elo,r,ts",
         "sc_free_lives_data Veltra.Mosswork.Team.SCFreeLivesData _id,data,r,ts",
+        "sc_friend_requests ScFriendRequests _id,r,ts,users",
         "sc_get_level_preview Veltra.Mosswork.SCGetLevelPreview _id,level_data,r,ts",
         "sc_get_remote_config Veltra.VeltraCore.Scripts.RemoteConfig.SCGetRemoteConfig _id,r,ts",
         "sc_get_room_messages Veltra.Mosswork.Team.SCGetRoomMessages "
         "_id,messages,page,r,room_id,room_type,total_pages,ts",
+        "sc_last_login ScLastLogin _id,last_login,r,ts",
+        "sc_list_friends_sort_by_level ScListFriendsSortByLevel _id,friends,my_rank,r,ts",
+        "sc_list_random_stranger ScListRandomStranger _id,r,ts,users",
+        "sc_list_random_users ScListRandomUsers _id,r,ts,users",
         "sc_login ScLogin _id,error_message,login_status,r,ts,update_status",
         "sc_new_account ScNewAccount _id,code,countryCode,r,token,ts",
         "sc_popup_data SCPopupData _id,action,content,r,title,ts,type",
         "sc_push_schedule SCPushSchedule _id,push_schedules,r,ts",
         "sc_room_message Veltra.Mosswork.Team.SCRoomMessage _id,message,r,ts",
         "sc_room_message_get_all Veltra.Mosswork.Team.SCRoomMessageGetAll _id,messages,r,room_id,room_type,ts",
+        "sc_search_users_list ScSearchUsersList _id,r,ts,users",
         "sc_team_info Veltra.Mosswork.Team.ScTeamInfo _id,my_team,r,team_info,ts",
         "sc_team_random_list Veltra.Mosswork.Team.SCTeamRandomList _id,r,team_infos,ts",
         "sc_team_search Veltra.Mosswork.Team.SCTeamSearch _id,r,team_infos,ts",
+        "sc_top_clans ScTopClans _id,clans,my_clan,my_rank,r,ts",
+        "sc_top_users_sort_by_star ScTopUsersSortByStar _id,my_rank,r,ts,users",
+        "sc_top_users_sort_by_star_local ScTopUsersSortByStarLocal _id,my_rank,r,ts,users",
         "sc_translate_req Net.Translate.SCTranslateReq _id,r,request_uuid,source_language,target_language,text,ts",
         "sc_translate_rsp Net.Translate.SCTranslateRsp "
         "_id,r,request_uuid,source_language,target_language,text_original,text_translated,ts",
@@ -81,9 +93,12 @@ TEST(MessageTable, EveryMessageKeepsItsEventAndFields) {
         "sc_update_game_data ScUpdateGameData _id,gameData,r,sequence,ts",
         "sc_update_levels ScUpdateLevels _id,last_version,levels_data,r,ts",
         "sc_user_basic_info Tavimo.Runtime.Social.ScUserBasicInfo _id,r,ts,userInfo",
+        "sc_weekly_contest_init_data ScWeeklyContestInitData _id,r,ts,users",
+        "sc_weekly_contest_rank ScWeeklyContestRank _id,r,ts,users",
         "v_pong Net.VPong _id,r,ts",
         "v_sc_close_session Net.SCCloseSession _id,r,reason,ts",
         "v_sc_init_session Net.SCInitSession _id,r,state,ts",
+
     };
     EXPECT_EQ(server, expectedServer);
 
@@ -126,6 +141,24 @@ TEST(MessageTable, EveryMessageKeepsItsEventAndFields) {
     EXPECT_EQ(clan, expectedClan);
     EXPECT_EQ(Lines<Runtime::Social::CsUserBasicInfo>(),
               std::vector<std::string>{"cs_user_basic_info Tavimo.Runtime.Social.CsUserBasicInfo _id,code,r,ts"});
+    EXPECT_EQ((Lines<::CsWeeklyContestInitData, ::CsWeeklyContestRank>()),
+              (std::vector<std::string>{"cs_weekly_contest_init_data CsWeeklyContestInitData _id,amount,r,ts",
+                                        "cs_weekly_contest_rank CsWeeklyContestRank _id,code,r,ts"}));
+    EXPECT_EQ((Lines<::CsTopUsersSortByStar, ::CsTopUsersSortByStarLocal, ::CsListFriendsSortByLevel,
+                     ::CsFriendRequests, ::CsListRandomStranger, ::CsTopClans, ::CsCurrentTime, ::CsLastLogin,
+                     ::CsListRandomUsers, ::CsSearchUsersList>()),
+              (std::vector<std::string>{
+                  "cs_top_users_sort_by_star CsTopUsersSortByStar _id,amount,r,ts",
+                  "cs_top_users_sort_by_star_local CsTopUsersSortByStarLocal _id,amount,r,ts",
+                  "cs_list_friends_sort_by_level CsListFriendsSortByLevel _id,r,ts",
+                  "cs_friend_requests CsFriendRequests _id,r,ts",
+                  "cs_list_random_stranger CsListRandomStranger _id,amount,r,ts",
+                  "cs_top_clans CsTopClans _id,amount,r,ts",
+                  "cs_current_time CsCurrentTime _id,r,ts",
+                  "cs_last_login CsLastLogin _id,r,ts",
+                  "cs_list_random_users CsListRandomUsers _id,amount,r,ts",
+                  "cs_search_users_list CsSearchUsersList _id,code,r,ts",
+              }));
     const std::vector<std::string> expectedClient = {
         "v_cs_init_session Net.CSInitSession _id,r,sessionId,ts",
         "v_ping Net.VPing _id,r,ts",

@@ -5,6 +5,7 @@
 #include "home/profile/ProfileDataManager.h"
 #include "home/profile/UIPlayerProfile.h"
 #include "net/data/UserDataManager.h"
+#include "social/friends/FriendService.h"
 #include "social/users/UserService.h"
 
 #include <gmock/gmock.h>
@@ -37,17 +38,46 @@ public:
     std::map<int, std::vector<IUserService::Answer>> waiting;
 };
 
+/// Keeps every friend request and reports its hand-over when the test says so.
+class HeldFriendService : public Social::IFriendService {
+public:
+    void RequestAddFriend(int userId, Done onFinished) override {
+        held.push_back({"add", userId, std::move(onFinished)});
+    }
+    void RemoveFriend(int userId, Done onFinished) override {
+        held.push_back({"remove", userId, std::move(onFinished)});
+    }
+    void ResponseFriendRequest(int userId, bool /*accept*/, Done onFinished) override {
+        held.push_back({"answer", userId, std::move(onFinished)});
+    }
+    void HandOver() {
+        auto all = std::move(held);
+        for (auto& one : all) {
+            one.done();
+        }
+    }
+
+    struct Held {
+        std::string what;
+        int code;
+        Done done;
+    };
+    std::vector<Held> held;
+};
+
 class PlayerCardTest : public HomeFixture {
 protected:
     void SetUp() override {
         HomeFixture::SetUp();
         Service<Social::IUserService>::Set(&users);
+        Service<Social::IFriendService>::Set(&friends);
         Veltra::Mosswork::UserData::Data::UserDataManager::Instance().clientData.userInfo.code = OWN_CODE;
         card = Brackwell::Runtime::PopUp::GetDefault<UI::UIPlayerProfile>();
         ASSERT_NE(card, nullptr);
     }
     void TearDown() override {
         Service<Social::IUserService>::Set(nullptr);
+        Service<Social::IFriendService>::Set(nullptr);
         HomeFixture::TearDown();
     }
 
@@ -66,7 +96,17 @@ protected:
     }
 
     static constexpr int OWN_CODE = 100001;
+    /// Which of the friend control's three faces are shown: add, requested, remove.
+    std::vector<bool> FriendFaces() const {
+        return {Shown("Body/Content/Friend/Add"), Shown("Body/Content/Friend/Requested"),
+                Shown("Body/Content/Friend/Remove")};
+    }
+    UI::FriendStatusButton& FriendControl() const {
+        return *card->GetObject().Find("Body/Content/Friend")->GetComponent<UI::FriendStatusButton>();
+    }
+
     HeldUserService users;
+    HeldFriendService friends;
     UI::UIPlayerProfile* card = nullptr;
 };
 
@@ -125,6 +165,47 @@ TEST_F(PlayerCardTest, TheOwnCardShowsFromTheRecordWithoutAskingAndKeepsItsEditB
     Frames(5);
     EXPECT_TRUE(Shown("Body/Content/EditProfile"));
     EXPECT_TRUE(Shown("Body/Content/Info"));
+}
+
+TEST_F(PlayerCardTest, TheFriendControlFollowsTheServersStatusAndMovesOnOnceARequestIsHandedOver) {
+    // 1 and 2 read as they are; any other status, known or not, is not a friend.
+    const std::vector<std::pair<int, std::vector<bool>>> statuses = {{0, {true, false, false}},
+                                                                     {1, {false, true, false}},
+                                                                     {2, {false, false, true}},
+                                                                     {3, {true, false, false}},
+                                                                     {-1, {true, false, false}}};
+    for (const auto& [status, faces] : statuses) {
+        UI::UIPlayerProfile::ShowPlayer(10001);
+        Frames(3);
+        Social::UserBasicInfo info = Player(10001, "Mira", 12);
+        info.friend_status = status;
+        users.Answer(info);
+        Frames(2);
+        EXPECT_EQ(FriendFaces(), faces) << "friend_status " << status;
+    }
+
+    // The last answer read 'not a friend': asking shows the note only once the service has handed the request over.
+    FriendControl().AddFriend();
+    Frames(2);
+    ASSERT_EQ(friends.held.size(), 1u);
+    EXPECT_EQ(friends.held[0].what, "add");
+    EXPECT_EQ(friends.held[0].code, 10001);
+    EXPECT_EQ(FriendFaces(), (std::vector<bool>{true, false, false}));
+    friends.HandOver();
+    Frames(2);
+    EXPECT_EQ(FriendFaces(), (std::vector<bool>{false, true, false}));
+
+    FriendControl().Setup(10001, UI::FriendStatus::Friend);
+    FriendControl().RemoveFriend();
+    friends.HandOver();
+    Frames(2);
+    EXPECT_EQ(FriendFaces(), (std::vector<bool>{true, false, false}));
+}
+
+TEST_F(PlayerCardTest, TheOwnCardHasNoFriendControl) {
+    UI::UIPlayerProfile::ShowPlayer(OWN_CODE);
+    Frames(5);
+    EXPECT_FALSE(Shown("Body/Content/Friend"));
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ public:
     /// Stores the level in progress; nothing before the first load, nor once the level was left by `Clear` (a
     /// pause on the way home would store it again). A lost level is stored without the flag that lets the player
     /// enter it without a life.
-    void Save();
+    virtual void Save();
     /// The level in progress as `Save` would store it, changing nothing; none before the first load.
     std::optional<Level::Saved> ToSaved() const;
     /// Waits until the stored progress has been written (the writes are short). Returns whether it was.
@@ -70,7 +70,7 @@ public:
     /// player's progress and is not stored here.
     void SaveSpent();
     /// Disposes the goals and deletes the stored progress.
-    void Clear();
+    virtual void Clear();
     void SaveToUndo();
     /// False, changing nothing, without a snapshot.
     bool LoadUndo();
@@ -134,9 +134,10 @@ protected:
 
     LevelSignal levelSignal;
 
-private:
     /// Destroys board and spawn area and ends everything that works on them.
     void TearDown();
+
+private:
     /// Counts a clear, and tells those who follow the score.
     void OnStartEat(const StartEatSignal& signal);
     Level::Saved Snapshot() const;

@@ -17,6 +17,7 @@
 #include "session/helpers/Toast.h"
 #include "shop/ui/UIShop.h"
 #include "social/clans/ui/UIClan.h"
+#include "social/leaderboard/LeaderboardWindow.h"
 
 #include <fmt/format.h>
 
@@ -182,22 +183,23 @@ void NavigatorBarElement::OnClick() {
 }
 
 std::string NavigatorBarElement::LockedUntil(int level) {
-    if (Database::Level() < level) {
-        return std::string(LOCKED_TOAST) + " until level " + std::to_string(level);
+    return std::string(LOCKED_TOAST) + " until level " + std::to_string(level);
+}
+
+int RankNavigatorBarElement::UnlockLevel() const {
+    return VeltraConfig::Instance<RemoteConfig::NavigatorTabConfig>()->LeaderboardLevelUnlock;
+}
+
+Engine::Object* RankNavigatorBarElement::GetContent() {
+    if (!IsEnabled()) {
+        return nullptr;
     }
-    return std::string(LOCKED_TOAST) + COMING_SOON;
+    auto* window = Brackwell::Runtime::PopUp::GetDefault<UI::LeaderboardPopUp>(false);
+    return window ? &window->GetObject() : nullptr;
 }
 
-std::string RankNavigatorBarElement::LockedMessage() const {
-    return LockedUntil(VeltraConfig::Instance<RemoteConfig::NavigatorTabConfig>()->LeaderboardLevelUnlock);
-}
-
-std::string ClanNavigatorBarElement::LockedMessage() const {
-    return LockedUntil(VeltraConfig::Instance<RemoteConfig::NavigatorTabConfig>()->ClanLevelUnlock);
-}
-
-bool ClanNavigatorBarElement::IsEnabled() const {
-    return Database::Level() >= VeltraConfig::Instance<RemoteConfig::NavigatorTabConfig>()->ClanLevelUnlock;
+int ClanNavigatorBarElement::UnlockLevel() const {
+    return VeltraConfig::Instance<RemoteConfig::NavigatorTabConfig>()->ClanLevelUnlock;
 }
 
 Engine::Object* ClanNavigatorBarElement::GetContent() {
@@ -208,19 +210,14 @@ Engine::Object* ClanNavigatorBarElement::GetContent() {
     return window ? &window->GetObject() : nullptr;
 }
 
-void ClanNavigatorBarElement::OnEnable() {
-    SetupButton();
-}
-
-Engine::Sequence ClanNavigatorBarElement::Activate() {
+Engine::Sequence LevelLockedNavigatorBarElement::Activate() {
     SetupButton();
     return NavigatorBarElement::Activate();
 }
 
-void ClanNavigatorBarElement::SetupButton() {
+void LevelLockedNavigatorBarElement::SetupButton() {
     if (requiredLevelText) {
-        requiredLevelText->SetText(
-            fmt::format("LEVEL {0}", VeltraConfig::Instance<RemoteConfig::NavigatorTabConfig>()->ClanLevelUnlock));
+        requiredLevelText->SetText(fmt::format("LEVEL {0}", UnlockLevel()));
     }
     if (lockIcon) {
         lockIcon->SetActive(!IsEnabled());

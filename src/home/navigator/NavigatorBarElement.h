@@ -4,6 +4,7 @@
 #include "engine/records/Json.h"
 #include "engine/scene/Component.h"
 #include "home/navigator/Navigator.h"
+#include "net/data/Database.h"
 
 #include <string>
 
@@ -43,7 +44,7 @@ public:
 
 protected:
     void OnCreate() override;
-    /// The message of a tab that opens at `level` once its screen exists.
+    /// The message of a tab that opens at `level`.
     static std::string LockedUntil(int level);
 
     Engine::Ref<Navigator> navigator;
@@ -93,39 +94,46 @@ protected:
     DESCRIBE(ShopNavigatorBarElement, (NavigatorBarElement), ())
 };
 
-/// The leaderboard's tab. The game has no leaderboard screen, so it stays locked whatever the player's level; its
-/// toast names the level it opens at, and says that the screen is still to come once the player is past it.
-class RankNavigatorBarElement : public NavigatorBarElement {
+/// A tab whose screen opens from a level that remote configuration names: until then its lock shows that level, and
+/// its toast names it.
+class LevelLockedNavigatorBarElement : public NavigatorBarElement {
 public:
-    Engine::Object* GetContent() override { return nullptr; }
-    bool IsEnabled() const override { return false; }
-    std::string LockedMessage() const override;
-
-private:
-    Engine::Ref<Engine::Object> lockIcon;
-
-    DESCRIBE(RankNavigatorBarElement, (NavigatorBarElement), (lockIcon))
-};
-
-/// The clan's tab: the clan window, from the level that remote configuration names; until then its lock shows that
-/// level.
-class ClanNavigatorBarElement : public NavigatorBarElement {
-public:
-    Engine::Object* GetContent() override;
-    bool IsEnabled() const override;
-    std::string LockedMessage() const override;
+    bool IsEnabled() const override { return Database::Level() >= UnlockLevel(); }
+    std::string LockedMessage() const override { return LockedUntil(UnlockLevel()); }
     /// Shows the lock and its level, or the tab's picture.
     void SetupButton();
     Engine::Sequence Activate() override;
+    /// The player's level from which the tab opens.
+    virtual int UnlockLevel() const = 0;
 
 protected:
-    void OnEnable() override;
+    void OnEnable() override { SetupButton(); }
 
 private:
     Engine::Ref<Engine::UI::Label> requiredLevelText;
     Engine::Ref<Engine::Object> lockIcon;
 
-    DESCRIBE(ClanNavigatorBarElement, (NavigatorBarElement), (requiredLevelText, lockIcon))
+    DESCRIBE(LevelLockedNavigatorBarElement, (NavigatorBarElement), (requiredLevelText, lockIcon))
+};
+
+/// The leaderboard's tab: the leaderboard window.
+class RankNavigatorBarElement : public LevelLockedNavigatorBarElement {
+public:
+    Engine::Object* GetContent() override;
+    int UnlockLevel() const override;
+    /// Whether the tab opens at the player's level.
+    bool IsUnlock() const { return IsEnabled(); }
+
+    DESCRIBE(RankNavigatorBarElement, (LevelLockedNavigatorBarElement), ())
+};
+
+/// The clan's tab: the clan window.
+class ClanNavigatorBarElement : public LevelLockedNavigatorBarElement {
+public:
+    Engine::Object* GetContent() override;
+    int UnlockLevel() const override;
+
+    DESCRIBE(ClanNavigatorBarElement, (LevelLockedNavigatorBarElement), ())
 };
 
 /// Always locked.

@@ -12,7 +12,12 @@ namespace Tavimo::Runtime::UI {
 
 namespace {
 
-/// The first `count` characters of UTF-8 text, never cutting one in two.
+bool Owns(const PlayerProfile& profile, int frame) {
+    return std::find(profile.frameUnlocks.begin(), profile.frameUnlocks.end(), frame) != profile.frameUnlocks.end();
+}
+
+}  // namespace
+
 std::string FirstCharacters(const std::string& text, size_t count) {
     size_t at = 0;
     for (size_t taken = 0; at < text.size() && taken < count; ++taken) {
@@ -23,12 +28,6 @@ std::string FirstCharacters(const std::string& text, size_t count) {
     }
     return text.substr(0, at);
 }
-
-bool Owns(const PlayerProfile& profile, int frame) {
-    return std::find(profile.frameUnlocks.begin(), profile.frameUnlocks.end(), frame) != profile.frameUnlocks.end();
-}
-
-}  // namespace
 
 void DefaultProfileRepairer::OnStart() {
     PlayerProfile profile = Database::Profile();

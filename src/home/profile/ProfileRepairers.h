@@ -3,7 +3,12 @@
 #include "engine/records/Json.h"
 #include "engine/scene/Component.h"
 
+#include <string>
+
 namespace Tavimo::Runtime::UI {
+
+/// The first `count` characters of UTF-8 text, never cutting one in two.
+std::string FirstCharacters(const std::string& text, size_t count);
 
 /// Keeps the stored profile sound, once each time its scene starts: a player who never chose a name takes the
 /// account's (at most 15 characters) until a rename is recorded, a frame the player does not own becomes frame 1,

@@ -13,6 +13,7 @@
 #include "net/data/UserDataManager.h"
 #include "platform/Device.h"
 #include "session/helpers/Toast.h"
+#include "social/friends/FriendService.h"
 #include "social/users/UserService.h"
 
 #include <string>
@@ -57,6 +58,47 @@ void CopyUserCode::OnPointerClick(const Engine::UI::PointerData& /*pointer*/) {
     Brackwell::Runtime::Service<IToast>::Impl().DisplayMessage(COPIED_TOAST);
 }
 
+FriendStatus FriendStatusButton::FromServer(int friendStatus) {
+    return friendStatus == 1 || friendStatus == 2 ? static_cast<FriendStatus>(friendStatus) : FriendStatus::NotFriend;
+}
+
+void FriendStatusButton::Setup(int friendId, FriendStatus friendStatus) {
+    userId = friendId;
+    status = friendStatus;
+    Show();
+}
+
+void FriendStatusButton::Show() {
+    if (addFriendButton) {
+        addFriendButton->SetActive(status == FriendStatus::NotFriend);
+    }
+    if (requestedTextTransform) {
+        requestedTextTransform->SetActive(status == FriendStatus::Requested);
+    }
+    if (removeFriendButton) {
+        removeFriendButton->SetActive(status == FriendStatus::Friend);
+    }
+}
+
+void FriendStatusButton::AddFriend() {
+    Ask(&Social::IFriendService::RequestAddFriend, FriendStatus::Requested);
+}
+
+void FriendStatusButton::RemoveFriend() {
+    Ask(&Social::IFriendService::RemoveFriend, FriendStatus::NotFriend);
+}
+
+void FriendStatusButton::Ask(void (Social::IFriendService::*request)(int, std::function<void()>), FriendStatus after) {
+    Engine::Ref<FriendStatusButton> self(this);
+    const int asked = userId;
+    (Brackwell::Runtime::Service<Social::IFriendService>::Impl().*request)(asked, [self, asked, after] {
+        // The card may have moved on to another player before the hand-over.
+        if (self && self->userId == asked) {
+            self->Setup(asked, after);
+        }
+    });
+}
+
 void UIPlayerProfile::ShowPlayer(int userCode) {
     if (auto* card = Brackwell::Runtime::PopUp::GetDefault<UIPlayerProfile>()) {
         card->Setup(userCode);
@@ -78,6 +120,9 @@ void UIPlayerProfile::Setup(int userCode) {
     }
     if (connectButton) {
         connectButton->SetActive(own);
+    }
+    if (friendStatusButton) {
+        friendStatusButton->GetObject().SetActive(!own);
     }
     if (editProfileButton) {
         own ? editProfileButton->Enable() : editProfileButton->Disable();
@@ -122,6 +167,9 @@ void UIPlayerProfile::ShowOtherPlayer(const Veltra::Mosswork::Team::UserBasicInf
     if (levelNumberText) {
         levelNumberText->SetText(std::to_string(info.level));
     }
+    if (friendStatusButton) {
+        friendStatusButton->Setup(info.code, FriendStatusButton::FromServer(info.friend_status));
+    }
     ShowLoading(false);
 }
 
@@ -158,6 +206,7 @@ void RegisterPlayerCard() {
     using Engine::Types;
     Types::Component<EditProfileButton>("EditProfileButton");
     Types::Component<CopyUserCode>("CopyUserCode");
+    Types::Component<FriendStatusButton>("FriendStatusButton");
     Types::Component<UIPlayerProfile>("UIPlayerProfile");
     Brackwell::Runtime::PopUpKinds::Add<UIPlayerProfile>("UIPlayerProfile");
 }

@@ -6,12 +6,18 @@
 #include "engine/ui/EventSystem.h"
 #include "framework/popups/IPopUp.h"
 
+#include <functional>
+
 namespace Engine::UI {
 class Label;
 }  // namespace Engine::UI
 
 namespace Veltra::Mosswork::Team {
 struct UserBasicInfo;
+}
+
+namespace Tavimo::Runtime::Social {
+class IFriendService;
 }
 
 namespace Tavimo::Runtime::UI {
@@ -43,6 +49,35 @@ private:
     int userCode = 0;
 
     DESCRIBE(CopyUserCode, (), ())
+};
+
+/// How the player of this device stands to the player a card shows.
+enum class FriendStatus { NotFriend = 0, Requested = 1, Friend = 2 };
+
+/// The friend control of another player's card: an add button while not friends, a note while the request waits and a
+/// remove button for a friend. A press goes through the friend service; the control moves on once the service has
+/// handed the request over, so offline it stays as it was.
+class FriendStatusButton : public Engine::Component {
+public:
+    void Setup(int friendId, FriendStatus friendStatus);
+    /// The card's reading of the server's `friend_status`: 1 and 2 as they are, anything else not a friend.
+    static FriendStatus FromServer(int friendStatus);
+    FriendStatus Status() const { return status; }
+    void AddFriend();
+    void RemoveFriend();
+
+private:
+    void Show();
+    void Ask(void (Social::IFriendService::*request)(int, std::function<void()>), FriendStatus after);
+
+    FriendStatus status = FriendStatus::NotFriend;
+    int userId = 0;
+    Engine::Ref<Engine::Object> addFriendButton;
+    Engine::Ref<Engine::Object> removeFriendButton;
+    Engine::Ref<Engine::Object> requestedTextTransform;
+
+    DESCRIBE(FriendStatusButton, (),
+             (addFriendButton, removeFriendButton, requestedTextTransform, AddFriend, RemoveFriend))
 };
 
 /// The card of a player, by user code. The card of the player of this device is filled from the record at once, so it
@@ -80,12 +115,14 @@ private:
     /// Shown in place of the title on another player's card.
     Engine::Ref<Engine::Object> otherTitleTransform;
     Engine::Ref<CopyUserCode> copyUserCode;
+    /// Only on another player's card.
+    Engine::Ref<FriendStatusButton> friendStatusButton;
     int userId = 0;
     Engine::Subscription changed;
 
     DESCRIBE(UIPlayerProfile, (),
              (profilePreview, userCodeText, levelNumberText, contentTransform, uiLoading, editProfileButton,
-              connectButton, titleTransform, otherTitleTransform, copyUserCode))
+              connectButton, titleTransform, otherTitleTransform, copyUserCode, friendStatusButton))
 };
 
 void RegisterPlayerCard();

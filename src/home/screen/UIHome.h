@@ -87,14 +87,6 @@ public:
     DESCRIBE(UICollection, (), ())
 };
 
-/// A ranking screen that nothing opens yet.
-class UIRank : public Engine::Component, public Brackwell::Runtime::IPopUp {
-public:
-    static constexpr const char* PATH = "UIRank";
-
-    DESCRIBE(UIRank, (), ())
-};
-
 /// On the shop's screen: shown as a tab of the home screen, the shop has no close button and leaves the sky clear; as
 /// a popup over another screen it has both its close button and the dimmed backdrop again.
 class UIShopControl : public Engine::Component {

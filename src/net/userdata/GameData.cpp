@@ -9,7 +9,10 @@ const Platform::TimeSpan LIVES_REQUEST_HEAD_START = Platform::TimeSpan::FromHour
 }  // namespace
 
 TimeUtility::DateTimeData GameData::FirstDayOfWeek() {
-    const Platform::DateTime now = Platform::Clock::Now();
+    return FirstDayOfWeek(Platform::Clock::Now());
+}
+
+TimeUtility::DateTimeData GameData::FirstDayOfWeek(const Platform::DateTime& now) {
     const int weekday = static_cast<int>(now.DayOfWeek());
     return TimeUtility::DateTimeData((now + Platform::TimeSpan::FromDays(1 - weekday)).Date());
 }

@@ -107,6 +107,8 @@ struct GameData : GameDataHead {
 
     /// Local midnight of the Monday of this week, or of tomorrow on a Sunday.
     static TimeUtility::DateTimeData FirstDayOfWeek();
+    /// The same for the local time `now`.
+    static TimeUtility::DateTimeData FirstDayOfWeek(const Platform::DateTime& now);
     /// 29 hours before the UTC time now.
     static TimeUtility::DateTimeData LongAgoForLives();
 

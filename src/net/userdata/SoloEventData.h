@@ -15,6 +15,22 @@ enum class VoyageTreasureState { WAIT = 0, START = 1, INPROGRESS = 2, BLOCK = 3 
 
 /// The streak quest. The participant list is null in a new record and empty after a quest ends.
 struct StreakQuestGameData {
+    /// Hour and minute of the daily milestone, UTC: a quest that ends shortly before it waits for it.
+    static constexpr int DAILY_MILESTONE_HOUR = 8;
+    static constexpr int DAILY_MILESTONE_MINUTE = 0;
+    /// A finished quest offers the next one after `TIME_WAIT` minutes only while more than this many minutes remain
+    /// before the next milestone.
+    static constexpr int TimeBlockResetInMinutes = 60;
+    static constexpr int TIME_WAIT = 30;
+
+    /// The milestone of `now`'s UTC day, or of the next day once `now` is past it (the milestone itself gives `now`).
+    static Platform::DateTime NextDailyMilestone(const Platform::DateTime& now);
+    static Platform::DateTime NextDailyMilestone();
+    static Platform::TimeSpan TimeToDailyMilestone(const Platform::DateTime& now);
+    static Platform::TimeSpan TimeToDailyMilestone();
+    /// Whether a quest that ends now waits only `TIME_WAIT` minutes for the next.
+    static bool CanResetQuest();
+
     std::optional<std::vector<int>> participantCodes;
     StreakQuestState eventState = StreakQuestState::WAIT;
     int streak = 0;

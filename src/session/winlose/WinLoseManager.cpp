@@ -19,6 +19,7 @@
 #include "session/winlose/LevelCompleteMessages.h"
 #include "session/winlose/WinLoseLogger.h"
 #include "social/clans/IClanService.h"
+#include "social/weekly/WeeklyContestEventManager.h"
 
 #include <algorithm>
 
@@ -51,8 +52,18 @@ void ScoreWinStrategy::OnLevelCompleted() {
     if (Database::Level() >
         Veltra::VeltraCore::Scripts::RemoteConfig::VeltraConfig::Instance<LevelConfig>()->MaxLevel) {
         LevelManager::SetExtraLevel(LevelManager::ExtraLevel() + 1);
-        return;
+    } else {
+        CompleteBuiltInLevel();
     }
+    // An extra level counts in the weekly contest too; the contest is a bonus that may not cost the player the level.
+    try {
+        Leaderboard::WeeklyContest::WeeklyContestEventManager::CheckAndAddScore(1);
+    } catch (const std::exception& error) {
+        Platform::Log::Warning("The weekly contest did not count the win: {}", error.what());
+    }
+}
+
+void ScoreWinStrategy::CompleteBuiltInLevel() {
     Database::SetLevel(Database::Level() + 1);
     // The clan's score is a bonus: nothing it does may cost the player the level.
     try {

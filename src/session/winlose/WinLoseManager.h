@@ -42,6 +42,9 @@ public:
     bool IsComplete() const { return isComplete; }
 
 private:
+    /// Moves the player on to the next level and tells the clan and the server.
+    void CompleteBuiltInLevel();
+
     Engine::Tracked owner;
     Engine::Subscription subscription;
     bool levelIsLoaded = false;

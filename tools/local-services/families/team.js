@@ -255,9 +255,31 @@ function clanCodeOf(teamStore, world, player) {
     return viewOf(teamStore, world, null).clanOf(player)?.code ?? 0;
 }
 
+/// The name and logo of `player`'s clan, or null without one.
+function clanFaceOf(teamStore, world, player) {
+    const clan = viewOf(teamStore, world, null).clanOf(player);
+    return clan ? { name: clan.name, avatar: clan.avatar } : null;
+}
+
 /// The player codes of that clan's members; none for a clan that is gone.
 function memberCodesOf(teamStore, world, clanCode) {
     return viewOf(teamStore, world, null).find(clanCode)?.members.map((member) => member.code) ?? [];
+}
+
+/// What a ranking shows of that clan, or null for a clan that is gone.
+function clanFaceOf(teamStore, world, clanCode) {
+    const clan = viewOf(teamStore, world, null).find(clanCode);
+    return clan ? { code: clan.code, avatar_id: clan.avatar, name: clan.name, capacity: MOST_MEMBERS } : null;
+}
+
+/// The codes of every clan, residents' and players' alike.
+function clanCodes(teamStore, world) {
+    return viewOf(teamStore, world, null).clans.map((clan) => clan.code);
+}
+
+/// What a ranking shows of a member: a resident from the world, a player from its last uploaded record.
+function memberFaceOf(teamStore, world, accounts, code) {
+    return viewOf(teamStore, world, accounts).memberData({ code, role: MEMBER });
 }
 
 /// Who waits at that clan: the codes of the players whose join requests are still open.
@@ -265,11 +287,32 @@ function requestsAt(teamStore, world, clanCode) {
     return viewOf(teamStore, world, null).requests.filter((one) => one.clan === clanCode).map((one) => one.player);
 }
 
+/// Every clan as kept: `{ code, name, avatar, score, members }`, for the families that rank them; read, not changed.
+function clanRecordsOf(teamStore, world) {
+    return viewOf(teamStore, world, null).clans;
+}
+
+/// Adds `amount` to that clan's score, as a member's won level does; a clan that is gone takes nothing.
+function addClanScore(teamStore, world, clanCode, amount) {
+    const all = viewOf(teamStore, world, null);
+    const clan = all.find(clanCode);
+    if (clan) {
+        clan.score += amount;
+        all.save();
+    }
+}
+
 module.exports = {
     name: 'team',
     clanCodeOf,
+    clanRecordsOf,
+    addClanScore,
+    clanFaceOf,
     memberCodesOf,
     requestsAt,
+    clanFaceOf,
+    clanCodes,
+    memberFaceOf,
     events: {
         cs_team_info(connection, message, context) {
             const all = clans(context);
@@ -429,6 +472,8 @@ module.exports = {
             if (clan) {
                 clan.score += 1;
                 all.save();
+                // The same won level counts in the clan battle; required here, as that family reads this one.
+                require('./clanBattle').credit(context, self(connection), clan.code);
             }
         },
     },

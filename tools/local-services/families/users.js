@@ -61,8 +61,10 @@ const BLANK = {
 
 module.exports = {
     name: 'users',
+    playerInfo,
+    residentInfo,
     events: {
-        cs_user_basic_info(connection, message, { store, world, httpBase }) {
+        cs_user_basic_info(connection, message, { store, world, httpBase, familyStore }) {
             if (!Number.isInteger(message.code)) {
                 return { success: false, code: 'bad_code', message: 'code is a whole number' };
             }
@@ -73,7 +75,10 @@ module.exports = {
             }
             const info = account ? playerInfo(account) : residentInfo(resident, world, httpBase);
             const country = account ? '' : text(resident.country);
-            connection.send('sc_user_basic_info', { userInfo: { ...BLANK, country_code: country, ...info } });
+            // Required here, as the friends family builds its rows from this one's.
+            const friendStatus = require('./friends').statusOf(familyStore, connection.account.code, message.code);
+            connection.send('sc_user_basic_info',
+                { userInfo: { ...BLANK, country_code: country, ...info, friend_status: friendStatus } });
             return undefined;
         },
     },

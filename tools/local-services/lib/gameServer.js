@@ -186,6 +186,16 @@ async function startGameServer(services, families = FAMILIES) {
                 console.error(`local-services: a message on link ${connection.id} failed: ${error.stack}`);
             }
         });
+        // Families that hold something for a link while it lives (a match, a search) let it go when it drops.
+        socket.on('disconnect', () => {
+            for (const family of families) {
+                try {
+                    family.onDisconnect?.(connection, context);
+                } catch (error) {
+                    console.error(`local-services: ${family.name} on the end of link ${connection.id}: ${error.stack}`);
+                }
+            }
+        });
     };
     io.on('connection', onConnection);
     const servers = [io];

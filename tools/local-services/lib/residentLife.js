@@ -30,6 +30,9 @@ const DEFAULT_PACE = {
         weeklyContest: { odds: 0.005, delaySeconds: [0, 3600] },
         eventRace: { odds: 0.008, delaySeconds: [0, 1800] },
         tribeBattle: { odds: 0.003, delaySeconds: [2, 9] },
+        answerFriendRequest: { odds: 0.02, delaySeconds: [30, 600] },
+        clanBattle: { odds: 0.005, delaySeconds: [0, 600] },
+        streakQuest: { odds: 0.004, delaySeconds: [0, 1800] },
     },
 };
 

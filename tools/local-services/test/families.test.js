@@ -148,8 +148,8 @@ for (const [form, event] of [
         const ahead = await WireClient.session(server.port, { ...account, sequence: 41 });
         t.after(() => ahead.close());
         assert.equal((await ahead.next('sc_login')).update_status, 1);
-        // No replacement: only the question every login gets.
-        assert.deepEqual(await ahead.settle(), ['sc_get_remote_config']);
+        // No replacement: only what every login gets, the question and the previous login.
+        assert.deepEqual((await ahead.settle()).sort(), ['sc_get_remote_config', 'sc_last_login']);
     });
 }
 
