@@ -821,11 +821,16 @@ void Driver::Execute(const std::vector<std::string>& words) {
         SetMember(words[1], words[2]);
         Step();
     } else if (command == "pref" && words.size() == 3) {
-        // A player who has been here before: tutorials and announcements already seen, say.
-        Platform::Preferences::Shared().SetInt(words[1], static_cast<int>(Number(words[2])));
+        // A player who has been here before: tutorials and announcements already seen, say. A quoted value is a
+        // text (a device's id).
+        if (const std::string& value = words[2]; value.size() >= 2 && value.front() == '"' && value.back() == '"') {
+            Platform::Preferences::Shared().SetString(words[1], value.substr(1, value.size() - 2));
+        } else {
+            Platform::Preferences::Shared().SetInt(words[1], static_cast<int>(Number(value)));
+        }
         Step();
     } else if (command == "pref") {
-        Require(words, 2, "pref KEY, or pref KEY NUMBER");
+        Require(words, 2, "pref KEY, or pref KEY NUMBER|\"TEXT\"");
         Print(Engine::Json::Serialize(Preference(words[1])));
     } else if (command == "level") {
         Require(words, 2, "level N");

@@ -25,6 +25,7 @@
 #include "home/buildings/UICityLabels.h"
 #include "home/buildings/UIHomeBuilding.h"
 #include "home/collection/CitiesCollection.h"
+#include "home/debug/DebugConsole.h"
 #include "home/effects/BrickEffect.h"
 #include "home/effects/HomeUITransition.h"
 #include "home/helpers/ClickActions.h"
@@ -69,6 +70,7 @@ void RegisterHome(SupportLinks links) {
     Types::Component<UICollection>("UICollection");
     Types::Component<UIShopControl>("UIShopControl");
     ProfileDataManager::Register();
+    InGameDebug::RegisterDebug();
     UI::ProfilePresent::RegisterPresentation();
     UI::RegisterPlayerCard();
     RegisterFrameGift();

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdio>
+#include <deque>
 #include <mutex>
 
 namespace Platform::Log {
@@ -12,6 +13,8 @@ constexpr std::array LEVEL_NAMES = {"info", "warning", "error", "exception", "de
 struct Sink {
     std::recursive_mutex mutex;
     std::function<void(Level, std::string_view)> listener;
+    std::deque<std::string> recent;
+    uint64_t written = 0;
 };
 
 /// Never destroyed: a worker that is still blocked at exit may log on its way out.
@@ -27,9 +30,26 @@ void Write(Level level, std::string_view text) {
     Sink& sink = TheSink();
     const std::scoped_lock lock(sink.mutex);
     std::fwrite(line.data(), 1, line.size(), stderr);
+    sink.recent.emplace_back(line, 0, line.size() - 1);
+    if (sink.recent.size() > RECENT_LINES) {
+        sink.recent.pop_front();
+    }
+    ++sink.written;
     if (sink.listener) {
         sink.listener(level, text);
     }
+}
+
+std::vector<std::string> Recent() {
+    Sink& sink = TheSink();
+    const std::scoped_lock lock(sink.mutex);
+    return {sink.recent.begin(), sink.recent.end()};
+}
+
+uint64_t Written() {
+    Sink& sink = TheSink();
+    const std::scoped_lock lock(sink.mutex);
+    return sink.written;
 }
 
 void SetListener(std::function<void(Level, std::string_view)> listener) {

@@ -2,9 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <cstdint>
 #include <exception>
 #include <functional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 /// The game's log: one line an entry on standard error. Any thread may write to it.
 namespace Platform::Log {
@@ -13,6 +16,14 @@ namespace Platform::Log {
 enum class Level { Info, Warning, Error, Exception, Debug };
 
 void Write(Level level, std::string_view text);
+
+/// How many of the latest lines `Recent` keeps.
+constexpr size_t RECENT_LINES = 200;
+
+/// The latest lines as written ("[level] text"), oldest first, for a log view inside the game.
+std::vector<std::string> Recent();
+/// How many lines were ever written: a reader of `Recent` sees by it that more came.
+uint64_t Written();
 
 /// Also hands every later entry to `listener`, on the thread that wrote it. It replaces the previous listener.
 void SetListener(std::function<void(Level, std::string_view)> listener);
