@@ -10,6 +10,7 @@
 #include "engine/ui/UI.h"
 #include "engine/world/World.h"
 #include "events/clanbattle/ClanBattle.h"
+#include "events/hoard/Hoard.h"
 #include "events/quest/StreakQuest.h"
 #include "events/tribe/TribeBattle.h"
 #include "framework/Framework.h"
@@ -76,6 +77,7 @@ void RegisterEverything(const Settings& settings) {
     Runtime::Leaderboard::WeeklyContest::RegisterWeeklyContest();
     Runtime::Event::TribeBattle::RegisterTribeBattle();
     Runtime::Event::ClanBattle::RegisterClanBattle();
+    Runtime::Event::ColorHoard::RegisterHoard();
     Runtime::StreakQuest::RegisterStreakQuest();
     Brackwell::Runtime::MaxAds::SetSdkKey(settings.adsSdkKey);
     Providers::DesktopAdsSdk::SetNoFill(settings.noAdAvailable);

@@ -1,8 +1,15 @@
 #include "events/clanbattle/ClanBattleService.h"
 
+#include "app/Register.h"
+#include "app/Settings.h"
+#include "engine/assets/Assets.h"
+#include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
+#include "engine/templates/Template.h"
 #include "engine/tweens/Tweens.h"
+#include "events/clanbattle/ClanBattleHome.h"
+#include "events/clanbattle/ClanBattlePopUp.h"
 #include "events/clanbattle/ClanBattleRewards.h"
 #include "framework/resources/Resource.h"
 #include "framework/services/Service.h"
@@ -10,6 +17,7 @@
 #include "net/config/ConfigResponse.h"
 #include "net/config/VConfigRepo.h"
 #include "net/connection/SendMessageWorker.h"
+#include "net/data/Database.h"
 #include "net/data/UserDataManager.h"
 #include "rewards/gifts/CoinGift.h"
 #include "social/clans/IClanService.h"
@@ -293,6 +301,67 @@ TEST(ClanBattleRewards, Ordinals) {
     for (const auto& [rank, text] : cases) {
         EXPECT_EQ(GetRankCount(rank), text);
     }
+}
+
+}  // namespace
+}  // namespace Tavimo::Runtime::Event::ClanBattle
+
+namespace Tavimo::Runtime::Event::ClanBattle {
+namespace {
+
+TEST_F(ClanBattleServiceTest, AFinishedBattlePaysOnceAndALostClaimIsSentAgainWithoutPaying) {
+    Engine::Assets::Index(Engine::Assets::DefaultFolders());
+    RegisterEverything(Settings{});
+    Engine::Object& home = Engine::Scene::Create("Home");
+    home.AddComponent<ClanBattleHomeManager>();
+    home.AddComponent<ClanBattleCheckClaimReward>();
+    Frame();
+    const int coins = Database::Coin();
+    const auto existence = [](bool hasClaim) {
+        Arrive<ScCheckClanBattleEventExist>(std::string(R"({"eventExist": false, "myClanRank": 2, "myPlayerRank": 7,
+                                                           "hasClaim": )") +
+                                            (hasClaim ? "true" : "false") + "}");
+    };
+    existence(false);
+    EXPECT_EQ(Database::Coin(), coins + 2000) << "2nd place, and no member reward for 7th";
+    EXPECT_EQ(Sent("cs_clan_battle_claim_rewards"), 1);
+    EXPECT_EQ(service->ClientData().eventStatus, Status::Ended);
+    // The claim never reached the server, which offers it again at the next check, also after a restart.
+    existence(false);
+    EXPECT_EQ(Database::Coin(), coins + 2000);
+    EXPECT_EQ(Sent("cs_clan_battle_claim_rewards"), 2);
+    EXPECT_TRUE(ClanBattleClaim::Paid());
+    // Once the server has it, the next battle may pay.
+    existence(true);
+    EXPECT_FALSE(ClanBattleClaim::Paid());
+}
+
+}  // namespace
+}  // namespace Tavimo::Runtime::Event::ClanBattle
+
+namespace Tavimo::Runtime::Event::ClanBattle {
+namespace {
+
+TEST_F(ClanBattleServiceTest, TheClaimButtonPaysNothingOnceTheBattleHasEndedOnThisDevice) {
+    Engine::Assets::Index(Engine::Assets::DefaultFolders());
+    RegisterEverything(Settings{});
+    Engine::Templates::Instantiate(std::string_view("reward-layer"));
+    Engine::Object& home = Engine::Scene::Create("Home");
+    home.AddComponent<ClanBattleHomeManager>();
+    auto& claim = home.AddComponent<ClanBattleClaimButton>();
+    Frame();
+    const int coins = Database::Coin();
+    service->SetClientData({.eventStatus = Status::InProgress});
+    claim.SetRewards(0, 0);
+    ASSERT_TRUE(claim.HasReward());
+    claim.Claim();
+    EXPECT_EQ(Database::Coin(), coins + 3000);
+    EXPECT_EQ(service->ClientData().eventStatus, Status::Ended);
+    // A countdown's refresh that showed the button again: a second tap pays nothing.
+    claim.SetRewards(0, 0);
+    claim.Claim();
+    EXPECT_EQ(Database::Coin(), coins + 3000);
+    EXPECT_EQ(Sent("cs_clan_battle_claim_rewards"), 1);
 }
 
 }  // namespace

@@ -2,12 +2,16 @@
 #include "board/level/BoardSignals.h"
 #include "engine/scene/Scene.h"
 #include "engine/signals/Signals.h"
+#include "engine/templates/Template.h"
+#include "events/quest/EventStreakQuestPopUp.h"
 #include "events/quest/QuestData.h"
 #include "events/quest/StreakQuestCounter.h"
 #include "events/quest/StreakQuestDataController.h"
+#include "framework/popups/PopUp.h"
 #include "net/data/Database.h"
 #include "session/revive/ReviveController.h"
 #include "session/winlose/WinLoseManager.h"
+#include "social/weekly/WeeklyContestMessages.h"
 
 #include <gtest/gtest.h>
 
@@ -174,6 +178,91 @@ TEST_F(StreakQuestTest, TheWinnersShareTenThousandCoins) {
     EXPECT_EQ(RewardShare(1), 5000);
     EXPECT_EQ(RewardShare(3), 2500);
     EXPECT_EQ(RewardShare(99), 100);
+}
+
+}  // namespace
+}  // namespace Tavimo::Runtime::StreakQuest
+
+namespace Tavimo::Runtime::StreakQuest {
+namespace {
+
+/// The quest popup over the shipped template, with the rows of the participants handed in as the server would.
+class StreakQuestPopUpTest : public RewardsFixture {
+protected:
+    void SetUp() override {
+        RewardsFixture::SetUp();
+        Engine::Templates::Instantiate(std::string_view("reward-layer"));
+        Database::SetLevel(20);
+        Frames(1);
+    }
+    static void Record(int recent, int streak) {
+        StreakQuestGameData data = StreakQuestDataController::Data();
+        data.recentStreak = recent;
+        data.streak = streak;
+        Database::SetCliffAdventure(data);
+    }
+    static EventStreakQuestPopUp& Open() {
+        auto* popup = Brackwell::Runtime::PopUp::GetDefault<EventStreakQuestPopUp>(true);
+        Brackwell::Runtime::PopUp::Show(popup->GetObject());
+        Frames(2);
+        return *popup;
+    }
+    static void Close(EventStreakQuestPopUp& popup) {
+        Brackwell::Runtime::PopUp::Hide(popup.GetObject());
+        Seconds(1);
+    }
+    /// The server's rows for 99 players.
+    static void Answer() {
+        ScWeeklyContestRank answer;
+        for (int code : std::vector<int>(99, 7)) {
+            answer.users.push_back({code, PlayerProfile(), 0, 0, std::nullopt, 0});
+        }
+        DataReceiverWeeklyContestRank::ResponseData(answer);
+        Frames(1);
+    }
+    static int Coins() { return Database::Coin(); }
+};
+
+TEST_F(StreakQuestPopUpTest, AQuestReopenedAtTheTopWithItsRowsKeptPaysItsShareOnce) {
+    StreakQuestDataController::StartQuest(std::vector<int>(99, 7));
+    Record(6, 6);
+    EventStreakQuestPopUp& popup = Open();
+    Answer();
+    ASSERT_EQ(popup.Participants().size(), 99u);
+    Close(popup);
+
+    // The seventh jump was saved and the popup closed before the top was checked.
+    Record(7, 7);
+    const int before = Coins();
+    Open();
+    // The rows come while the popup still shows.
+    Answer();
+    Seconds(2);
+    EXPECT_EQ(Coins(), before + 100) << "the share of 99 others, once";
+    EXPECT_EQ(StreakQuestDataController::Data().eventState, StreakQuestState::WAIT);
+}
+
+TEST_F(StreakQuestPopUpTest, TheTimeRunningOutDuringTheCatchUpStopsItAndTheNextQuestStartsAtTheShore) {
+    StreakQuestDataController::StartQuest(std::vector<int>(99, 7));
+    Skip(5);
+    Record(0, 3);
+    EventStreakQuestPopUp& popup = Open();
+    Answer();
+    Seconds(0.5f);
+    ASSERT_EQ(StreakQuestDataController::Data().recentStreak, 1) << "the first jump is under way";
+    Skip(24 * 60);
+    Seconds(15);
+    const StreakQuestGameData ended = StreakQuestDataController::Data();
+    EXPECT_EQ(ended.eventState, StreakQuestState::WAIT);
+    EXPECT_EQ(ended.recentStreak, 0) << "no later jump wrote its stage into the finished record";
+    EXPECT_LT(popup.RecentStage(), 3);
+
+    Close(popup);
+    Skip(31);
+    StreakQuestDataController::FetchData();
+    StreakQuestDataController::StartQuest(std::vector<int>(99, 7));
+    EXPECT_EQ(StreakQuestDataController::Data().recentStreak, 0);
+    EXPECT_EQ(StreakQuestDataController::Data().streak, 0);
 }
 
 }  // namespace

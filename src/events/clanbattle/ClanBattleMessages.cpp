@@ -1,6 +1,7 @@
 #include "events/clanbattle/ClanBattleMessages.h"
 
 #include "engine/signals/Signals.h"
+#include "events/clanbattle/ClanBattleRewards.h"
 #include "net/messages/MessageRegistry.h"
 
 namespace Tavimo::Runtime::Event::ClanBattle {
@@ -9,6 +10,9 @@ void ScCheckClanBattleEventExist::OnData() {
     Engine::Signals::Broadcast(ClanBattleCheckExistSignal{.isEventExist = eventExist});
     if (!eventExist && myPlayerRank != 0 && myClanRank != 0 && !hasClaim) {
         Engine::Signals::Broadcast(ClanBattleClaimableRewardSignal{.clanRank = myClanRank, .playerRank = myPlayerRank});
+    } else {
+        // The server holds no claim open: a battle paid on this device has been claimed, and the next one may pay.
+        ClanBattleClaim::Forget();
     }
 }
 

@@ -17,14 +17,13 @@ constexpr int TOTAL_COIN = 10000;
 void QuestData::GetPlayerInfos(int amount, std::function<void(const PlayerInfos&)> onLoaded) {
     OnDataLoaded->Subscribe(*listener, std::move(onLoaded));
     answer.Unsubscribe();
-    answer =
-        DataReceiverRandomProfileInfo::OnDataReceived.Subscribe(*listener, [this](const SCRandomProfileInfo& message) {
-            answer.Unsubscribe();
-            // Emptied before delivery: a callback that asks again waits for the next answer.
-            const std::shared_ptr<Engine::Notice<PlayerInfos>> loaded = OnDataLoaded;
-            OnDataLoaded = std::make_shared<Engine::Notice<PlayerInfos>>();
-            (*loaded)(message.users);
-        });
+    answer = DataReceiverRandomProfileInfo::Subscribe(*listener, [this](const SCRandomProfileInfo& message) {
+        answer.Unsubscribe();
+        // Emptied before delivery: a callback that asks again waits for the next answer.
+        const std::shared_ptr<Engine::Notice<PlayerInfos>> loaded = OnDataLoaded;
+        OnDataLoaded = std::make_shared<Engine::Notice<PlayerInfos>>();
+        (*loaded)(message.users);
+    });
     CSRandomProfileInfo(amount).Send();
 }
 

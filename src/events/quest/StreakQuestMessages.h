@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/signals/Notice.h"
 #include "events/quest/PlayerInfo.h"
 #include "net/messages/CSMessageWaitLoginSuccess.h"
+#include "net/messages/DataReceiver.h"
 #include "net/messages/VMessage.h"
 
 #include <vector>
@@ -29,12 +29,8 @@ public:
     DESCRIBE_MESSAGE(SCRandomProfileInfo, (users))
 };
 
-/// Hands every "sc_ra_list_random_players" to whoever listens when it arrives; listeners stay until they leave.
-struct DataReceiverRandomProfileInfo {
-    static inline Engine::Notice<const SCRandomProfileInfo&> OnDataReceived;
-
-    static void ResponseData(const SCRandomProfileInfo& message) { OnDataReceived(message); }
-};
+/// Every "sc_ra_list_random_players", to every handler registered when it arrives.
+struct DataReceiverRandomProfileInfo : Net::DataReceiver<DataReceiverRandomProfileInfo, false, SCRandomProfileInfo> {};
 
 /// The profiles of the players `codes`. The game does not ask for them yet; the server may still answer.
 class CsListPlayerProfiles

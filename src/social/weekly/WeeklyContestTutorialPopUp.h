@@ -1,17 +1,15 @@
 #pragma once
 
-#include "engine/records/Json.h"
-#include "engine/scene/Component.h"
-#include "framework/popups/IPopUp.h"
+#include "social/leaderboard/InfoPopUpTemplate.h"
 
 namespace Tavimo::Runtime::Leaderboard::WeeklyContest {
 
-/// What the weekly contest is, shown the first time its board opens.
-class WeeklyContestTutorialPopUp : public Engine::Component, public Brackwell::Runtime::IPopUp {
+/// What the weekly contest is, shown the first time its board opens, its parts popping in one after the other.
+class WeeklyContestTutorialPopUp : public InfoPopUpTemplate {
 public:
     static constexpr const char* PATH = "UI/Leaderboard/WeeklyContestTutorialPopUp";
 
-    DESCRIBE(WeeklyContestTutorialPopUp, (), ())
+    DESCRIBE(WeeklyContestTutorialPopUp, (InfoPopUpTemplate), ())
 };
 
 }  // namespace Tavimo::Runtime::Leaderboard::WeeklyContest

@@ -326,7 +326,7 @@ protected:
                 continue;
             }
             Engine::Object& row = view->GetObject();
-            if (Shown(row, "Status/Ask")) {
+            if (Shown(row, "Status/AskFound")) {
                 shown.emplace_back("ask");
             } else if (Shown(row, "Status/StatusText")) {
                 shown.push_back(Text(row, "Status/StatusText"));

@@ -5,7 +5,7 @@
 // "cs_search_user" finds a player by code. A player who is logged in hears at once of a new request to it, and of a
 // friend gained or lost by another's doing, by the same answers unasked. Each player's part is kept under state/friends/friends-CODE.json as
 // { friends, requests } (requests: who asked this player). Residents answer the requests made to them on their turns
-// (`answerFriendRequest` in world/pace.json). A link acts only as the player it logged in as.
+// (`answerFriendRequest` in world/pace.json), and take them all. A link acts only as the player it logged in as.
 'use strict';
 
 const { playerInfo, residentInfo } = require('./users');
@@ -21,8 +21,6 @@ const MOST_STRANGERS = 30;
 const NONE = 0;
 const REQUESTED = 1;
 const FRIENDS = 2;
-// How often a resident takes a request rather than refusing it.
-const ACCEPT_ODDS = 0.8;
 
 const isCode = (value) => Number.isInteger(value) && value > 0 && value < 2 ** 31;
 const keyOf = (player) => `friends-${player}`;
@@ -222,17 +220,12 @@ module.exports = {
         },
     },
     residents: {
-        answerFriendRequest(resident, { random, store }) {
+        // Residents are a friendly lot: on its turn a resident takes the oldest request made to it.
+        answerFriendRequest(resident, { store }) {
             const waiting = partOf(store, resident.id).requests;
-            if (waiting.length === 0) {
-                return;
-            }
-            const asker = waiting[0];
-            if (random() < ACCEPT_ODDS) {
-                befriend(store, resident.id, asker);
-                tellFriends(asker, lastContext);
-            } else {
-                dropRequest(store, asker, resident.id);
+            if (waiting.length > 0) {
+                befriend(store, resident.id, waiting[0]);
+                tellFriends(waiting[0], lastContext);
             }
         },
     },

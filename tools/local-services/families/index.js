@@ -12,4 +12,5 @@ module.exports = [require('./session'), require('./account'), require('./record'
     require('./levels'), require('./popups'), require('./push'), require('./config'), require('./translation'),
     require('./leaderboard'), require('./team'), require('./users'), require('./room'), require('./clanHelp'),
     require('./freeLives'), require('./friends'), require('./weeklyContest'), require('./tribe'),
-    require('./clanBattle'), require('./topClans'), require('./time'), require('./streakQuest')];
+    require('./clanBattle'), require('./topClans'), require('./time'), require('./streakQuest'),
+    require('./colorHoard')];

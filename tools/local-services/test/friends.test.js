@@ -82,7 +82,7 @@ test('a refused or taken-back request leaves no friends, and strangers exclude f
         0);
 });
 
-test('a resident answers a request made to it on its turn', async (t) => {
+test('a resident takes a request made to it on its turn', async (t) => {
     const data = temporaryFolder(t);
     fs.mkdirSync(path.join(data, 'world'), { recursive: true });
     const never = { odds: 0, delaySeconds: [0, 0] };
@@ -98,12 +98,10 @@ test('a resident answers a request made to it on its turn', async (t) => {
     await fetch(`http://127.0.0.1:${server.httpPort}/world/clock`, {
         method: 'POST', headers: { 'content-type': 'application/json' }, body: JSON.stringify({ advanceSeconds: 120 }),
     });
-    const status = (await listOf(a.client, 'cs_search_user', 'sc_search_user', { search: String(FIRST_RESIDENT_ID) }))
-        .users[0].friend_status;
-    assert.notEqual(status, 1, 'the resident has answered');
-    const friends = codesOf((await listOf(a.client, 'cs_list_friends_sort_by_level', 'sc_list_friends_sort_by_level'))
-        .friends);
-    assert.deepEqual(friends, status === 2 ? [FIRST_RESIDENT_ID] : []);
+    // The asker, logged in, hears of its new friend at once.
+    assert.deepEqual(codesOf((await a.client.next('sc_list_friends_sort_by_level')).friends), [FIRST_RESIDENT_ID]);
+    const found = await listOf(a.client, 'cs_search_user', 'sc_search_user', { search: String(FIRST_RESIDENT_ID) });
+    assert.equal(found.users[0].friend_status, 2);
 });
 
 test('friend requests need a login', async (t) => {
