@@ -2,6 +2,8 @@
 #include "board/level/LevelNotices.h"
 #include "engine/signals/Signals.h"
 #include "engine/templates/Template.h"
+#include "events/balloon/AirBalloonStreak.h"
+#include "events/balloon/AirBalloonStreakPopup.h"
 #include "framework/popups/PopUp.h"
 #include "home/sequence/GetPopup.h"
 #include "net/data/Database.h"
@@ -319,6 +321,29 @@ TEST_F(OffersTest, TheDueLoginCalendarOpensFirstAboveItsLevelAndTheChainGoesOnHo
     Seconds(5);
     EXPECT_TRUE(shown(noAds()));
     EXPECT_TRUE(DailyLoginData::isNextDay()) << "nothing was claimed";
+}
+
+TEST_F(OffersTest, ANewBalloonEventOpensItsTrackInTheChainAndTheOffersWaitUntilItCloses) {
+    const auto shown = [](Brackwell::Runtime::IPopUp* popup) {
+        return popup && dynamic_cast<Engine::Component*>(popup)->GetObject().ActiveInHierarchy();
+    };
+    const auto noAds = [] { return Brackwell::Runtime::PopUp::Get<UIPackElement>("NoAdsPackFullScreenPopup", false); };
+    Database::SetLevel(25);
+    DailyLoginData::SetPlayerData({.milestone = 1, .day = Reward::DayNumber::Today()});
+    // A new record: the balloon's first event starts with this visit.
+    Database::SetPlayerAirBalloonStreakData(PlayerAirBalloonStreakData());
+    Engine::Templates::Instantiate(Engine::Json::Parse(R"({
+      "name": "Home", "components": [{"$type": "AirBalloonStreakReset"}, {"$type": "GetPopup", "packLevelUnlock": [
+        {"type": "NoAdsPackFullScreenPopup", "packName": "NoAds", "purchasable": {"$type": "Tavimo.Runtime.NoAdsPack"}}
+      ]}]})"));
+    Seconds(4);
+    auto* balloon = Brackwell::Runtime::PopUp::GetDefault<AirBalloonStreakPopup>();
+    ASSERT_TRUE(shown(balloon)) << "the new event's track opens by itself";
+    EXPECT_FALSE(shown(noAds())) << "the offers wait behind it, built on first use as it was";
+
+    Brackwell::Runtime::PopUp::Hide(balloon->GetObject());
+    Seconds(3);
+    EXPECT_TRUE(shown(noAds())) << "closed, it lets the chain go on";
 }
 
 }  // namespace

@@ -164,8 +164,10 @@ void GetPopup::ShowPack() {
 }
 
 Engine::Routine GetPopup::ShowAndWaitPopup(std::string type) {
-    canShowNextPopup = false;
     Brackwell::Runtime::IPopUp* popup = Brackwell::Runtime::PopUpKinds::Get(type, false);
+    // Only once it is built: a popup built on first use is hidden at once, and a popup that lets the chain on as it
+    // goes would let it on before it was ever shown.
+    canShowNextPopup = false;
     if (!popup) {
         canShowNextPopup = true;
     } else {
