@@ -29,47 +29,19 @@ namespace Tavimo::Runtime::Event::ClanBattle {
 namespace {
 
 using Status = ClanBattleData::ClanBattleEventStatus;
+using Net::Arrive;
 using ::testing::ElementsAre;
 
 /// The live battle service over a recording session that is logged in.
-class ClanBattleServiceTest : public Net::NetTest {
+class ClanBattleServiceTest : public Net::SessionTest<> {
 protected:
     void SetUp() override {
-        NetTest::SetUp();
+        SessionTest::SetUp();
         Engine::InstallTweens();
         RegisterMessages();
-        Net::SendMessageWorker::SetLoginCheck([] { return true; });
-        Net::NetMonobehavior::Configure("127.0.0.1", 1, false);
         Veltra::Mosswork::UserData::Data::UserDataManager::Instance().SetLoginSuccess(true);
-        Connect();
         service = &Engine::Scene::Create("Battle").AddComponent<ClanBattleService>();
         Frame();
-    }
-
-    void TearDown() override {
-        session.reset();
-        NetTest::TearDown();
-    }
-
-    void Connect() { session = ActiveSession(channel); }
-    void Disconnect() {
-        Net::NetMonobehavior::SetActiveSession(false);
-        session.reset();
-    }
-
-    int Sent(std::string_view event) const {
-        int count = 0;
-        for (const auto& sent : channel->sent) {
-            count += sent.event == event;
-        }
-        return count;
-    }
-
-    template <class M>
-    static void Arrive(const std::string& json) {
-        M message;
-        message.FromJson(Engine::Json::Parse(json));
-        message.OnData();
     }
 
     static void RankingArrives(bool onGoing) {
@@ -79,8 +51,6 @@ protected:
                                     std::string(onGoing ? "true" : "false") + "}");
     }
 
-    std::shared_ptr<Net::VSession> session;
-    Net::RecordingChannel* channel = nullptr;
     ClanBattleService* service = nullptr;
     Engine::Tracked screen;
 };

@@ -1,12 +1,16 @@
 #pragma once
 
+#include "engine/records/Types.h"
 #include "engine/routines/Routine.h"
 #include "engine/scene/Loop.h"
 #include "engine/scene/Scene.h"
 #include "net/Register.h"
 #include "net/connection/NetMonobehavior.h"
+#include "net/connection/SendMessageWorker.h"
 #include "net/messages/MessageRegistry.h"
+#include "net/messages/SdkMessages.h"
 #include "net/session/VChannel.h"
+#include "net/session/VFuture.h"
 #include "net/session/VSession.h"
 #include "platform/Log.h"
 #include "platform/Workers.h"
@@ -16,7 +20,10 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -120,6 +127,68 @@ protected:
 private:
     std::mutex logMutex;
     std::vector<std::string> logged;
+};
+
+/// A message from the server, decoded and handled as the session does; the handled message is returned.
+template <class M>
+M Arrive(const std::string& json) {
+    M message;
+    message.FromJson(Engine::Json::Parse(json));
+    message.OnData();
+    return message;
+}
+
+/// A fixture (NetTest or one built on it) over a recording session that is logged in: what the game sends is kept,
+/// and the server's verdicts and messages are handed in by the case.
+template <class Base = NetTest>
+class SessionTest : public Base {
+protected:
+    void SetUp() override {
+        Base::SetUp();
+        SendMessageWorker::SetLoginCheck([this] { return loggedIn; });
+        NetMonobehavior::Configure("127.0.0.1", 1, false);
+        Connect();
+    }
+
+    void TearDown() override {
+        session.reset();
+        Base::TearDown();
+    }
+
+    void Connect() { session = this->ActiveSession(channel); }
+
+    void Disconnect() {
+        NetMonobehavior::SetActiveSession(false);
+        session.reset();
+    }
+
+    /// How many messages of that event were sent.
+    int Sent(std::string_view event) const {
+        int count = 0;
+        for (const auto& sent : channel->sent) {
+            count += sent.event == event;
+        }
+        return count;
+    }
+
+    const RecordingChannel::Sent& Last(std::string_view event) const {
+        for (auto at = channel->sent.rbegin(); at != channel->sent.rend(); ++at) {
+            if (at->event == event) {
+                return *at;
+            }
+        }
+        throw std::runtime_error("nothing sent as " + std::string(event));
+    }
+
+    /// The server's verdict on the last request of that event.
+    void Acknowledge(std::string_view event, bool success, std::string message = "", std::string code = "") {
+        const std::string id(Last(event).json.at("_id").as_string());
+        VFutureManager::Instance().OnResponse(CSSCResponse(id, success, std::move(message), std::move(code)));
+    }
+
+    bool loggedIn = true;
+    std::shared_ptr<VSession> session;
+    RecordingChannel* channel = nullptr;
 };
 
 }  // namespace Net

@@ -25,13 +25,7 @@ using namespace Service;
 using namespace TribeBattle::Signals;
 using Veltra::Mosswork::UserData::Data::UserDataManager;
 
-template <class M>
-M Arrive(const std::string& json) {
-    M message;
-    message.FromJson(Engine::Json::Parse(json));
-    message.OnData();
-    return message;
-}
+using Net::Arrive;
 
 /// Counts what one kind of signal brought.
 template <class T>
@@ -181,55 +175,19 @@ TEST_F(TribeMessagesTest, TheOfflineServiceGivesMadeUpBoardsOnceATribeIsStoredAn
 }
 
 /// The live service over a recording session that is logged in.
-class TribeBattleServiceTest : public TribeMessagesTest {
+class TribeBattleServiceTest : public Net::SessionTest<TribeMessagesTest> {
 protected:
     void SetUp() override {
-        TribeMessagesTest::SetUp();
+        SessionTest::SetUp();
         Veltra::Mosswork::UserData::Data::Register();
         RegisterMessages();
-        Net::SendMessageWorker::SetLoginCheck([] { return true; });
-        Net::NetMonobehavior::Configure("127.0.0.1", 1, false);
         UserDataManager::Instance().SetLoginSuccess(true);
-        Connect();
         service = &Engine::Scene::Create("Tribe").AddComponent<TribeBattleService>();
         Frame();
     }
 
-    void TearDown() override {
-        session.reset();
-        NetTest::TearDown();
-    }
-
-    void Connect() { session = ActiveSession(channel); }
-
-    void Disconnect() {
-        Net::NetMonobehavior::SetActiveSession(false);
-        session.reset();
-    }
-
-    int Sent(std::string_view event) const {
-        int count = 0;
-        for (const auto& sent : channel->sent) {
-            count += sent.event == event;
-        }
-        return count;
-    }
-
-    void Acknowledge(std::string_view event, bool success, std::string message = "") {
-        for (auto at = channel->sent.rbegin(); at != channel->sent.rend(); ++at) {
-            if (at->event == event) {
-                const std::string id(at->json.at("_id").as_string());
-                Net::VFutureManager::Instance().OnResponse(Net::CSSCResponse(id, success, std::move(message), ""));
-                return;
-            }
-        }
-        FAIL() << "nothing sent as " << event;
-    }
-
     static void FramesFor(float seconds) { Frames(static_cast<int>(seconds / FRAME_SECONDS) + 2); }
 
-    std::shared_ptr<Net::VSession> session;
-    Net::RecordingChannel* channel = nullptr;
     TribeBattleService* service = nullptr;
     Engine::Tracked screen;
 };

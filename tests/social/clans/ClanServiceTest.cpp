@@ -17,6 +17,7 @@ namespace Tavimo::Runtime::Clan {
 namespace {
 
 using namespace Veltra::Mosswork::Team;
+using Net::Arrive;
 using ::testing::ElementsAre;
 
 std::shared_ptr<TeamData> Team(int code, std::string name = "") {
@@ -27,15 +28,12 @@ std::shared_ptr<TeamData> Team(int code, std::string name = "") {
 }
 
 /// The live clan service over a recording session that is logged in.
-class ClanServiceTest : public Net::NetTest {
+class ClanServiceTest : public Net::SessionTest<> {
 protected:
     void SetUp() override {
-        NetTest::SetUp();
+        SessionTest::SetUp();
         Engine::InstallTweens();
         RegisterMessages();
-        Net::SendMessageWorker::SetLoginCheck([] { return true; });
-        Net::NetMonobehavior::Configure("127.0.0.1", 1, false);
-        Connect();
         service = &Engine::Scene::Create("Clan").AddComponent<ClanService>();
         Frame();
         // Each case counts its own requests, not the ask for the player's clan that every start makes.
@@ -44,45 +42,7 @@ protected:
 
     void TearDown() override {
         ClanDataManager::SetClan(nullptr);
-        session.reset();
-        NetTest::TearDown();
-    }
-
-    void Connect() { session = ActiveSession(channel); }
-
-    void Disconnect() {
-        Net::NetMonobehavior::SetActiveSession(false);
-        session.reset();
-    }
-
-    int Sent(std::string_view event) const {
-        int count = 0;
-        for (const auto& sent : channel->sent) {
-            count += sent.event == event;
-        }
-        return count;
-    }
-
-    const Net::RecordingChannel::Sent& Last(std::string_view event) const {
-        for (auto at = channel->sent.rbegin(); at != channel->sent.rend(); ++at) {
-            if (at->event == event) {
-                return *at;
-            }
-        }
-        throw std::runtime_error("nothing sent as " + std::string(event));
-    }
-
-    /// The server's verdict on the last request of that event.
-    void Acknowledge(std::string_view event, bool success, std::string code = "") {
-        const std::string id(Last(event).json.at("_id").as_string());
-        Net::VFutureManager::Instance().OnResponse(Net::CSSCResponse(id, success, "", std::move(code)));
-    }
-
-    template <class M>
-    static void Arrive(const std::string& json) {
-        M message;
-        message.FromJson(Engine::Json::Parse(json));
-        message.OnData();
+        SessionTest::TearDown();
     }
 
     static void TeamInfoArrives(const std::shared_ptr<TeamData>& team, bool mine) {
@@ -92,8 +52,6 @@ protected:
         message.OnData();
     }
 
-    std::shared_ptr<Net::VSession> session;
-    Net::RecordingChannel* channel = nullptr;
     ClanService* service = nullptr;
     Engine::Tracked screen;
 };
@@ -181,7 +139,7 @@ TEST_F(ClanServiceTest, JoinStatusFollowsTheVerdict) {
         std::optional<JoinStatus> status;
         service->JoinClan(9, {screen, [&](JoinStatus answer) { status = answer; }});
         EXPECT_EQ(Last("cs_team_join_request").json.at("team_code"), 9);
-        Acknowledge("cs_team_join_request", c.success, c.code);
+        Acknowledge("cs_team_join_request", c.success, "", c.code);
         EXPECT_EQ(status, c.expected) << c.code;
     }
 }

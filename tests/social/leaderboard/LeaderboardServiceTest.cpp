@@ -17,40 +17,17 @@ namespace Tavimo::Runtime::Leaderboard::Services {
 namespace {
 
 using Brackwell::Runtime::Service;
+using Net::Arrive;
 using ::testing::ElementsAre;
 
 /// The live leaderboard service over a recording session.
-class LeaderboardServiceTest : public Net::NetTest {
+class LeaderboardServiceTest : public Net::SessionTest<> {
 protected:
     void SetUp() override {
-        NetTest::SetUp();
+        SessionTest::SetUp();
         RegisterLeaderboards();
-        Net::SendMessageWorker::SetLoginCheck([this] { return loggedIn; });
-        Net::NetMonobehavior::Configure("127.0.0.1", 1, false);
-        session = ActiveSession(channel);
         service = &Engine::Scene::Create("Leaderboard").AddComponent<LeaderboardService>();
         Frame();
-    }
-
-    void TearDown() override {
-        session.reset();
-        NetTest::TearDown();
-    }
-
-    int Sent(std::string_view event) const {
-        int count = 0;
-        for (const auto& sent : channel->sent) {
-            count += sent.event == event;
-        }
-        return count;
-    }
-
-    /// An answer from the server, decoded and handled as the session does.
-    template <class M>
-    static void Arrive(const std::string& json) {
-        M message;
-        message.FromJson(Engine::Json::Parse(json));
-        message.OnData();
     }
 
     static std::vector<int> Codes(const std::vector<UserRank>& rows) {
@@ -61,9 +38,6 @@ protected:
         return codes;
     }
 
-    bool loggedIn = true;
-    std::shared_ptr<Net::VSession> session;
-    Net::RecordingChannel* channel = nullptr;
     LeaderboardService* service = nullptr;
 };
 

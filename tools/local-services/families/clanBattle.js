@@ -84,7 +84,7 @@ function rankingOf(context, id, player, clanCode) {
         .map((clan) => ({ ...clan, score: state.clanScores[clan.code] ?? 0 }))
         .sort((a, b) => b.score - a.score);
     const members = team().memberCodesOf(teamStore, context.world, clanCode).map((code) => {
-        const face = team().memberFaceOf(teamStore, context.world, context.store, code);
+        const face = team().memberFaceOf(teamStore, context.world, context.store, code, context.httpBase);
         return {
             code, name: face.name, avatar_id: face.avatar_id, avatar_url: face.avatar_url, frame_id: face.frame_id,
             name_style: face.name_style, score: state.memberScores[memberKey(clanCode, code)] ?? 0,

@@ -7,6 +7,8 @@
 // record ("sc_team_info", `my_team` true) on every link it is logged in on.
 'use strict';
 
+const { residentPictureUrl } = require('../lib/pictures');
+
 const FIRST_PLAYER_CLAN = 5001;
 const MOST_MEMBERS = 50;
 const RANDOM_LIST_SIZE = 10;
@@ -59,6 +61,7 @@ class Clans {
         this.state = state;
         this.world = world;
         this.accounts = accounts;
+        this.httpBase = '';
         this.clans = clansOf(this.state, world);
         this.requests = this.state.get('requests', []);
     }
@@ -80,19 +83,22 @@ class Clans {
         return clan?.members.find((member) => member.code === player)?.role ?? null;
     }
 
-    /// What the game shows of a member: a resident from the world, a player from its last uploaded record.
+    /// What the game shows of a member: a resident from the world, a player from its last uploaded record. A resident
+    /// shows its picture from the services' HTTP as a social avatar (0), as its player card does; its built-in avatar
+    /// where the services serve no HTTP.
     memberData({ code, role }) {
         const resident = this.world.resident(code);
         const record = resident ? null : this.accounts?.get(code)?.record;
         const game = record?.gameData ?? {};
         const user = record?.userInfo ?? {};
+        const picture = resident ? residentPictureUrl(this.httpBase, resident) : '';
         return {
             code,
             role,
             level: resident?.level ?? game.level ?? 1,
             name: resident?.name ?? (text(user.displayName, LONGEST_NAME * 2) || `Player ${code}`),
-            avatar_id: resident?.avatar ?? (isInt(user.avatar_id) ? user.avatar_id : 0),
-            avatar_url: resident ? '' : text(user.avatar_url, 512),
+            avatar_id: resident ? (picture ? 0 : resident.avatar) : (isInt(user.avatar_id) ? user.avatar_id : 0),
+            avatar_url: resident ? picture : text(user.avatar_url, 512),
             helps_made: 0,
             helps_received: 0,
             stars: resident?.stars ?? (isInt(game.currentStar) ? game.currentStar : 0),
@@ -236,16 +242,17 @@ class Clans {
 
 // One view of the clans for each store of the family, which residents reach through their store alone.
 const views = new WeakMap();
-function viewOf(state, world, accounts) {
+function viewOf(state, world, accounts, httpBase = null) {
     let view = views.get(state);
     if (!view) {
         view = new Clans(state, world, accounts);
         views.set(state, view);
     }
     view.accounts = accounts ?? view.accounts;
+    view.httpBase = httpBase ?? view.httpBase;
     return view;
 }
-const clans = (context) => viewOf(context.familyStore.of('team'), context.world, context.store);
+const clans = (context) => viewOf(context.familyStore.of('team'), context.world, context.store, context.httpBase);
 
 const self = (connection) => connection.account.code;
 
@@ -278,8 +285,8 @@ function clanCodes(teamStore, world) {
 }
 
 /// What a ranking shows of a member: a resident from the world, a player from its last uploaded record.
-function memberFaceOf(teamStore, world, accounts, code) {
-    return viewOf(teamStore, world, accounts).memberData({ code, role: MEMBER });
+function memberFaceOf(teamStore, world, accounts, code, httpBase = null) {
+    return viewOf(teamStore, world, accounts, httpBase).memberData({ code, role: MEMBER });
 }
 
 /// Who waits at that clan: the codes of the players whose join requests are still open.

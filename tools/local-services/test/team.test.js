@@ -88,6 +88,12 @@ test('an open resident clan takes a player at once, and the player may leave it'
     assert.equal(mine.member_infos.length, open.members.length + 1);
     assert.equal(mine.member_infos.find((member) => member.code === open.leader).role, 'owner');
     assert.equal(mine.member_infos.find((member) => member.code === b.code).role, 'member');
+    // Residents show their pictures, served beside the game server, as social avatars.
+    const leader = mine.member_infos.find((member) => member.code === open.leader);
+    assert.equal(leader.avatar_id, 0);
+    const picture = await fetch(leader.avatar_url);
+    assert.equal(picture.headers.get('content-type'), 'image/png');
+    assert.match(leader.avatar_url, new RegExp(`^http://127\\.0\\.0\\.1:${server.httpPort}/pictures/resident-`));
     assert.equal((await b.client.ask('cs_team_leave')).success, true);
     assert.equal((await b.client.clan()).team_info, null);
     assert.equal((await b.client.ask('cs_team_leave')).code, 'not_member');
