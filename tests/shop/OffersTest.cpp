@@ -1,4 +1,4 @@
-#include "../rewards/RewardsFixture.h"
+#include "PurchaseFixture.h"
 #include "board/level/LevelNotices.h"
 #include "engine/signals/Signals.h"
 #include "engine/templates/Template.h"
@@ -25,24 +25,10 @@ using Iap::RescuePack::RescuePackChecker;
 using Iap::RescuePack::UIRescuePack;
 using Iap::WelcomePack::WelcomePack;
 
-class OffersTest : public RewardsFixture {
+class OffersTest : public PurchaseFixture {
 protected:
-    void SetUp() override {
-        RewardsFixture::SetUp();
-        Database::SetCoin(0);
-        Database::SetHammerAmount(0);
-        Database::SetSwapAmount(0);
-        Database::SetRefreshAmount(0);
-        Database::SetUndoAmount(0);
-        owner = &Engine::Scene::Create("listener");
-        bought = Engine::Signals::Subscribe<IBuyPackSignal>(*owner, [this](const IBuyPackSignal&) { ++signals; });
-    }
     /// The first home visit of today, now.
     static void VisitHome() { Database::SetFirstTimeDailyLogin(Platform::Clock::UtcNow()); }
-
-    Engine::Object* owner = nullptr;
-    Engine::Subscription bought;
-    int signals = 0;
 };
 
 TEST_F(OffersTest, TheWelcomePackSellsPastLevelSevenForTwoHoursOfEachDayUntilBought) {
