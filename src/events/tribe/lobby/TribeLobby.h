@@ -6,6 +6,7 @@
 #include "events/tribe/TribeBattleSignals.h"
 #include "framework/popups/IPopUp.h"
 #include "rewards/time/TargetTimes.h"
+#include "session/tutorial/TutorialCanvas.h"
 
 namespace TimeUtility {
 class MonoCountdown;
@@ -83,7 +84,7 @@ class TribeBattlePopUp : public Engine::Component, public Brackwell::Runtime::IP
 public:
     static constexpr const char* PATH = "UI/Event/TribeBattle/TribeBattlePopUp";
     static constexpr float LOADING_SECONDS = 10;
-    static constexpr const char* UNREACHABLE_TEXT = "The tribes cannot be reached now.\nPlease try again later.";
+    static constexpr const char* UNREACHABLE_TEXT = "The tribes cannot be reached now.";
 
     void OnJoined(const Signals::TribeBattleRankingSignal& data);
     void OnNoTribe(const Signals::TribeBattleRankingSignal& data);
@@ -104,6 +105,14 @@ private:
     Engine::RoutineHandle loading;
 
     DESCRIBE(TribeBattlePopUp, (), (tribeSelectBoard, tribeBattleBoard, timer, loadingIcon, message, closeButton))
+};
+
+/// How the tribe battle goes, page by page; the lobby's help button opens it by its class name.
+class TribeBattleTutorialPopUp : public TutorialProgressPopUp, public Brackwell::Runtime::IPopUp {
+public:
+    static constexpr const char* PATH = "UI/Event/TribeBattle/TribeBattleTutorialPopUp";
+
+    DESCRIBE(TribeBattleTutorialPopUp, (TutorialProgressPopUp), ())
 };
 
 /// Runs `action` on each tap of the button on `object`, for as long as `owner` lives.
