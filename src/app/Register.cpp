@@ -13,6 +13,7 @@
 #include "events/clanbattle/ClanBattle.h"
 #include "events/hoard/Hoard.h"
 #include "events/quest/StreakQuest.h"
+#include "events/racing/RaceEvents.h"
 #include "events/tribe/TribeBattle.h"
 #include "framework/Framework.h"
 #include "framework/sdk/Register.h"
@@ -81,6 +82,7 @@ void RegisterEverything(const Settings& settings) {
     Runtime::Event::ColorHoard::RegisterHoard();
     Runtime::StreakQuest::RegisterStreakQuest();
     Runtime::RegisterAirBalloonStreak();
+    Runtime::RegisterRaceEvents();
     Brackwell::Runtime::MaxAds::SetSdkKey(settings.adsSdkKey);
     Providers::DesktopAdsSdk::SetNoFill(settings.noAdAvailable);
     Providers::DesktopSocialSignIn::SetPictureUrl(settings.signInPictureUrl);

@@ -14,6 +14,7 @@
 #include "rewards/coins/CoinBar.h"
 #include "rewards/daily/DailyLogin.h"
 #include "rewards/daily/DailyRewards.h"
+#include "rewards/display/ChestView.h"
 #include "rewards/display/GiftClaimButton.h"
 #include "rewards/display/GiftPackageDisplay.h"
 #include "rewards/display/PreviewRewardDisplay.h"
@@ -102,6 +103,8 @@ void RegisterRewards() {
 
     Types::Component<GiftPackageDisplay>("GiftPackageDisplay");
     Types::Component<PreviewRewardDisplay>("PreviewRewardDisplay");
+    Types::Component<ChestViewElement>("ChestViewElement");
+    Types::Component<ChestView>("ChestView");
     Types::Component<GiftClaimButtonPresenter>("GiftClaimButtonPresenter");
 
     Types::Component<CoinBar>("CoinBar");

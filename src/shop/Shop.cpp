@@ -4,6 +4,7 @@
 #include "engine/scene/Loop.h"
 #include "engine/templates/Template.h"
 #include "framework/services/Service.h"
+#include "shop/booster/BoosterBundle.h"
 #include "shop/booster/UIBuyBooster.h"
 #include "shop/iap/Adapter.h"
 #include "shop/iap/IAPManager.h"
@@ -105,6 +106,11 @@ void RegisterShop() {
     Types::Component<UIBoosterPurchase>("UIBoosterPurchase");
     Types::Component<UIBoosterExpandPurchase>("UIBoosterExpandPurchase");
     RegisterBoosterAdapters();
+    Types::Component<Iap::Booster::UIBuyBoosterNew>("UIBuyBoosterNew");
+    Types::Component<Iap::Booster::UIBoosterBundle>("UIBoosterBundle");
+    Types::Record<Iap::Booster::BoosterBundle>("Tavimo.Runtime.Iap.Booster.BoosterBundle");
+    ElementShopManager::Register<Iap::Booster::BoosterBundle>("UIBoosterBundle");
+    Iap::Booster::RegisterBoosterBundle();
 
     Types::Component<Scroller::AdvanceScrollView>("AdvanceScrollView");
     Types::Component<Scroller::PackCellView>("PackCellView");

@@ -2,6 +2,7 @@
 
 #include "app/Register.h"
 #include "app/Settings.h"
+#include "board/level/LevelNotices.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
@@ -11,6 +12,7 @@
 #include "events/clanbattle/ClanBattleHome.h"
 #include "events/clanbattle/ClanBattlePopUp.h"
 #include "events/clanbattle/ClanBattleRewards.h"
+#include "framework/popups/PopUp.h"
 #include "framework/resources/Resource.h"
 #include "framework/services/Service.h"
 #include "net/NetFixture.h"
@@ -332,6 +334,86 @@ TEST_F(ClanBattleServiceTest, TheClaimButtonPaysNothingOnceTheBattleHasEndedOnTh
     claim.Claim();
     EXPECT_EQ(Database::Coin(), coins + 3000);
     EXPECT_EQ(Sent("cs_clan_battle_claim_rewards"), 1);
+}
+
+}  // namespace
+}  // namespace Tavimo::Runtime::Event::ClanBattle
+
+namespace Tavimo::Runtime::Event::ClanBattle {
+namespace {
+
+TEST_F(ClanBattleServiceTest, ClosingAnEndedBattleReopensItsEntryBoardOnceAndTheNextCloseCloses) {
+    Engine::Assets::Index(Engine::Assets::DefaultFolders());
+    RegisterEverything(Settings{});
+    Engine::Scene::Create("Home").AddComponent<ClanBattleHomeManager>();
+    service->SetClientData({.eventStatus = Status::Ended});
+    ClanBattlePopUp::Open();
+    auto* popup = Brackwell::Runtime::PopUp::GetDefault<ClanBattlePopUp>();
+    ASSERT_NE(popup, nullptr);
+    const auto shown = [popup] { return popup->GetObject().ActiveInHierarchy(); };
+    const auto entryShown = [popup] {
+        const Engine::Object* intro = popup->GetObject().Find("Body/Content/Intro");
+        return intro && intro->ActiveInHierarchy();
+    };
+    const auto settled = [] { return Brackwell::Runtime::PopUp::BlockCount() == 0; };
+    ASSERT_TRUE(RunUntil(settled));
+    ASSERT_TRUE(shown());
+    EXPECT_TRUE(entryShown());
+
+    popup->Close();
+    ASSERT_TRUE(RunUntil([&] { return settled() && shown(); }));
+    EXPECT_TRUE(entryShown()) << "reopened on the entry board";
+    popup->Close();
+    ASSERT_TRUE(RunUntil([&] { return settled() && !shown(); }));
+    RunFor(std::chrono::milliseconds(500));
+    EXPECT_FALSE(shown()) << "the second close stays closed";
+
+    // Opened again from the icon, the battle reopens once more on its first close.
+    ClanBattlePopUp::Open();
+    ASSERT_TRUE(RunUntil([&] { return settled() && shown(); }));
+    popup->Close();
+    ASSERT_TRUE(RunUntil([&] { return settled() && shown(); }));
+    popup->Close();
+    ASSERT_TRUE(RunUntil([&] { return settled() && !shown(); }));
+
+    // A battle that has not ended closes at once.
+    service->SetClientData({.eventStatus = Status::Starting});
+    ClanBattlePopUp::Open();
+    ASSERT_TRUE(RunUntil([&] { return settled() && shown(); }));
+    popup->Close();
+    ASSERT_TRUE(RunUntil([&] { return settled() && !shown(); }));
+    RunFor(std::chrono::milliseconds(500));
+    EXPECT_FALSE(shown());
+}
+
+TEST_F(DummyClanBattleServiceTest, AWinWithoutAHomeManagerCreditsNothingAndOneWithItCreditsItsService) {
+    // The manager's own service is an offline one over the same stored ranking.
+    std::optional<ClanBattleRankingData> ranking;
+    service.FindMatch([&](const ClanBattleRankingData& answer) { ranking = answer; });
+    ASSERT_TRUE(RunUntil([&] { return ranking.has_value(); }));
+    ASSERT_TRUE(ranking->myClan);
+    const auto storedScore = [&] {
+        const auto stored = Brackwell::Runtime::Resource<ClanBattleRankingData>::LoadAndDeserialize(
+            DummyClanBattleService::RankingKey, ClanBattleRankingData());
+        return stored.rankingClansData[static_cast<size_t>(stored.GetClanRank(ranking->myClan->code))].score;
+    };
+
+    Engine::Scene::Create("Level").AddComponent<ClanBattleCheckWin>();
+    Frame();
+    ASSERT_FALSE(ClanBattleHomeManager::Instance);
+    EXPECT_NO_THROW(LevelNotices::Won());
+    EXPECT_EQ(storedScore(), 0);
+
+    Engine::Object& home = Engine::Scene::Create("Home");
+    home.AddComponent<ClanBattleHomeManager>();
+    Frame();
+    LevelNotices::Won();
+    EXPECT_EQ(storedScore(), 1);
+    // Once the manager is gone, wins are no longer credited.
+    Engine::Scene::Destroy(home);
+    Frame();
+    LevelNotices::Won();
+    EXPECT_EQ(storedScore(), 1);
 }
 
 }  // namespace

@@ -1,6 +1,11 @@
+#include "app/Register.h"
+#include "app/Settings.h"
 #include "board/level/LevelNotices.h"
 #include "engine/assets/Assets.h"
+#include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
+#include "engine/templates/Template.h"
+#include "engine/ui/Image.h"
 #include "events/hoard/ColorHoardCache.h"
 #include "events/hoard/ColorHoardCounter.h"
 #include "events/hoard/ColorHoardHomeBar.h"
@@ -14,6 +19,7 @@
 #include "rewards/gifts/CoinGift.h"
 #include "rewards/gifts/HeartGifts.h"
 #include "rewards/gifts/PowerUpGift.h"
+#include "session/confirm/ConfirmRetryController.h"
 
 #include <gmock/gmock.h>
 
@@ -227,6 +233,22 @@ TEST_F(ColorHoardTest, TheOfflineDefaultPaysItsFirstTwoStagesUntilItIsClaimedAnd
     answer.FromJson(Engine::Json::Parse(R"({"event_exist": false, "event_color": 6})"));
     answer.OnData();
     EXPECT_EQ(ColorHoardStageManifest::Default().ServerRequiredColorIndex, 6);
+}
+
+TEST_F(ColorHoardTest, TheRetryCardAppliesOnceProgressIsHeardOfAndShowsTheColourOfTheStageInPlay) {
+    RegisterEverything(Settings{});
+    Configure(R"({"colorHoardColorIndex": 4})");
+    Build();
+    const auto cards = [] { return ConfirmRetryConfig::LoadDefault().GetValidConfirmContentPrefabs(); };
+    EXPECT_THAT(cards(), ::testing::Not(::testing::Contains("confirm-card-hoard")));
+    ColorHoardCache::isEventExist = true;
+    ColorHoardCache::currentStage = 3;
+    EXPECT_THAT(cards(), ::testing::Contains("confirm-card-hoard"));
+    Engine::Object& card = Engine::Templates::Instantiate(std::string_view("confirm-card-hoard"));
+    Frame();
+    const auto* icon = card.Find("Icon")->GetComponent<Engine::UI::Image>();
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->SpriteKey(), ColorHoardHexIconManifest::Default()->Get(HexColor::BLUE));
 }
 
 TEST(ColorHoardBorder, AFaceIsTheRimsHueAtHalfItsSaturation) {

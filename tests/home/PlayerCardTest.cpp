@@ -95,6 +95,12 @@ protected:
         return info;
     }
 
+    /// First-try wins, lives sent, lives received.
+    std::vector<std::string> Counts() const {
+        return {Text("Body/Content/Info/Counts/FirstTry/Value"), Text("Body/Content/Info/Counts/HelpsMade/Value"),
+                Text("Body/Content/Info/Counts/HelpsReceived/Value")};
+    }
+
     static constexpr int OWN_CODE = 100001;
     /// Which of the friend control's three faces are shown: add, requested, remove.
     std::vector<bool> FriendFaces() const {
@@ -122,13 +128,18 @@ TEST_F(PlayerCardTest, AnotherPlayersCardWaitsBehindItsSpinnerWithItsCloseButton
     EXPECT_FALSE(Shown("Body/Ribbon/Title"));
     EXPECT_TRUE(Shown("Body/Ribbon/PlayerTitle"));
 
-    users.Answer(Player(10001, "Mira", 277));
+    Social::UserBasicInfo mira = Player(10001, "Mira", 277);
+    mira.firstTryWins = 140;
+    mira.helps_made = 31;
+    mira.helps_received = 7;
+    users.Answer(mira);
     Frames(2);
     EXPECT_FALSE(Shown("Body/Content/Loading"));
     EXPECT_TRUE(Shown("Body/Content/Info"));
     EXPECT_EQ(Text("Body/Content/Info/Name"), "Mira");
     EXPECT_EQ(Text("Body/Content/Info/CodeRow/Value"), "10001");
     EXPECT_EQ(Text("Body/Content/Info/LevelRow/Value"), "277");
+    EXPECT_EQ(Counts(), (std::vector<std::string>{"140", "31", "7"}));
 }
 
 TEST_F(PlayerCardTest, AnAnswerForThePlayerTheCardShowedBeforeIsNotShown) {
@@ -145,19 +156,32 @@ TEST_F(PlayerCardTest, AnAnswerForThePlayerTheCardShowedBeforeIsNotShown) {
     EXPECT_EQ(Text("Body/Content/Info/LevelRow/Value"), "9");
 }
 
-TEST_F(PlayerCardTest, TheOwnCardShowsFromTheRecordWithoutAskingAndKeepsItsEditButton) {
+TEST_F(PlayerCardTest, TheOwnCardShowsFromTheRecordAtOnceAndTakesOnlyItsCountsFromTheServer) {
     PlayerProfile profile = Database::Profile();
     profile.playerName = "Kestrel";
     Database::SetProfile(profile);
+    Database::SetLevel(40);
     UI::UIPlayerProfile::ShowPlayer(OWN_CODE);
     Frames(30);
-    EXPECT_TRUE(users.asked.empty());
+    // Shown before any answer; the counts are only the server's to know.
+    EXPECT_THAT(users.asked, ElementsAre(OWN_CODE));
+    EXPECT_EQ(Counts(), (std::vector<std::string>{"-", "-", "-"}));
     EXPECT_TRUE(Shown("Body/Content/Info"));
     EXPECT_FALSE(Shown("Body/Content/Loading"));
     EXPECT_TRUE(Shown("Body/Content/EditProfile"));
     EXPECT_TRUE(Shown("Body/Ribbon/Title"));
     EXPECT_FALSE(Shown("Body/Ribbon/PlayerTitle"));
     EXPECT_EQ(Text("Body/Content/Info/Name"), "Kestrel");
+    Social::UserBasicInfo stored = Player(OWN_CODE, "Old name", 12);
+    stored.firstTryWins = 25;
+    stored.helps_made = 3;
+    stored.helps_received = 0;
+    users.Answer(stored);
+    Frames(2);
+    EXPECT_EQ(Counts(), (std::vector<std::string>{"25", "3", "0"}));
+    // The server's copy of the profile may lag behind the device's.
+    EXPECT_EQ(Text("Body/Content/Info/Name"), "Kestrel");
+    EXPECT_EQ(Text("Body/Content/Info/LevelRow/Value"), "40");
     // Another player's card in between leaves the own one whole.
     UI::UIPlayerProfile::ShowPlayer(10001);
     Frames(5);

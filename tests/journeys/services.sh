@@ -17,3 +17,21 @@ listening_port() {
     echo "the local services ended before they listened: $(tail -n 1 "$output")" >&2
     return 1
 }
+
+# Moves the clock of the services whose HTTP port is $1: `move_services_clock PORT set 2030-01-02T10:00:00Z` or
+# `move_services_clock PORT advanceSeconds 3600`. Returns once the residents have taken the turns it passed.
+move_services_clock() {
+    node -e 'const [url, how, value] = process.argv.slice(1);
+        fetch(url, { method: "POST", body: JSON.stringify({ [how]: how === "set" ? value : Number(value) }) })
+            .then((response) => process.exit(response.ok ? 0 : 1), () => process.exit(1))' \
+        "http://127.0.0.1:$1/world/clock" "$2" "$3" || { echo "the services' clock could not be moved: $2 $3" >&2; return 1; }
+}
+
+# Sets the services' clock (HTTP port $1) to the time that the file $2 gives on its line "$3 TIME", when it has one.
+set_services_clock_from() {
+    [ -f "$2" ] || return 0
+    local at
+    at=$(sed -n "s/^$3 //p" "$2")
+    [ -n "$at" ] || return 0
+    move_services_clock "$1" set "$at"
+}

@@ -16,6 +16,8 @@
 #include "rewards/dailytasks/PlayerDailyTaskDataManager.h"
 #include "rewards/dailytasks/TaskElement.h"
 #include "rewards/dailytasks/TaskListBoard.h"
+#include "rewards/display/ChestView.h"
+#include "rewards/display/PreviewRewardDisplay.h"
 #include "rewards/gifts/AmountGift.h"
 #include "rewards/gifts/CoinGift.h"
 #include "rewards/time/TimeSchedulers.h"
@@ -440,6 +442,52 @@ TEST_F(DailyTaskPopupTest, TheChestsOpenedTogetherArePaidAsOnePackage) {
     Seconds(3);
     EXPECT_EQ(Database::DailyTaskRewardMilestone(), 3);
     EXPECT_EQ(Database::Coin(), amounts({5})[typeid(CoinGift).name()]);
+}
+
+TEST_F(DailyTaskPopupTest, AChestPreviewsWhatItPaysAloneAndOnlyOnePreviewIsOpen) {
+    Database::SetCurrentStar(25);
+    Database::SetDailyTaskRewardMilestone(1);
+    UI::DailyTaskPopup& popup = Open();
+    auto* chests = popup.GetObject().GetComponentInChildren<ChestView>();
+    const auto* stars = popup.GetObject().GetComponentInChildren<UI::DailyTaskStarManager>();
+    ASSERT_TRUE(chests && stars);
+    ASSERT_EQ(chests->Elements().size(), 3u);
+    const auto shown = [&] {
+        std::vector<bool> open;
+        for (const auto& element : chests->Elements()) {
+            open.push_back(element->PreviewShown());
+        }
+        return open;
+    };
+    // The chest opened today is ticked and takes no taps; the others wait.
+    EXPECT_TRUE(chests->Elements()[0]->Claimed());
+    EXPECT_FALSE(chests->Elements()[1]->Claimed());
+    EXPECT_THAT(shown(), ElementsAre(false, false, false));
+
+    chests->Elements()[1]->Click();
+    EXPECT_THAT(shown(), ElementsAre(false, true, false));
+    // The bubble holds one view per gift of the second chest's own package.
+    const auto* display = chests->Elements()[1]->GetObject().GetComponentInChildren<PreviewRewardDisplay>();
+    ASSERT_TRUE(display);
+    size_t views = 0;
+    for (const auto* row : {"Row1", "Row2"}) {
+        views += display->GetObject().Find(row)->ChildCount();
+    }
+    EXPECT_EQ(views, stars->Gift()[1].giftPackage.size());
+
+    chests->Elements()[2]->Click();
+    EXPECT_THAT(shown(), ElementsAre(false, false, true));
+    chests->Elements()[2]->Click();
+    EXPECT_THAT(shown(), ElementsAre(false, false, false));
+    chests->Elements()[1]->Click();
+    chests->HidePreviews();
+    EXPECT_THAT(shown(), ElementsAre(false, false, false));
+
+    // A new day closes every chest again.
+    chests->OnNextDay();
+    for (const auto& element : chests->Elements()) {
+        EXPECT_FALSE(element->Claimed());
+    }
 }
 
 TEST_F(DailyTaskPopupTest, TheListShownOnANewUtcDayStartsAfresh) {

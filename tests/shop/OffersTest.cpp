@@ -1,15 +1,22 @@
-#include "../rewards/RewardsFixture.h"
+#include "PurchaseFixture.h"
 #include "board/level/LevelNotices.h"
 #include "engine/signals/Signals.h"
 #include "engine/templates/Template.h"
+#include "events/balloon/AirBalloonStreak.h"
+#include "events/balloon/AirBalloonStreakPopup.h"
 #include "framework/popups/PopUp.h"
 #include "home/sequence/GetPopup.h"
 #include "net/data/Database.h"
+#include "rewards/daily/DailyLogin.h"
+#include "rewards/daily/DailyLoginData.h"
+#include "rewards/daily/DayNumber.h"
 #include "rewards/piggybank/PiggyBank.h"
 #include "shop/iap/IBuyPackSignal.h"
 #include "shop/offers/OfferPacks.h"
 #include "shop/offers/OfferViews.h"
 #include "shop/offers/PackButtons.h"
+#include "shop/pass/TavimoPass.h"
+#include "shop/pass/TavimoPassManager.h"
 
 #include <gtest/gtest.h>
 
@@ -25,24 +32,34 @@ using Iap::RescuePack::RescuePackChecker;
 using Iap::RescuePack::UIRescuePack;
 using Iap::WelcomePack::WelcomePack;
 
-class OffersTest : public RewardsFixture {
+class OffersTest : public PurchaseFixture {
 protected:
-    void SetUp() override {
-        RewardsFixture::SetUp();
-        Database::SetCoin(0);
-        Database::SetHammerAmount(0);
-        Database::SetSwapAmount(0);
-        Database::SetRefreshAmount(0);
-        Database::SetUndoAmount(0);
-        owner = &Engine::Scene::Create("listener");
-        bought = Engine::Signals::Subscribe<IBuyPackSignal>(*owner, [this](const IBuyPackSignal&) { ++signals; });
-    }
     /// The first home visit of today, now.
     static void VisitHome() { Database::SetFirstTimeDailyLogin(Platform::Clock::UtcNow()); }
 
-    Engine::Object* owner = nullptr;
-    Engine::Subscription bought;
-    int signals = 0;
+    /// A home screen whose sequence knows the no-ads offer and the season pass (twice, as a list may hold it twice).
+    static Engine::Object& SequenceHome() {
+        return Engine::Templates::Instantiate(Engine::Json::Parse(R"({
+      "name": "Home", "components": [{"$type": "GetPopup", "packLevelUnlock": [
+        {"type": "NoAdsPackFullScreenPopup", "packName": "NoAds", "purchasable": {"$type": "Tavimo.Runtime.NoAdsPack"}},
+        {"type": "TavimoPassActivePopUp", "packName": "TavimoPass",
+         "purchasable": {"$type": "Tavimo.Runtime.Iap.TavimoPass"}},
+        {"type": "TavimoPassActivePopUp", "packName": "TavimoPass",
+         "purchasable": {"$type": "Tavimo.Runtime.Iap.TavimoPass"}}]}]})"));
+    }
+
+    /// The offers one home visit queues, by rule name.
+    static std::vector<std::string> QueuedOnVisit() {
+        Engine::Object& home = SequenceHome();
+        Frames(1);
+        std::vector<std::string> queued;
+        for (const UI::PackLevelUnlock& entry : UI::GetPopup::types) {
+            queued.push_back(entry.packName);
+        }
+        Engine::Scene::Destroy(home);
+        Frames(1);
+        return queued;
+    }
 };
 
 TEST_F(OffersTest, TheWelcomePackSellsPastLevelSevenForTwoHoursOfEachDayUntilBought) {
@@ -221,6 +238,7 @@ TEST_F(OffersTest, TheHomeSequenceEndsWithTheReopenedPiggyBankOnceTheCarouselHas
     Database::SetLevel(8);
     VisitHome();
     ::PiggyBankDataManager::setPopupPiggyBank = true;
+    DailyLoginData::SetPlayerData({.milestone = 1, .day = Reward::DayNumber::Today()});
     Engine::Object& home = Engine::Templates::Instantiate(Engine::Json::Parse(R"({
       "name": "Home", "components": [{"$type": "GetPopup", "packLevelUnlock": [
         {"type": "WelcomePackPopup", "packName": "WelcomePack",
@@ -241,6 +259,77 @@ TEST_F(OffersTest, TheHomeSequenceEndsWithTheReopenedPiggyBankOnceTheCarouselHas
     EXPECT_TRUE(sequence->Done());
     EXPECT_TRUE(piggy->GetObject().ActiveSelf());
     EXPECT_FALSE(::PiggyBankDataManager::setPopupPiggyBank) << "opened once";
+}
+
+TEST_F(OffersTest, TheNoAdsOfferIsQueuedThreeVisitsARunAndThePassOnceASeasonOnceItCanBeBought) {
+    using Strings = std::vector<std::string>;
+    Iap::TavimoPassGameData season = Database::TavimoPass();
+    season.startTime = TimeUtility::DateTimeData(Platform::Clock::UtcNow());
+    Database::SetTavimoPass(season);
+    Database::SetLevel(Iap::TavimoPass::LevelUnlock);
+    EXPECT_EQ(QueuedOnVisit(), Strings{"NoAds"}) << "the pass is not for sale yet";
+    EXPECT_EQ(Database::UIPackData().dayTavimoPass, 0) << "an offer that could not be made keeps its season";
+
+    Database::SetLevel(Iap::TavimoPass::LevelUnlock + 1);
+    EXPECT_EQ(QueuedOnVisit(), (Strings{"NoAds", "TavimoPass", "TavimoPass"})) << "both entries, in list order";
+    EXPECT_EQ(Database::UIPackData().dayTavimoPass, UI::GetPopup::DayNumber(Iap::ExpiredDay(Database::TavimoPass())));
+    EXPECT_EQ(QueuedOnVisit(), Strings{"NoAds"}) << "once a season";
+    EXPECT_EQ(QueuedOnVisit(), Strings{}) << "the no-ads offer three times a run";
+
+    season.startTime = TimeUtility::DateTimeData(Platform::Clock::UtcNow() + Platform::TimeSpan::FromDays(31));
+    Database::SetTavimoPass(season);
+    EXPECT_EQ(QueuedOnVisit(), (Strings{"TavimoPass", "TavimoPass"})) << "a new season offers it again";
+}
+
+TEST_F(OffersTest, TheDueLoginCalendarOpensFirstAboveItsLevelAndTheChainGoesOnHoweverItCloses) {
+    const auto shown = [](Brackwell::Runtime::IPopUp* popup) {
+        return popup && dynamic_cast<Engine::Component*>(popup)->GetObject().ActiveInHierarchy();
+    };
+    const auto noAds = [] { return Brackwell::Runtime::PopUp::Get<UIPackElement>("NoAdsPackFullScreenPopup", false); };
+    Database::SetLevel(2);
+    Engine::Object* home = &SequenceHome();
+    Seconds(3);
+    EXPECT_FALSE(shown(Brackwell::Runtime::PopUp::GetDefault<DailyLoginPopup>())) << "not at the gate's level";
+    ASSERT_TRUE(shown(noAds()));
+    Brackwell::Runtime::PopUp::Hide(noAds()->GetObject());
+    Seconds(1);
+    Engine::Scene::Destroy(*home);
+
+    Database::SetLevel(3);
+    home = &SequenceHome();
+    Seconds(2);
+    auto* login = Brackwell::Runtime::PopUp::GetDefault<DailyLoginPopup>();
+    ASSERT_TRUE(shown(login)) << "above it, the due calendar opens";
+    EXPECT_FALSE(shown(noAds())) << "the offers wait behind it";
+
+    // Closed without its claim (another hide): no claim tap will come, and the offers follow all the same.
+    Brackwell::Runtime::PopUp::Hide(login->GetObject());
+    Seconds(5);
+    EXPECT_TRUE(shown(noAds()));
+    EXPECT_TRUE(DailyLoginData::isNextDay()) << "nothing was claimed";
+}
+
+TEST_F(OffersTest, ANewBalloonEventOpensItsTrackInTheChainAndTheOffersWaitUntilItCloses) {
+    const auto shown = [](Brackwell::Runtime::IPopUp* popup) {
+        return popup && dynamic_cast<Engine::Component*>(popup)->GetObject().ActiveInHierarchy();
+    };
+    const auto noAds = [] { return Brackwell::Runtime::PopUp::Get<UIPackElement>("NoAdsPackFullScreenPopup", false); };
+    Database::SetLevel(25);
+    DailyLoginData::SetPlayerData({.milestone = 1, .day = Reward::DayNumber::Today()});
+    // A new record: the balloon's first event starts with this visit.
+    Database::SetPlayerAirBalloonStreakData(PlayerAirBalloonStreakData());
+    Engine::Templates::Instantiate(Engine::Json::Parse(R"({
+      "name": "Home", "components": [{"$type": "AirBalloonStreakReset"}, {"$type": "GetPopup", "packLevelUnlock": [
+        {"type": "NoAdsPackFullScreenPopup", "packName": "NoAds", "purchasable": {"$type": "Tavimo.Runtime.NoAdsPack"}}
+      ]}]})"));
+    Seconds(4);
+    auto* balloon = Brackwell::Runtime::PopUp::GetDefault<AirBalloonStreakPopup>();
+    ASSERT_TRUE(shown(balloon)) << "the new event's track opens by itself";
+    EXPECT_FALSE(shown(noAds())) << "the offers wait behind it, built on first use as it was";
+
+    Brackwell::Runtime::PopUp::Hide(balloon->GetObject());
+    Seconds(3);
+    EXPECT_TRUE(shown(noAds())) << "closed, it lets the chain go on";
 }
 
 }  // namespace

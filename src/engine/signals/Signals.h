@@ -8,6 +8,8 @@
 #include <optional>
 #include <type_traits>
 #include <typeindex>
+#include <utility>
+#include <vector>
 
 namespace Engine {
 
@@ -95,6 +97,39 @@ private:
     };
 
     std::shared_ptr<State> state = std::make_shared<State>();
+};
+
+/// One-off waits for signals, held by their owner (a member of a component): each wait hears signals of its type until
+/// its handler has taken one, and all end with the owner. A handler that returns bool takes the first signal it returns
+/// true for; any other takes the first signal, and the wait has ended before it runs.
+class SignalWaits {
+public:
+    template <class T, class Handler>
+    std::shared_ptr<Subscription> Once(const Tracked& owner, Handler handler) {
+        auto subscription = std::make_shared<Subscription>();
+        std::weak_ptr<Subscription> weak = subscription;
+        *subscription = Signals::Subscribe<T>(owner, [weak, handler = std::move(handler)](const T& signal) mutable {
+            if constexpr (std::is_same_v<std::invoke_result_t<Handler&, const T&>, bool>) {
+                if (!handler(signal)) {
+                    return;
+                }
+                if (auto alive = weak.lock()) {
+                    alive->Unsubscribe();
+                }
+            } else {
+                if (auto alive = weak.lock()) {
+                    alive->Unsubscribe();
+                }
+                handler(signal);
+            }
+        });
+        std::erase_if(waits, [](const auto& wait) { return !wait->Active(); });
+        waits.push_back(subscription);
+        return subscription;
+    }
+
+private:
+    std::vector<std::shared_ptr<Subscription>> waits;
 };
 
 }  // namespace Engine

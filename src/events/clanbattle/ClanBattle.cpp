@@ -1,12 +1,14 @@
 #include "events/clanbattle/ClanBattle.h"
 
 #include "engine/templates/Template.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "events/clanbattle/ClanBattleHome.h"
 #include "events/clanbattle/ClanBattleMessages.h"
 #include "events/clanbattle/ClanBattlePopUp.h"
 #include "events/clanbattle/ClanBattleService.h"
+#include "framework/popups/PopUpKinds.h"
 #include "rewards/time/MonoCountdown.h"
 #include "social/leaderboard/PlayerProfilePreview.h"
 #include "social/leaderboard/RankPresenter.h"
@@ -33,6 +35,7 @@ void RegisterClanBattle() {
     Engine::Types::Component<ClanMatchingPopUp>("ClanMatchingPopUp");
     Engine::Types::Component<ClanMatchingItem>("ClanMatchingItem");
     Engine::Types::Component<ClanBattleTutorialPopUp>("ClanBattleTutorialPopUp");
+    Brackwell::Runtime::PopUpKinds::Add<ClanBattleTutorialPopUp>("ClanBattleTutorialPopUp");
     Engine::Types::Record<ClanBattleTargetTime>("ClanBattleTargetTime");
 }
 

@@ -7,6 +7,7 @@
 #include "events/clanbattle/ClanBattleData.h"
 #include "framework/popups/IPopUp.h"
 #include "rewards/gifts/IGift.h"
+#include "session/tutorial/TutorialCanvas.h"
 
 #include <memory>
 #include <optional>
@@ -231,12 +232,12 @@ private:
     DESCRIBE(ClanMatchingPopUp, (), (itemTemplate, matchingSquare))
 };
 
-/// The battle's explanation pages.
-class ClanBattleTutorialPopUp : public Engine::Component, public Brackwell::Runtime::IPopUp {
+/// The battle's explanation page, opened from the popup's info button.
+class ClanBattleTutorialPopUp : public TutorialProgressPopUp, public Brackwell::Runtime::IPopUp {
 public:
     static constexpr const char* PATH = "UI/Event/ClanBattle/ClanBattleTutorialPopUp";
 
-    DESCRIBE(ClanBattleTutorialPopUp, (), ())
+    DESCRIBE(ClanBattleTutorialPopUp, (TutorialProgressPopUp), ())
 };
 
 }  // namespace Tavimo::Runtime::Event::ClanBattle

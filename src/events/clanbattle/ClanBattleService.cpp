@@ -31,20 +31,6 @@ void ClanBattleService::OnDestroy() {
     }
 }
 
-template <class T>
-void ClanBattleService::AwaitOnce(std::function<void(const T&)> onSignal) {
-    auto subscription = std::make_shared<Engine::Subscription>();
-    std::weak_ptr<Engine::Subscription> weak = subscription;
-    *subscription = Engine::Signals::Subscribe<T>(*this, [weak, onSignal = std::move(onSignal)](const T& signal) {
-        if (auto alive = weak.lock()) {
-            alive->Unsubscribe();
-        }
-        onSignal(signal);
-    });
-    std::erase_if(waits, [](const auto& wait) { return !wait->Active(); });
-    waits.push_back(std::move(subscription));
-}
-
 bool ClanBattleService::IsBusy(const std::string& kind) const {
     const auto found = servicesMap.find(kind);
     if (found == servicesMap.end()) {
@@ -73,9 +59,9 @@ void ClanBattleService::CheckEventExist(std::function<void()> onEventExist, std:
                                         const Engine::Tracked* caller) {
     std::weak_ptr<const void> owner = caller ? caller->Token() : std::weak_ptr<const void>();
     const bool hasCaller = caller != nullptr;
-    AwaitOnce<ClanBattleCheckExistSignal>(
-        [this, owner, hasCaller, onEventExist = std::move(onEventExist),
-         onEventNotExist = std::move(onEventNotExist)](const ClanBattleCheckExistSignal& signal) {
+    waits.Once<ClanBattleCheckExistSignal>(
+        *this, [this, owner, hasCaller, onEventExist = std::move(onEventExist),
+                onEventNotExist = std::move(onEventNotExist)](const ClanBattleCheckExistSignal& signal) {
             MarkFree(std::string(CsCheckClanBattleEventExist::EVENT));
             if (!hasCaller || owner.expired()) {
                 return;
@@ -89,8 +75,8 @@ void ClanBattleService::CheckEventExist(std::function<void()> onEventExist, std:
 }
 
 void ClanBattleService::GetRankingData(RankingCallback onRankingData) {
-    AwaitOnce<ClanBattleRankingSignal>(
-        [this, onRankingData = std::move(onRankingData)](const ClanBattleRankingSignal& signal) {
+    waits.Once<ClanBattleRankingSignal>(
+        *this, [this, onRankingData = std::move(onRankingData)](const ClanBattleRankingSignal& signal) {
             MarkFree(std::string(CsClanBattleRanking::EVENT));
             ClanBattleRankingData ranking(signal.clansRanking, signal.membersRanking, signal.myClan, signal.myData);
             ranking.isOnGoing = signal.isOnGoing;
@@ -106,8 +92,8 @@ void ClanBattleService::GetRankingData(RankingCallback onRankingData) {
 }
 
 void ClanBattleService::CheckRankChanged(std::function<void()> onRankChanged, std::function<void()> onRankStill) {
-    AwaitOnce<ClanBattleRankSignal>([onRankChanged = std::move(onRankChanged),
-                                     onRankStill = std::move(onRankStill)](const ClanBattleRankSignal& signal) {
+    waits.Once<ClanBattleRankSignal>(*this, [onRankChanged = std::move(onRankChanged),
+                                             onRankStill = std::move(onRankStill)](const ClanBattleRankSignal& signal) {
         const int clanRank = Resource<int>::Load(ClanRankKey, -1);
         const int playerRank = Resource<int>::Load(PlayerRankKey, -1);
         bool changed = false;
@@ -143,7 +129,7 @@ void ClanBattleService::AwaitSchedule() {
         return;
     }
     scheduleAwaited = true;
-    AwaitOnce<ClanBattleScheduleSignal>([this](const ClanBattleScheduleSignal& signal) {
+    waits.Once<ClanBattleScheduleSignal>(*this, [this](const ClanBattleScheduleSignal& signal) {
         scheduleAwaited = false;
         MarkFree(std::string(CsClanBattleSchedule::EVENT));
         eventStartTime = signal.startTime;

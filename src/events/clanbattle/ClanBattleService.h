@@ -43,8 +43,6 @@ private:
         double since = 0;
     };
 
-    template <class T>
-    void AwaitOnce(std::function<void(const T&)> onSignal);
     /// Whether a request of `kind` is still in flight.
     bool IsBusy(const std::string& kind) const;
     void MarkBusy(const std::string& kind);
@@ -58,7 +56,7 @@ private:
     std::optional<Platform::DateTime> eventStartTime;
     std::optional<Platform::DateTime> eventEndTime;
     std::map<std::string, Busy> servicesMap;
-    std::vector<std::shared_ptr<Engine::Subscription>> waits;
+    Engine::SignalWaits waits;
     bool scheduleAwaited = false;
     std::vector<std::function<void(Platform::DateTime)>> onEndTime;
 

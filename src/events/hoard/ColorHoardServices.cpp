@@ -77,24 +77,10 @@ void ColorHoardService::OnDestroy() {
     }
 }
 
-template <class T>
-void ColorHoardService::AwaitOnce(std::function<void(const T&)> onSignal) {
-    auto subscription = std::make_shared<Engine::Subscription>();
-    std::weak_ptr<Engine::Subscription> weak = subscription;
-    *subscription = Engine::Signals::Subscribe<T>(*this, [weak, onSignal = std::move(onSignal)](const T& signal) {
-        if (auto alive = weak.lock()) {
-            alive->Unsubscribe();
-        }
-        onSignal(signal);
-    });
-    std::erase_if(waits, [](const auto& wait) { return !wait->Active(); });
-    waits.push_back(std::move(subscription));
-}
-
 Engine::Routine ColorHoardService::CheckWhenLoggedIn(std::function<void(Platform::DateTime)> onEventExist,
                                                      std::function<void()> onEventNotExist) {
     co_await Engine::Until([] { return Veltra::Mosswork::UserData::Data::UserDataManager::Instance().LoginSuccess(); });
-    AwaitOnce<ColorHoardEventSignal>([onEventExist, onEventNotExist](const ColorHoardEventSignal& signal) {
+    waits.Once<ColorHoardEventSignal>(*this, [onEventExist, onEventNotExist](const ColorHoardEventSignal& signal) {
         if (signal.eventExist && onEventExist) {
             onEventExist(signal.endTime);
         } else if (!signal.eventExist && onEventNotExist) {
@@ -110,7 +96,7 @@ void ColorHoardService::CheckEventExist(std::function<void(Platform::DateTime)> 
 }
 
 void ColorHoardService::GetData(std::function<void(const ColorHoardDataSignal&)> onData) {
-    AwaitOnce<ColorHoardDataSignal>([onData = std::move(onData)](const ColorHoardDataSignal& signal) {
+    waits.Once<ColorHoardDataSignal>(*this, [onData = std::move(onData)](const ColorHoardDataSignal& signal) {
         if (onData) {
             onData(signal);
         }

@@ -68,12 +68,10 @@ protected:
     void OnDestroy() override;
 
 private:
-    template <class T>
-    void AwaitOnce(std::function<void(const T&)> onSignal);
     Engine::Routine CheckWhenLoggedIn(std::function<void(Platform::DateTime)> onEventExist,
                                       std::function<void()> onEventNotExist);
 
-    std::vector<std::shared_ptr<Engine::Subscription>> waits;
+    Engine::SignalWaits waits;
 
     DESCRIBE(ColorHoardService, (), ())
 };

@@ -4,11 +4,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "events/hoard/ColorHoardCache.h"
+#include "events/hoard/ColorHoardCondition.h"
 #include "events/hoard/ColorHoardCounter.h"
 #include "events/hoard/ColorHoardHomeBar.h"
 #include "events/hoard/ColorHoardHomeManager.h"
 #include "events/hoard/ColorHoardPopUp.h"
 #include "events/hoard/ColorHoardServices.h"
+#include "framework/popups/PopUpKinds.h"
 #include "framework/widgets/SimpleSlider.h"
 #include "rewards/time/MonoCountdown.h"
 
@@ -31,7 +33,10 @@ void RegisterHoard() {
     Engine::Types::Component<ColorHoardStageBoard>("ColorHoardStageBoard");
     Engine::Types::Component<ColorHoardPopUp>("ColorHoardPopUp");
     Engine::Types::Component<ColorHoardTutorialPopUp>("ColorHoardTutorialPopUp");
+    Brackwell::Runtime::PopUpKinds::Add<ColorHoardTutorialPopUp>("ColorHoardTutorialPopUp");
     Engine::Types::Record<ColorHoardTargetTime>("ColorHoardTargetTime");
+    Engine::Types::Record<ColorHoardCondition>("Tavimo.Runtime.ColorHoardCondition");
+    Engine::Types::Component<ColorHoardConfirmRetryContent>("ColorHoardConfirmRetryContent");
 }
 
 }  // namespace Tavimo::Runtime::Event::ColorHoard

@@ -1,11 +1,15 @@
 #include "events/tribe/TribeBattle.h"
 
 #include "engine/templates/Template.h"
+#include "engine/ui/Button.h"
+#include "engine/world/Camera.h"
+#include "events/tribe/TribeBattleCheckClaimRewards.h"
 #include "events/tribe/TribeBattleMessages.h"
 #include "events/tribe/TribeBattleService.h"
 #include "events/tribe/lobby/TribeBattleBoard.h"
 #include "events/tribe/lobby/TribeFindMatch.h"
 #include "events/tribe/lobby/TribeLobby.h"
+#include "events/tribe/lobby/TribeRewardPreview.h"
 #include "events/tribe/lobby/TribeSelectBoard.h"
 #include "events/tribe/match/TribeBattleTimer.h"
 #include "events/tribe/match/TribeLevelManager.h"
@@ -13,6 +17,7 @@
 #include "events/tribe/match/TribeMatchHUD.h"
 #include "events/tribe/match/TribeMatchResultPopUp.h"
 #include "events/tribe/match/TribeWinLoseManager.h"
+#include "framework/popups/PopUpKinds.h"
 #include "framework/widgets/UIEffectManager.h"
 #include "home/profile/ProfilePreview.h"
 #include "rewards/time/MonoCountdown.h"
@@ -30,6 +35,7 @@ void RegisterTribeBattle() {
     Engine::Types::Component<TribeMatchCompleteEffector>("TribeMatchCompleteEffector");
     Engine::Types::Record<TribeNextLevel>("Tavimo.Runtime.Event.TribeBattle.TribeNextLevel");
     Engine::Types::Record<TribeReplayLevel>("Tavimo.Runtime.Event.TribeBattle.TribeReplayLevel");
+    Engine::Types::Record<TribeCameraResize>("Tavimo.Runtime.Event.TribeBattle.TribeCameraResize");
     Engine::Types::Component<TribeMatchHUD>("TribeMatchHUD");
     Engine::Types::Component<TribeBattleTimer>("TribeBattleTimer");
     Engine::Types::Component<TribeMatchResultEffect>("TribeMatchResultEffect");
@@ -54,6 +60,12 @@ void RegisterTribeBattle() {
     Engine::Types::Component<TribeBattleMatchNotify>("TribeBattleMatchNotify");
     Engine::Types::Component<TribeBattleMatchScanning>("TribeBattleMatchScanning");
     Engine::Types::Component<TribeBattleFindMatchPopUp>("TribeBattleFindMatchPopUp");
+    Engine::Types::Component<TribeRewardPreviewIcon>("TribeRewardPreviewIcon");
+    Engine::Types::Component<TribeRewardPreviewer>("TribeRewardPreviewer");
+    Engine::Types::Component<TribeHideRewardPreview>("TribeHideRewardPreview");
+    Engine::Types::Component<TribeBattleCheckClaimRewards>("TribeBattleCheckClaimRewards");
+    Engine::Types::Component<TribeBattleTutorialPopUp>("TribeBattleTutorialPopUp");
+    Brackwell::Runtime::PopUpKinds::Add<TribeBattleTutorialPopUp>("TribeBattleTutorialPopUp");
 }
 
 }  // namespace Tavimo::Runtime::Event::TribeBattle

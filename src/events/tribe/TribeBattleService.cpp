@@ -78,30 +78,17 @@ void TribeBattleService::Gated(const std::string& kind, M message) {
     });
 }
 
-template <class T>
-void TribeBattleService::AwaitOnce(std::function<void(const T&)> take) {
-    auto subscription = std::make_shared<Engine::Subscription>();
-    std::weak_ptr<Engine::Subscription> weak = subscription;
-    *subscription = Engine::Signals::Subscribe<T>(*this, [weak, take = std::move(take)](const T& signal) {
-        if (auto alive = weak.lock()) {
-            alive->Unsubscribe();
-        }
-        take(signal);
-    });
-    std::erase_if(waits, [](const auto& wait) { return !wait->Active(); });
-    waits.push_back(subscription);
-}
-
 Engine::Routine TribeBattleService::CheckWhenLoggedIn(Reply<> onEventExist, Reply<> onEventNotExist) {
     co_await Engine::Until(LoggedIn);
-    AwaitOnce<TribeEventExistSignal>([this, onEventExist, onEventNotExist](const TribeEventExistSignal& signal) {
-        Free(CHECK);
-        if (signal.event_exist) {
-            onEventExist();
-        } else {
-            onEventNotExist();
-        }
-    });
+    waits.Once<TribeEventExistSignal>(*this,
+                                      [this, onEventExist, onEventNotExist](const TribeEventExistSignal& signal) {
+                                          Free(CHECK);
+                                          if (signal.event_exist) {
+                                              onEventExist();
+                                          } else {
+                                              onEventNotExist();
+                                          }
+                                      });
     Gated(CHECK, CsTribeBattleCheckEvent());
 }
 
@@ -110,7 +97,7 @@ void TribeBattleService::CheckEventExist(Reply<> onEventExist, Reply<> onEventNo
 }
 
 void TribeBattleService::GetEventData(RankingReply onData, RankingReply onNoTribe) {
-    AwaitOnce<TribeBattleRankingSignal>([this, onData, onNoTribe](const TribeBattleRankingSignal& signal) {
+    waits.Once<TribeBattleRankingSignal>(*this, [this, onData, onNoTribe](const TribeBattleRankingSignal& signal) {
         Free(EVENT_DATA);
         if (signal.myTribeId <= 0) {
             onNoTribe(signal);

@@ -57,13 +57,10 @@ private:
     template <class M>
     void Gated(const std::string& kind, M message);
     void Free(const std::string& kind);
-    /// Hears `T` once.
-    template <class T>
-    void AwaitOnce(std::function<void(const T&)> take);
     Engine::Routine CheckWhenLoggedIn(Reply<> onEventExist, Reply<> onEventNotExist);
 
     std::map<std::string, Gate> servicesMap;
-    std::vector<std::shared_ptr<Engine::Subscription>> waits;
+    Engine::SignalWaits waits;
     std::shared_ptr<Engine::Subscription> matchWait;
     Engine::Subscription sessions;
     Platform::DateTime endTime = Platform::DateTime::MinValue;

@@ -127,19 +127,36 @@ void UIPlayerProfile::Setup(int userCode) {
     if (editProfileButton) {
         own ? editProfileButton->Enable() : editProfileButton->Disable();
     }
+    ShowCounts(nullptr);
     if (own) {
         ShowMainPlayer();
-        return;
+    } else {
+        ShowLoading(true);
     }
-    ShowLoading(true);
     Engine::Ref<UIPlayerProfile> self(this);
     Brackwell::Runtime::Service<Social::IUserService>::Impl().GetUserBasicInfo(
         userCode, [self](const Social::UserBasicInfo& info) {
             // The card may have closed, or moved on to another player, while the answer was on its way.
-            if (self && self->userId == info.code) {
+            if (!self || self->userId != info.code) {
+                return;
+            }
+            if (self->ShowsMainPlayer()) {
+                self->ShowCounts(&info);
+            } else {
                 self->ShowOtherPlayer(info);
             }
         });
+}
+
+void UIPlayerProfile::ShowCounts(const Veltra::Mosswork::Team::UserBasicInfo* info) {
+    const auto show = [info](const Engine::Ref<Engine::UI::Label>& text, int count) {
+        if (text) {
+            text->SetText(info ? std::to_string(count) : "-");
+        }
+    };
+    show(firstTryWinsText, info ? info->firstTryWins : 0);
+    show(helpsMadeText, info ? info->helps_made : 0);
+    show(helpsReceivedText, info ? info->helps_received : 0);
 }
 
 void UIPlayerProfile::ShowLoading(bool loading) {
@@ -167,6 +184,7 @@ void UIPlayerProfile::ShowOtherPlayer(const Veltra::Mosswork::Team::UserBasicInf
     if (levelNumberText) {
         levelNumberText->SetText(std::to_string(info.level));
     }
+    ShowCounts(&info);
     if (friendStatusButton) {
         friendStatusButton->Setup(info.code, FriendStatusButton::FromServer(info.friend_status));
     }

@@ -82,6 +82,7 @@ private:
 
 /// The card of a player, by user code. The card of the player of this device is filled from the record at once, so it
 /// needs no server; its edit button opens the profile popup, and a saved profile shows on the card while it is open.
+/// Its counts (first-try wins, lives help made and received) are the server's, so they read "-" until it answers.
 /// Another player's card asks the user service and shows a spinner until the answer comes; offline it never comes,
 /// and the card's close button stays usable throughout.
 class UIPlayerProfile : public Engine::Component, public Brackwell::Runtime::IPopUp {
@@ -101,11 +102,15 @@ private:
     bool ShowsMainPlayer() const;
     void ShowMainPlayer();
     void ShowOtherPlayer(const Veltra::Mosswork::Team::UserBasicInfo& info);
+    void ShowCounts(const Veltra::Mosswork::Team::UserBasicInfo* info);
     void ShowLoading(bool loading);
 
     Engine::Ref<ProfilePresent::ProfilePreview> profilePreview;
     Engine::Ref<Engine::UI::Label> userCodeText;
     Engine::Ref<Engine::UI::Label> levelNumberText;
+    Engine::Ref<Engine::UI::Label> firstTryWinsText;
+    Engine::Ref<Engine::UI::Label> helpsMadeText;
+    Engine::Ref<Engine::UI::Label> helpsReceivedText;
     Engine::Ref<Engine::Object> contentTransform;
     Engine::Ref<Engine::Object> uiLoading;
     Engine::Ref<EditProfileButton> editProfileButton;
@@ -121,8 +126,9 @@ private:
     Engine::Subscription changed;
 
     DESCRIBE(UIPlayerProfile, (),
-             (profilePreview, userCodeText, levelNumberText, contentTransform, uiLoading, editProfileButton,
-              connectButton, titleTransform, otherTitleTransform, copyUserCode, friendStatusButton))
+             (profilePreview, userCodeText, levelNumberText, firstTryWinsText, helpsMadeText, helpsReceivedText,
+              contentTransform, uiLoading, editProfileButton, connectButton, titleTransform, otherTitleTransform,
+              copyUserCode, friendStatusButton))
 };
 
 void RegisterPlayerCard();

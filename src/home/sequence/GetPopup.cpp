@@ -2,6 +2,7 @@
 
 #include "engine/routines/Routine.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Scene.h"
 #include "engine/signals/Signals.h"
 #include "events/balloon/AirBalloonStreak.h"
 #include "framework/popups/PopUp.h"
@@ -9,9 +10,13 @@
 #include "net/config/GameConfigs.h"
 #include "net/data/Database.h"
 #include "platform/Time.h"
-#include "rewards/display/GiftPackageDisplay.h"
+#include "rewards/daily/DailyLogin.h"
+#include "rewards/daily/DailyLoginData.h"
+#include "rewards/daily/DailyRewards.h"
 #include "rewards/piggybank/PiggyBank.h"
+#include "session/rewards/WinRewards.h"
 #include "shop/iap/IBuyPackSignal.h"
+#include "shop/pass/TavimoPassManager.h"
 #include "shop/ui/UIPack.h"
 
 #include <utility>
@@ -34,6 +39,8 @@ using Brackwell::Runtime::PopUp;
 using Veltra::VeltraCore::Scripts::RemoteConfig::VeltraConfig;
 
 constexpr float FIRST_WAIT_SECONDS = 1;
+/// Long enough for a reward display whose turn has come to be up.
+constexpr float HOME_SETTLE_SECONDS = 0.5f;
 constexpr float REWARD_LOOKUP_SECONDS = 0.5f;
 constexpr float SHORT_WAIT_SECONDS = 0.1f;
 /// After a purchase in the carousel, the piggy bank waits this long behind the purchase's reward.
@@ -55,6 +62,7 @@ void GetPopup::OnEnable() {
 }
 
 void GetPopup::OnStart() {
+    CheckTavimoPass();
     if (VeltraConfig::Instance<RemoteConfig::UIPackConfig>()->enableUIPack) {
         CheckWelcomePack();
         CheckGreetingPack();
@@ -76,6 +84,26 @@ void GetPopup::CheckNoAds() {
             types.push_back(entry);
             ++showNoAdsCount;
         }
+    }
+}
+
+void GetPopup::CheckTavimoPass() {
+    // Every entry compares with the season read before the loop, so a second entry is queued with the first.
+    const int64_t season = DayNumber(Iap::ExpiredDay(Database::TavimoPass()));
+    if (Database::UIPackData().dayTavimoPass >= season) {
+        return;
+    }
+    bool queued = false;
+    for (const PackLevelUnlock& entry : packLevelUnlock) {
+        if (entry.packName == TAVIMO_PASS && entry.purchasable && entry.purchasable->Available()) {
+            types.push_back(entry);
+            queued = true;
+        }
+    }
+    if (queued) {
+        UIPackData data = Database::UIPackData();
+        data.dayTavimoPass = season;
+        Database::SetUIPackData(data);
     }
 }
 
@@ -136,8 +164,10 @@ void GetPopup::ShowPack() {
 }
 
 Engine::Routine GetPopup::ShowAndWaitPopup(std::string type) {
-    canShowNextPopup = false;
     Brackwell::Runtime::IPopUp* popup = Brackwell::Runtime::PopUpKinds::Get(type, false);
+    // Only once it is built: a popup built on first use is hidden at once, and a popup that lets the chain on as it
+    // goes would let it on before it was ever shown.
+    canShowNextPopup = false;
     if (!popup) {
         canShowNextPopup = true;
     } else {
@@ -148,7 +178,69 @@ Engine::Routine GetPopup::ShowAndWaitPopup(std::string type) {
     co_await Engine::Seconds(REWARD_LOOKUP_SECONDS);
 }
 
+bool GetPopup::RewardGone() const {
+    return !rewardPopup || !rewardPopup->GetObject().ActiveInHierarchy();
+}
+
+Engine::Routine GetPopup::ShowAndWaitClosed(Engine::Notice<>& closed, bool (*show)()) {
+    canShowNextPopup = false;
+    // Listening only once it is up: building a popup on first use hides it first, which raises its notice.
+    if (show()) {
+        bool gone = false;
+        Engine::Subscription closing = closed.Subscribe(*this, [&gone] { gone = true; });
+        co_await Engine::Until([&gone] { return gone; });
+    }
+    canShowNextPopup = false;
+    co_await Engine::Seconds(AFTER_POPUP_SECONDS);
+}
+
+Engine::Routine GetPopup::ShowDailyLogin() {
+    const PlayerDailyLoginData login = DailyLoginData::playerData();
+    if (login.milestone <= LEVEL_GATED_MILESTONE) {
+        if (Database::Level() <= VeltraConfig::Instance<DailyLoginPopupConfig>()->showDailyLoginPopup) {
+            co_return;
+        }
+    } else if (login.hasConvertedData || login.milestone >= DailyLoginData::FINISHED_MILESTONE) {
+        canShowNextPopup = true;
+        co_return;
+    }
+    // The calendar opens only while a day is due, and the chain goes on however it closes: a claim waits for the
+    // reward popup's claim tap and the flights after it, a close without a claim goes on at once.
+    co_await ShowAndWaitClosed(DailyLoginPopup::Closed, &DailyLoginPopup::TryShow);
+    if (DailyLoginData::playerData().milestone == login.milestone) {
+        co_return;
+    }
+    co_await Engine::Until([this] { return GiftPackageDisplay::Clicked() || RewardGone(); });
+    co_await Engine::Seconds(AFTER_LOGIN_SECONDS);
+}
+
+Engine::Routine GetPopup::ShowDailyRewards() {
+    const int from = VeltraConfig::Instance<DailyRewardPopupConfig>()->showDailyRewardPopup;
+    if (from <= 0 || !DailyRewardRemainingReward::IsChangeDay()) {
+        co_return;
+    }
+    if (Database::Level() < from) {
+        co_await Engine::NextFrame();
+        co_return;
+    }
+    co_await ShowAndWaitClosed(DailyRewardsPopup::Closed, &DailyRewardsPopup::Show);
+}
+
 Engine::Routine GetPopup::ShowPopup() {
+    // What home pays as it opens (the rewards of levels passed) is taken before anything opens over it: those
+    // rewards come one display after another, each once the last has been collected.
+    rewardPopup = PopUp::Get<GiftPackageDisplay>(rewardDisplayPath, false);
+    const auto homePaid = [this] {
+        const auto* passed = Engine::Scene::Find<WinLose::CheckPassedWinRewards>();
+        return RewardGone() && (!passed || passed->Queued() == 0);
+    };
+    // The last of those rewards comes up a moment after its turn is taken: paid means settled for a while.
+    do {
+        co_await Engine::Until(homePaid);
+        co_await Engine::Seconds(HOME_SETTLE_SECONDS);
+    } while (!homePaid());
+    co_await ShowDailyLogin();
+    co_await ShowDailyRewards();
     if (auto* balloon = AirBalloonStreakReset::Instance(); balloon && balloon->CheckReset()) {
         co_await ShowAndWaitPopup(airBalloonStreakPath);
     }
@@ -160,11 +252,9 @@ Engine::Routine GetPopup::ShowPopup() {
         canShowNextPopup = true;
     }
     co_await Engine::Seconds(REWARD_LOOKUP_SECONDS);
-    auto* reward = PopUp::Get<GiftPackageDisplay>(rewardDisplayPath, false);
-    Engine::Ref<GiftPackageDisplay> rewardPopup(reward);
     co_await Engine::Until([] { return canShowNextPopup; });
     co_await Engine::Seconds(SHORT_WAIT_SECONDS);
-    co_await Engine::Until([rewardPopup] { return !rewardPopup || !rewardPopup->GetObject().ActiveInHierarchy(); });
+    co_await Engine::Until([this] { return RewardGone(); });
     bought.Unsubscribe();
     co_await Engine::Seconds(buyBeforePiggyBank ? AFTER_PURCHASE_SECONDS : SHORT_WAIT_SECONDS);
     CheckPiggyBank();

@@ -4,8 +4,10 @@
 #include "engine/routines/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/signals/Handlers.h"
+#include "engine/signals/Notice.h"
 #include "net/config/VeltraConfig.h"
 #include "net/userdata/ShopData.h"
+#include "rewards/display/GiftPackageDisplay.h"
 #include "shop/offers/OfferHelpers.h"
 
 #include <memory>
@@ -37,14 +39,16 @@ protected:
 
 namespace Tavimo::Runtime::UI {
 
-/// The popups that open by themselves on a home visit, one after another: the win-streak balloon when a new event
-/// of it has just begun, the offers the rules admit (in one carousel), and once the carousel and any reward of a
+/// The popups that open by themselves on a home visit, one after another: the login calendar while a day is due,
+/// the daily rewards on a new day when the remote configuration asks for them, the win-streak balloon when a new
+/// event of it has just begun, the offers the rules admit (in one carousel), and once the carousel and any reward of a
 /// purchase in it have gone, the piggy bank's popup when a bought bank has opened again. Each step goes on once its
-/// popup has gone, however it went, so the home is never left waiting.
+/// popup has gone, however it went (claimed or closed), so the home is never left waiting.
 ///
 /// Each offer rule looks only at the entries of `packLevelUnlock` whose offer is available now: the no-ads offer a
-/// few times a run, the welcome and greeting packs once each UTC day while they are on sale, when the remote
-/// configuration lets them open.
+/// few times a run, the season pass once a season, the welcome and greeting packs once each UTC day while they are
+/// on sale, when the remote configuration lets them open. A rule that queues nothing stores nothing, so an offer
+/// that becomes available later in its day or season is still offered.
 class GetPopup : public Engine::Component {
 public:
     static constexpr const char* WELCOME_PACK = "WelcomePack";
@@ -73,7 +77,13 @@ protected:
     void OnStart() override;
 
 private:
+    /// The login calendar stops at the level gate until its seventh day has been claimed.
+    static constexpr int LEVEL_GATED_MILESTONE = 6;
+    static constexpr float AFTER_LOGIN_SECONDS = 1.75f;
+    static constexpr float AFTER_POPUP_SECONDS = 0.5f;
+
     void CheckNoAds();
+    void CheckTavimoPass();
     void CheckWelcomePack();
     void CheckGreetingPack();
     /// The entries named `name` once a UTC day, by the day number in `stored`.
@@ -84,6 +94,12 @@ private:
     /// The piggy bank's popup, once, when a bought bank has opened again.
     void CheckPiggyBank();
     Engine::Routine ShowPopup();
+    Engine::Routine ShowDailyLogin();
+    Engine::Routine ShowDailyRewards();
+    /// Opens a popup by `show` and waits until its `closed` notice; nothing to wait for when it did not open.
+    Engine::Routine ShowAndWaitClosed(Engine::Notice<>& closed, bool (*show)());
+    /// True once the reward popup is out of sight, or when there is none.
+    bool RewardGone() const;
 
     std::vector<PackLevelUnlock> packLevelUnlock;
     std::string uiPackPath = "UIPack";
@@ -91,6 +107,7 @@ private:
     std::string airBalloonStreakPath = "AirBalloonStreakPopup";
     bool done = false;
     Engine::Subscription completed;
+    Engine::Ref<GiftPackageDisplay> rewardPopup;
 
     DESCRIBE(GetPopup, (), (packLevelUnlock, uiPackPath, rewardDisplayPath, airBalloonStreakPath, CompleteShowUIPack))
 };

@@ -26,7 +26,7 @@ void StandInDialogPopUp::Ask(const StandInDialog::Request& request, StandInDialo
     acceptText->SetText(request.acceptText);
     declineText->SetText(request.declineText);
     if (!GetObject().ActiveSelf()) {
-        Brackwell::Runtime::PopUp::Show(GetObject());
+        Brackwell::Runtime::PopUp::Show(GetObject(), SORTING_ORDER);
     }
 }
 

@@ -14,6 +14,9 @@ namespace Tavimo::Net {
 class StandInDialogPopUp : public Engine::Component, public Brackwell::Runtime::IPopUp {
 public:
     static constexpr const char* PATH = "Assets/Tavimo/Prefabs/UI/StandInDialogPopUp.prefab";
+    /// Above every popup and the test ad, as the system's own dialog would be: the popups that home opens by itself
+    /// never hide the question.
+    static constexpr int SORTING_ORDER = 1020;
 
     /// Makes `Providers::StandInDialog` show its requests in this popup.
     static void Install();

@@ -9,29 +9,11 @@
 #include "platform/Preferences.h"
 #include "rewards/dailytasks/DailyTaskDataManager.h"
 #include "rewards/dailytasks/DailyTaskManager.h"
+#include "rewards/display/ChestView.h"
 #include "rewards/display/RewardDisplayUtility.h"
 
 #include <algorithm>
 #include <cmath>
-
-void StarChestRow::SetupChestView(int opened) {
-    for (size_t i = 0; i < ticks.size(); ++i) {
-        if (ticks[i]) {
-            ticks[i]->SetLocalScale({1, 1, 1});
-            ticks[i]->GetObject().SetActive(static_cast<int>(i) < opened);
-        }
-    }
-}
-
-void StarChestRow::CompleteChest(int index) {
-    if (index < 0 || index >= static_cast<int>(ticks.size()) || !ticks[index]) {
-        return;
-    }
-    Engine::Transform& tick = *ticks[index];
-    tick.GetObject().SetActive(true);
-    tick.SetLocalScale({0, 0, 0});
-    Engine::Tweens::Scale(tick, 1, 0.3f).SetEase(Engine::Ease::OutBack).SetLink(*this);
-}
 
 namespace Tavimo::Runtime::UI {
 
@@ -42,6 +24,9 @@ void DailyTaskStarManager::OnCreate() {
     onCloseTutorial.Subscribe(*this, [this] { SetUp(); });
     if (slider) {
         slider->SetMaxValue(static_cast<float>(DailyTaskData::MAX_STAR));
+    }
+    for (size_t chest = 0; chestView && chest < rewardMilestone.size() && chest < gift.size(); ++chest) {
+        chestView->SetGifts(chest, gift[chest].giftPackage);
     }
 }
 
@@ -117,7 +102,7 @@ std::vector<int> DailyTaskStarManager::CheckReward(int stars) {
     for (int next = Database::DailyTaskRewardMilestone();
          next < static_cast<int>(rewardMilestone.size()) && rewardMilestone[next] <= stars; ++next) {
         if (chestView) {
-            chestView->CompleteChest(next);
+            chestView->OnClaimReward(next);
         }
         Database::SetDailyTaskRewardMilestone(next + 1);
         opened.push_back(next + 1);

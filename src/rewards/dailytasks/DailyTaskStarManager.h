@@ -3,12 +3,17 @@
 #include "engine/records/Json.h"
 #include "engine/signals/Notice.h"
 #include "framework/singletons/SerializedMonoBehaviourSingleton.h"
+#include "rewards/display/ChestView.h"
 #include "rewards/gifts/GiftPackage.h"
 
 #include <vector>
 
 namespace Engine::UI {
 class Label;
+}
+
+namespace Tavimo::Runtime::UI {
+class SimpleSlider;
 }
 
 namespace Tavimo::Runtime::UI {
@@ -35,7 +40,8 @@ namespace Tavimo::Runtime::UI {
 
 /// The day's star bar of the daily task popup. It counts up to the stars paid today once a payment has been shown,
 /// then opens every chest whose threshold the stars have reached and that is not open yet, and pays them together
-/// as one package. Chests that a closed game left unopened open the next time the bar is set up.
+/// as one package. Chests that a closed game left unopened open the next time the bar is set up. Each chest's preview
+/// shows the package that chest pays alone.
 class DailyTaskStarManager : public Brackwell::Runtime::SerializedMonoBehaviourSingleton<DailyTaskStarManager> {
 public:
     static constexpr float BAR_SECONDS = 0.5f;
@@ -72,7 +78,7 @@ private:
 
     Engine::Ref<SimpleSlider> slider;
     Engine::Ref<Engine::UI::Label> starNum;
-    Engine::Ref<StarChestRow> chestView;
+    Engine::Ref<ChestView> chestView;
     std::vector<int> rewardMilestone;
     std::vector<GiftPackage> gift;
     int currentStar = 0;

@@ -32,7 +32,6 @@ void RegisterDailyTasks() {
 
     Types::Component<TaskElement>("TaskElement");
     Types::Component<TaskListBoard>("TaskListBoard");
-    Types::Component<StarChestRow>("StarChestRow");
     Types::Component<UI::DailyTaskStarManager>("DailyTaskStarManager", UI::DailyTaskStarManager::EXECUTION_ORDER);
     Types::Component<UI::DailyTaskPopup>("DailyTaskPopup");
     Types::Component<UI::DailyTaskTutorialPopup>("DailyTaskTutorialPopup");

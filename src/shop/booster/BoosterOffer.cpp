@@ -5,12 +5,14 @@
 #include "net/config/GameConfigs.h"
 #include "net/config/VeltraConfig.h"
 #include "rewards/coins/ICoinManager.h"
+#include "shop/booster/BoosterBundle.h"
 #include "shop/booster/BoosterPurchasables.h"
 #include "shop/booster/UIBuyBooster.h"
 
 #include <charconv>
 #include <functional>
 #include <memory>
+#include <typeindex>
 
 namespace Tavimo::Runtime {
 namespace {
@@ -26,6 +28,7 @@ struct Row {
     int secondFallback;
     std::string where;
     std::function<std::shared_ptr<Reward::PowerUpGift>(int)> gift;
+    std::type_index giftType;
 };
 
 template <class T>
@@ -36,20 +39,20 @@ std::function<std::shared_ptr<Reward::PowerUpGift>(int)> Maker() {
 std::optional<Row> RowOf(std::string_view itemName) {
     const PowerupConfig& config = *VeltraConfig::Instance<PowerupConfig>();
     if (itemName == "hammer") {
-        return Row{UIBuyBooster::Mode::Hammer, config.hammerPrice,         config.hammerPackValues, 4, 10,
-                   "InGame_BuyHammer",         Maker<Reward::HammerGift>()};
+        return Row{UIBuyBooster::Mode::Hammer, config.hammerPrice,          config.hammerPackValues,   4, 10,
+                   "InGame_BuyHammer",         Maker<Reward::HammerGift>(), typeid(Reward::HammerGift)};
     }
     if (itemName == "swap") {
-        return Row{UIBuyBooster::Mode::Swap, config.swapPrice,         config.swapPackValues, 2, 5,
-                   "InGame_BuySwap",         Maker<Reward::SwapGift>()};
+        return Row{UIBuyBooster::Mode::Swap, config.swapPrice,          config.swapPackValues,   2, 5,
+                   "InGame_BuySwap",         Maker<Reward::SwapGift>(), typeid(Reward::SwapGift)};
     }
     if (itemName == "refresh") {
-        return Row{UIBuyBooster::Mode::Refresh, config.refreshPrice,         config.refreshPackValues, 10, 35,
-                   "InGame_BuyRefresh",         Maker<Reward::RefreshGift>()};
+        return Row{UIBuyBooster::Mode::Refresh, config.refreshPrice,          config.refreshPackValues,   10, 35,
+                   "InGame_BuyRefresh",         Maker<Reward::RefreshGift>(), typeid(Reward::RefreshGift)};
     }
     if (itemName == "undo") {
-        return Row{UIBuyBooster::Mode::Undo, config.undoPrice,         config.undoPackValues, 10, 35,
-                   "InGame_BuyUndo",         Maker<Reward::UndoGift>()};
+        return Row{UIBuyBooster::Mode::Undo, config.undoPrice,          config.undoPackValues,   10, 35,
+                   "InGame_BuyUndo",         Maker<Reward::UndoGift>(), typeid(Reward::UndoGift)};
     }
     return std::nullopt;
 }
@@ -83,6 +86,18 @@ void BoosterOffer::Offer(std::string_view itemName) {
     const PowerupConfig& config = *VeltraConfig::Instance<PowerupConfig>();
     if (config.powerUpPopUpMode != 0 && Brackwell::Runtime::Service<ICoinManager>::Impl().CheckEnoughCoin(row->price)) {
         std::make_shared<BoosterCoin>(row->gift(1), row->price, row->where)->OnPurchase();
+        return;
+    }
+    if (config.boosterShopMode != PowerupConfig::SHOW_ALL_PACK) {
+        auto* bundlePopup = Brackwell::Runtime::PopUp::GetDefault<Iap::Booster::UIBuyBoosterNew>(false);
+        if (!bundlePopup) {
+            return;
+        }
+        auto noAds = std::make_shared<NoAdsPack>();
+        noAds->where = row->where;
+        bundlePopup->Set(row->mode,
+                         {std::make_shared<Iap::Booster::BoosterBundle>(row->giftType, row->where), std::move(noAds)});
+        Brackwell::Runtime::PopUp::Show(bundlePopup->GetObject());
         return;
     }
     UIBuyBooster* popup = Brackwell::Runtime::PopUp::GetDefault<UIBuyBooster>(false);

@@ -1,8 +1,11 @@
 #include "shop/booster/UIBuyBooster.h"
 
 #include "engine/scene/Object.h"
+#include "engine/signals/Signals.h"
+#include "framework/popups/PopUp.h"
 #include "rewards/gifts/CoinGift.h"
 #include "shop/iap/IAPManager.h"
+#include "shop/iap/IBuyPackSignal.h"
 
 namespace Tavimo::Runtime {
 
@@ -80,6 +83,24 @@ void UIBuyBooster::OnDisable() {
     storeReady.Unsubscribe();
     purchasable.clear();
 }
+
+namespace Iap::Booster {
+
+void UIBuyBoosterNew::OnEnable() {
+    UIBuyBooster::OnEnable();
+    bought = Engine::Signals::Subscribe<IBuyPackSignal>(*this, [this](const IBuyPackSignal&) {
+        if (GetObject().ActiveInHierarchy()) {
+            Brackwell::Runtime::PopUp::Hide(GetObject());
+        }
+    });
+}
+
+void UIBuyBoosterNew::OnDisable() {
+    bought.Unsubscribe();
+    UIBuyBooster::OnDisable();
+}
+
+}  // namespace Iap::Booster
 
 void RegisterBoosterAdapters() {
     Adapter::Add<BoosterAds, UIBoosterPurchase>(BindBoosterAds);

@@ -64,6 +64,26 @@ private:
     DESCRIBE(UIBuyBooster, (), (Hammer, Refresh, Swap, Undo, uiPurchasable))
 };
 
+namespace Iap::Booster {
+
+/// The newer booster popup: the bundle of the booster that ran out beside the no-ads pack. It closes once a purchase
+/// made from it is delivered, so that the reward is not followed by an offer that is gone.
+class UIBuyBoosterNew : public UIBuyBooster {
+public:
+    static constexpr const char* PATH = "UIBuyBooster_new";
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    Engine::Subscription bought;
+
+    DESCRIBE(UIBuyBoosterNew, (UIBuyBooster), ())
+};
+
+}  // namespace Iap::Booster
+
 /// The booster adapters, in the one registry.
 void RegisterBoosterAdapters();
 

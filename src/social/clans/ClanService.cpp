@@ -41,22 +41,6 @@ void ClanService::OnDestroy() {
     }
 }
 
-template <class T>
-std::shared_ptr<Engine::Subscription> ClanService::AwaitOnce(std::function<bool(const T&)> take) {
-    auto subscription = std::make_shared<Engine::Subscription>();
-    std::weak_ptr<Engine::Subscription> weak = subscription;
-    *subscription = Engine::Signals::Subscribe<T>(*this, [weak, take = std::move(take)](const T& signal) {
-        if (take(signal)) {
-            if (auto alive = weak.lock()) {
-                alive->Unsubscribe();
-            }
-        }
-    });
-    waits.push_back(subscription);
-    std::erase_if(waits, [](const auto& wait) { return !wait->Active(); });
-    return subscription;
-}
-
 template <class M>
 bool ClanService::SendGated(M message) {
     if (!NetMonobehavior::SessionActive()) {
@@ -78,7 +62,7 @@ void ClanService::SendAcknowledged(M message, std::function<void(const CSSCRespo
 }
 
 void ClanService::Get(int clanID, TeamReply onDataReceived) {
-    AwaitOnce<Signals::ReceiveTeamInfoSignal>([onDataReceived](const Signals::ReceiveTeamInfoSignal& signal) {
+    waits.Once<Signals::ReceiveTeamInfoSignal>(*this, [onDataReceived](const Signals::ReceiveTeamInfoSignal& signal) {
         onDataReceived(signal.TeamInfo);
         return true;
     });
@@ -93,14 +77,16 @@ void ClanService::Create(const CreateTeamRequest& request, TeamReply onFinished)
     createPending = true;
     onCreated = std::move(onFinished);
     clanBeforeCreate = ClanDataManager::HasClan() ? ClanDataManager::TeamCode() : 0;
-    createWait = AwaitOnce<Signals::ReceiveTeamInfoSignal>([this](const Signals::ReceiveTeamInfoSignal& signal) {
-        if (!signal.IsMyTeam) {
-            return false;
-        }
-        const bool made = signal.TeamInfo && signal.TeamInfo->code != 0 && signal.TeamInfo->code != clanBeforeCreate;
-        EndCreate(made ? signal.TeamInfo : nullptr);
-        return true;
-    });
+    createWait =
+        waits.Once<Signals::ReceiveTeamInfoSignal>(*this, [this](const Signals::ReceiveTeamInfoSignal& signal) {
+            if (!signal.IsMyTeam) {
+                return false;
+            }
+            const bool made =
+                signal.TeamInfo && signal.TeamInfo->code != 0 && signal.TeamInfo->code != clanBeforeCreate;
+            EndCreate(made ? signal.TeamInfo : nullptr);
+            return true;
+        });
     const CSTeamCreate message(request.LogoID, request.TeamName, request.Description, request.Type == ClanType::Open,
                                request.RequiredLevel);
     if (!SendGated(message)) {
@@ -122,7 +108,7 @@ void ClanService::EndCreate(TeamPtr team) {
 }
 
 void ClanService::Search(const std::string& query, TeamsReply onDataReceived) {
-    AwaitOnce<Signals::TeamSearchSignal>([onDataReceived](const Signals::TeamSearchSignal& signal) {
+    waits.Once<Signals::TeamSearchSignal>(*this, [onDataReceived](const Signals::TeamSearchSignal& signal) {
         onDataReceived(signal.TeamInfos);
         return true;
     });
@@ -141,14 +127,15 @@ void ClanService::GetRandomTeams(TeamsReply onDataReceived) {
         return;
     }
     if (!randomWait || !randomWait->Active()) {
-        randomWait = AwaitOnce<Signals::TeamRandomListSignal>([this](const Signals::TeamRandomListSignal& signal) {
-            const std::vector<TeamsReply> waiting = std::exchange(onRandomTeam, {});
-            randomSentOn = 0;
-            for (const TeamsReply& reply : waiting) {
-                reply(signal.TeamInfos);
-            }
-            return true;
-        });
+        randomWait =
+            waits.Once<Signals::TeamRandomListSignal>(*this, [this](const Signals::TeamRandomListSignal& signal) {
+                const std::vector<TeamsReply> waiting = std::exchange(onRandomTeam, {});
+                randomSentOn = 0;
+                for (const TeamsReply& reply : waiting) {
+                    reply(signal.TeamInfos);
+                }
+                return true;
+            });
     }
     randomSentOn = SendGated(CSTeamRandomList()) ? NetMonobehavior::Activations() : 0;
 }

@@ -36,9 +36,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    /// Hears `T` until `take` says it was the answer.
-    template <class T>
-    std::shared_ptr<Engine::Subscription> AwaitOnce(std::function<bool(const T&)> take);
     /// Sends `message` login-gated; false when it was dropped because no session is up.
     template <class M>
     bool SendGated(M message);
@@ -48,7 +45,7 @@ private:
     void AnswerJoinRequest(bool accept, int userId, int64_t roomMessageId, Reply<const Net::CSSCResponse&> reply);
     void EndCreate(TeamPtr team);
 
-    std::vector<std::shared_ptr<Engine::Subscription>> waits;
+    Engine::SignalWaits waits;
     Engine::Subscription sessions;
 
     /// Everyone waiting for the random list in flight, first caller first.

@@ -139,5 +139,25 @@ TEST_F(SignalsTest, ANoticeRaisedFromItsOwnHandlerCallsThosePresentOnly) {
     EXPECT_EQ(heard, (std::vector<std::string>{"first 0", "first 1", "late 1"}));
 }
 
+TEST_F(SignalsTest, AWaitTakesOneSignalThenEndsAndEndsWithItsOwner) {
+    SignalWaits waits;
+    waits.Once<Scored>(first, [&](const Scored& signal) {
+        heard.push_back("first " + std::to_string(signal.points));
+        // A wait that has ended hears nothing of what its own handler sends.
+        Signals::Broadcast(Scored{signal.points + 10});
+    });
+    waits.Once<Scored>(first, [&](const Scored& signal) {
+        heard.push_back("until 2: " + std::to_string(signal.points));
+        return signal.points == 2;
+    });
+    waits.Once<Scored>(second, [&](const Scored&) { heard.push_back("second"); });
+    Scene::DestroyImmediate(second);
+
+    for (int points : {1, 2, 3}) {
+        Signals::Broadcast(Scored{points});
+    }
+    EXPECT_EQ(heard, (std::vector<std::string>{"first 1", "until 2: 11", "until 2: 1", "until 2: 2"}));
+}
+
 }  // namespace
 }  // namespace Engine

@@ -8,6 +8,7 @@
 const team = require('./team');
 const { roomsOf, senderOf, ownRoom, linksOf } = require('./room');
 const { give } = require('./freeLives');
+const { countHelp } = require('./users');
 
 /// `helper`'s help on the request `id` of `clanCode`'s room; the changed message, or why not.
 function help(storeOf, world, clanCode, id, helper) {
@@ -37,6 +38,7 @@ function help(storeOf, world, clanCode, id, helper) {
         room_message_interact_available: content.num_helps < content.max_helps,
     });
     give(storeOf('freeLives'), request.sender_code, helper);
+    countHelp(storeOf, helper.code, request.sender_code);
     return { changed };
 }
 

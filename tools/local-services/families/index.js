@@ -13,4 +13,4 @@ module.exports = [require('./session'), require('./account'), require('./record'
     require('./leaderboard'), require('./team'), require('./users'), require('./room'), require('./clanHelp'),
     require('./freeLives'), require('./friends'), require('./weeklyContest'), require('./tribe'),
     require('./clanBattle'), require('./topClans'), require('./time'), require('./streakQuest'),
-    require('./colorHoard')];
+    require('./colorHoard'), require('./race')];

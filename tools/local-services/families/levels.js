@@ -10,6 +10,8 @@ const path = require('node:path');
 const { namesIn } = require('../lib/dataFiles');
 
 const BUILT_IN_VERSION = 82;
+const NAME = 'levels';
+const STATUS = { LOSS: 0, WIN: 1, SECOND_CHANCE: 2 };
 const LEVEL_FILE = /^Level (\d+)\.txt$/;
 const PLAIN_NAME = /^(?!\.{1,2}$)[^/\\\0]+$/;
 
@@ -31,6 +33,16 @@ function setVersion(folder) {
         // No file: the built-in version.
     }
     return BUILT_IN_VERSION;
+}
+
+/// A player's levels as the first-try count needs them: won, and tried without a win yet.
+function stateOf(part, code) {
+    const state = part.get(String(code), {});
+    return {
+        firstTryWins: Number.isInteger(state.firstTryWins) ? state.firstTryWins : 0,
+        won: Array.isArray(state.won) ? state.won : [],
+        tried: Array.isArray(state.tried) ? state.tried : [],
+    };
 }
 
 function hashOf(levels) {
@@ -93,6 +105,33 @@ module.exports = {
 
         // The log has it.
         cs_level_error() {},
-        cs_status_level() {},
+
+        // How a level ended, or a second chance taken. A level won before any loss or second chance of it counts
+        // once among the player's wins at the first try, which every player card shows.
+        cs_status_level(connection, message, { familyStore }) {
+            const { level, status } = message;
+            if (!Number.isInteger(level) || level < 1 || !Object.values(STATUS).includes(status)) {
+                return { success: false, code: 'bad_level_status', message: 'A level and a status of 0, 1 or 2' };
+            }
+            const part = familyStore.of(NAME);
+            const key = String(connection.account.code);
+            const state = stateOf(part, connection.account.code);
+            if (state.won.includes(level)) {
+                return undefined;
+            }
+            if (status !== STATUS.WIN) {
+                if (!state.tried.includes(level)) {
+                    part.put(key, { ...state, tried: [...state.tried, level] });
+                }
+                return undefined;
+            }
+            part.put(key, {
+                firstTryWins: state.firstTryWins + (state.tried.includes(level) ? 0 : 1),
+                won: [...state.won, level],
+                tried: state.tried.filter((one) => one !== level),
+            });
+            return undefined;
+        },
     },
+    firstTryWinsOf: (familyStore, code) => stateOf(familyStore.of(NAME), code).firstTryWins,
 };

@@ -1,10 +1,12 @@
 // Other players' public faces ("cs_user_basic_info"), for the game's player card: a real player's from the record
 // its game last uploaded, a resident's from the world. Any logged-in player may ask about any other, as the answer
-// holds only what every player sees; a code that names nobody gets no answer.
+// holds only what every player sees; a code that names nobody gets no answer. A real player's counts (wins at the
+// first try, lives given to and taken from clan mates) are kept here and by the levels family as they happen.
 'use strict';
 
 const { residentPictureUrl } = require('../lib/pictures');
 
+const NAME = 'users';
 const LONGEST_NAME = 64;
 
 const integer = (value, fallback = 0) => (Number.isInteger(value) ? value : fallback);
@@ -54,13 +56,42 @@ function residentInfo(resident, world, httpBase) {
     };
 }
 
+/// Lives given to and taken from clan mates, per player, as the clan help counts them.
+function helpsOf(part, code) {
+    const counts = part.get(String(code), {});
+    return {
+        helps_made: Number.isInteger(counts.helps_made) ? counts.helps_made : 0,
+        helps_received: Number.isInteger(counts.helps_received) ? counts.helps_received : 0,
+    };
+}
+
+/// `helper` gave `asker` a life; `storeOf` names a family's part of the store.
+function countHelp(storeOf, helper, asker) {
+    const part = storeOf(NAME);
+    for (const [code, field] of [[helper, 'helps_made'], [asker, 'helps_received']]) {
+        if (Number.isSafeInteger(code)) {
+            const counts = helpsOf(part, code);
+            part.put(String(code), { ...counts, [field]: counts[field] + 1 });
+        }
+    }
+}
+
+function countsOf(familyStore, code) {
+    // Required here, as the levels family is loaded beside this one.
+    return {
+        firstTryWins: require('./levels').firstTryWinsOf(familyStore, code),
+        ...helpsOf(familyStore.of(NAME), code),
+    };
+}
+
 const BLANK = {
     team_class: 0, hasRequested: false, created_day: '', country_code: '', helps_made: 0, helps_received: 0,
     friend_status: 0,
 };
 
 module.exports = {
-    name: 'users',
+    name: NAME,
+    countHelp,
     playerInfo,
     residentInfo,
     events: {
@@ -73,7 +104,8 @@ module.exports = {
             if (!account && !resident) {
                 return { success: false, code: 'no_such_player', message: 'No player has this code' };
             }
-            const info = account ? playerInfo(account) : residentInfo(resident, world, httpBase);
+            const info = account ? { ...playerInfo(account), ...countsOf(familyStore, account.code) } :
+                residentInfo(resident, world, httpBase);
             const country = account ? '' : text(resident.country);
             // Required here, as the friends family builds its rows from this one's.
             const friendStatus = require('./friends').statusOf(familyStore, connection.account.code, message.code);

@@ -65,6 +65,12 @@ test('members chat, ask for lives and help, and a join request shows in the room
     b.client.emit('cs_room_message_interact', { ...room(clan), room_message_id: request.room_message_id });
     assert.ok(!(await a.client.settle()).includes('sc_clan_help_reward'), 'a second help is no help');
     assert.ok(!(await b.client.settle()).includes('sc_clan_help_reward'), 'nor is one on one\'s own request');
+    // Both cards count the one help that was given.
+    for (const [member, made, received] of [[a, 1, 0], [b, 0, 1]]) {
+        outsider.client.emit('cs_user_basic_info', { code: member.code });
+        const { userInfo } = await outsider.client.next('sc_user_basic_info');
+        assert.deepEqual([userInfo.helps_made, userInfo.helps_received], [made, received]);
+    }
 
     assert.equal((await b.client.ask('cs_free_live', { player_code: a.code })).success, true);
     assert.equal((await b.client.ask('cs_free_live', { player_code: a.code })).success, false);

@@ -50,6 +50,25 @@ test('a player card is answered for a real player from its upload and for a resi
     assert.deepEqual(Buffer.from(await picture.arrayBuffer()).subarray(0, 8), PNG_SIGNATURE);
 });
 
+test('a card counts the levels won before any loss or second chance of them, each once', async (t) => {
+    const server = await startServer(t, temporaryFolder(t), ['--still']);
+    const first = await player(server.port);
+    t.after(() => first.client.close());
+    // Level 5 at once; 6 after a loss; 7 after a revive; 8 reported won twice; 9 lost only.
+    for (const [level, status] of [[5, 1], [6, 0], [6, 1], [7, 2], [7, 1], [8, 1], [8, 1], [9, 0]]) {
+        first.client.emit('cs_status_level', { level, status });
+    }
+    for (const [n, bad] of [{ level: 10, status: 3 }, { level: '11', status: 1 }, { level: 0, status: 1 }].entries()) {
+        first.client.emit('cs_status_level', { ...bad, _id: `bad${n}`, r: 2 });
+        assert.equal((await first.client.next('cs_sc_response')).code, 'bad_level_status');
+    }
+    const second = await player(server.port);
+    t.after(() => second.client.close());
+    second.client.emit('cs_user_basic_info', { code: first.code });
+    const { userInfo } = await second.client.next('sc_user_basic_info');
+    assert.deepEqual([userInfo.firstTryWins, userInfo.helps_made, userInfo.helps_received], [2, 0, 0]);
+});
+
 test('a code that names nobody, or a request before login, gets no card', async (t) => {
     const server = await startServer(t, temporaryFolder(t), ['--still']);
     const { client } = await player(server.port);

@@ -4,6 +4,7 @@
 #include "engine/templates/Template.h"
 #include "events/tribe/lobby/TribeFindMatch.h"
 #include "events/tribe/lobby/TribeLobby.h"
+#include "events/tribe/lobby/TribeRewardPreview.h"
 #include "events/tribe/lobby/TribeSelectBoard.h"
 #include "events/tribe/match/TribeMatchHUD.h"
 #include "framework/popups/PopUp.h"
@@ -27,6 +28,9 @@ void TribeRankingElement::SetupElement(const TribeRankingData& data, int rank) {
     }
     if (tribeScore) {
         tribeScore->SetText(std::to_string(data.tribe_score));
+    }
+    if (rewardPreviewer) {
+        rewardPreviewer->SetupRewards(rank + 1);
     }
 }
 
@@ -72,6 +76,9 @@ void TribeMemberRankingElement::Setup(const TribeMemberRankingInfo& info, int ra
     }
     if (scoreText) {
         scoreText->SetText(std::to_string(info.score));
+    }
+    if (rewardPreviewer) {
+        rewardPreviewer->SetupMemberRewards(rank + 1, info.num_match);
     }
     SetHighlighted(info.IsHighlighted);
 }

@@ -14,7 +14,9 @@ class PlayerProfilePreview;
 
 namespace Tavimo::Runtime::Event::TribeBattle {
 
-/// One tribe's row: its logo, leader, rank and score, the player's own tribe highlighted.
+/// One tribe's row: its logo, leader, rank, score and the rank's rewards, the player's own tribe highlighted.
+class TribeRewardPreviewer;
+
 class TribeRankingElement : public Engine::Component {
 public:
     void SetupElement(const TribeRankingData& data, int rank);
@@ -26,11 +28,13 @@ private:
     Engine::Ref<Leaderboard::RankPresenter> rankPresenter;
     Engine::Ref<Engine::UI::Label> tribeScore;
     Engine::Ref<Engine::UI::Image> elementFrame;
+    Engine::Ref<TribeRewardPreviewer> rewardPreviewer;
     std::string normalFrame;
     std::string highlightedFrame;
 
     DESCRIBE(TribeRankingElement, (),
-             (tribeLogo, leaderName, rankPresenter, tribeScore, elementFrame, normalFrame, highlightedFrame))
+             (tribeLogo, leaderName, rankPresenter, tribeScore, elementFrame, rewardPreviewer, normalFrame,
+              highlightedFrame))
 };
 
 /// The five tribes in the order the server ranks them; rows made once are kept and hidden when not needed.
@@ -54,7 +58,7 @@ struct TribeMemberRankingInfo : TribeParticipantRankingData {
 class TribeMemberRankingElement;
 using TribeMemberElementData = Leaderboard::RankingElementData<TribeMemberRankingInfo, TribeMemberRankingElement>;
 
-/// One member's row: rank, picture and name, clan and score.
+/// One member's row: rank, picture and name, clan, score and the tier's rewards once the member has played.
 class TribeMemberRankingElement : public Leaderboard::RankingElement<TribeMemberRankingInfo> {
 public:
     void Setup(const TribeMemberRankingInfo& info, int rank) override;
@@ -66,11 +70,13 @@ private:
     Engine::Ref<Engine::UI::Label> clanName;
     Engine::Ref<Engine::UI::Label> scoreText;
     Engine::Ref<Engine::UI::Image> elementFrame;
+    Engine::Ref<TribeRewardPreviewer> rewardPreviewer;
     std::string normalFrame;
     std::string highlightedFrame;
 
     DESCRIBE(TribeMemberRankingElement, (),
-             (rankPresenter, profilePreview, clanName, scoreText, elementFrame, normalFrame, highlightedFrame))
+             (rankPresenter, profilePreview, clanName, scoreText, elementFrame, rewardPreviewer, normalFrame,
+              highlightedFrame))
 };
 
 using TribeMemberListView = Leaderboard::TopRankingListView<TribeMemberRankingInfo, TribeMemberElementData>;

@@ -6,6 +6,7 @@
 #include "events/tribe/TribeBattleSignals.h"
 #include "framework/popups/IPopUp.h"
 #include "rewards/time/TargetTimes.h"
+#include "session/tutorial/TutorialCanvas.h"
 
 namespace TimeUtility {
 class MonoCountdown;
@@ -104,6 +105,14 @@ private:
     Engine::RoutineHandle loading;
 
     DESCRIBE(TribeBattlePopUp, (), (tribeSelectBoard, tribeBattleBoard, timer, loadingIcon, message, closeButton))
+};
+
+/// How the tribe battle goes, page by page; the lobby's help button opens it by its class name.
+class TribeBattleTutorialPopUp : public TutorialProgressPopUp, public Brackwell::Runtime::IPopUp {
+public:
+    static constexpr const char* PATH = "UI/Event/TribeBattle/TribeBattleTutorialPopUp";
+
+    DESCRIBE(TribeBattleTutorialPopUp, (TutorialProgressPopUp), ())
 };
 
 /// Runs `action` on each tap of the button on `object`, for as long as `owner` lives.

@@ -1,5 +1,6 @@
 #include "events/tribe/match/TribeMatchCompleteEffector.h"
 
+#include "board/view/GameViewManager.h"
 #include "engine/tweens/Sequence.h"
 #include "engine/tweens/Tweens.h"
 #include "events/tribe/match/TribeBattleTimer.h"
@@ -7,6 +8,7 @@
 #include "framework/audio/IVibration.h"
 #include "framework/services/Service.h"
 #include "framework/widgets/InputBlockers.h"
+#include "session/effects/EffectNodes.h"
 #include "session/loading/Loading.h"
 #include "session/winlose/WinLoseManager.h"
 
@@ -81,6 +83,16 @@ Engine::Tween TribeNextLevel::GetTween() {
 
 Engine::Tween TribeReplayLevel::GetTween() {
     return EndLevelThen(delay, [](TribeLevelManager& manager) { return manager.ReloadLevel(); });
+}
+
+Engine::Tween TribeCameraResize::GetTween() {
+    CameraResize resize;
+    resize.useMainCamera = useMainCamera;
+    resize.targetCamera = targetCamera;
+    resize.to = GameViewManager::defaultOrthoSize;
+    resize.duration = duration;
+    resize.ease = ease;
+    return resize.GetTween();
 }
 
 }  // namespace Tavimo::Runtime::Event::TribeBattle

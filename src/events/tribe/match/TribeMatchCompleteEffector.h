@@ -3,7 +3,12 @@
 #include "engine/audio/Audio.h"
 #include "engine/scene/Component.h"
 #include "engine/signals/Notice.h"
+#include "engine/tweens/Ease.h"
 #include "session/effects/EffectChain.h"
+
+namespace Engine::World {
+class Camera;
+}
 
 namespace Tavimo::Runtime::Event::TribeBattle {
 
@@ -48,6 +53,19 @@ public:
     float delay = 0;
 
     DESCRIBE(TribeReplayLevel, (IEffectNode), (delay))
+};
+
+/// Brings the camera (the main one, or `targetCamera`) back to the current level's own size over `duration`.
+class TribeCameraResize : public IEffectNode {
+public:
+    Engine::Tween GetTween() override;
+
+    bool useMainCamera = true;
+    Engine::Ref<Engine::World::Camera> targetCamera;
+    float duration = 0.3f;
+    Engine::Ease ease = Engine::Ease::OutQuad;
+
+    DESCRIBE(TribeCameraResize, (IEffectNode), (useMainCamera, targetCamera, duration, ease))
 };
 
 }  // namespace Tavimo::Runtime::Event::TribeBattle

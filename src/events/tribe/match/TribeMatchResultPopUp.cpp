@@ -174,7 +174,10 @@ Engine::Sequence TribeMatchResultEffect::DoEffect(int playerScore, int opponentS
     if (playerScore > 0 || opponentScore > 0) {
         Engine::Transform& text = resultText->GetTransform();
         const Engine::Vector3 textPlace = text.LocalPosition();
-        const float x = winner ? winner->LocalPosition().x : 0;
+        // Each frame sits in its player's panel, a sibling of the text: the panel's place is the frame's, beside it.
+        const float x = winner == playerFrame.Get() ? playerPlace.x + winner->LocalPosition().x
+                        : winner == foeFrame.Get()  ? foePlace.x + winner->LocalPosition().x
+                                                    : 0;
         sequence.InsertCallback(1.36f, [label = resultText, textPlace] {
             if (label) {
                 label->GetTransform().SetLocalPosition({0, 0, textPlace.z});
