@@ -6,6 +6,8 @@
 #include "framework/services/Service.h"
 #include "shop/booster/BoosterBundle.h"
 #include "shop/booster/UIBuyBooster.h"
+#include "shop/bundle/SuperTavimoBundle.h"
+#include "shop/bundle/SuperTavimoBundleViews.h"
 #include "shop/iap/Adapter.h"
 #include "shop/iap/IAPManager.h"
 #include "shop/iap/UIPackElement.h"
@@ -26,6 +28,7 @@
 #include "shop/scroller/PackCells.h"
 #include "shop/tiles/TileShop.h"
 #include "shop/ui/ElementShopManager.h"
+#include "shop/ui/IAPPackInPopup.h"
 #include "shop/ui/UIPack.h"
 #include "shop/ui/UIShop.h"
 
@@ -48,6 +51,18 @@ void RegisterOffers() {
     ElementShopManager::Register<RescuePack::RescuePack>("UIRescuePack");
     RegisterOfferAdapters();
     RegisterCityTreasure();
+
+    Types::Record<Runtime::SuperTavimoBundle::SuperTavimoBundle>("Tavimo.Runtime.SuperTavimoBundle.SuperTavimoBundle");
+    Types::Record<Runtime::SuperTavimoBundle::BundlePartOne>("Tavimo.Runtime.SuperTavimoBundle.BundlePartOne");
+    Types::Record<Runtime::SuperTavimoBundle::BundlePartTwo>("Tavimo.Runtime.SuperTavimoBundle.BundlePartTwo");
+    Types::Record<Runtime::SuperTavimoBundle::BundlePartThree>("Tavimo.Runtime.SuperTavimoBundle.BundlePartThree");
+    Types::Component<Runtime::SuperTavimoBundle::SuperTavimoBundleReset>("SuperTavimoBundleReset");
+    Types::Component<Iap::Bundle::SuperTavimoBundle::UISuperTavimoBundle>("UISuperTavimoBundle");
+    Types::Component<Iap::Bundle::SuperTavimoBundle::UIBundlePartOne>("UIBundlePartOne");
+    Types::Component<Iap::Bundle::SuperTavimoBundle::UIBundlePartTwo>("UIBundlePartTwo");
+    Types::Component<Iap::Bundle::SuperTavimoBundle::UIBundlePartThree>("UIBundlePartThree");
+    Types::Component<Iap::Bundle::SuperTavimoBundle::SuperTavimoBundlePopup>("SuperTavimoBundlePopup");
+    Iap::Bundle::SuperTavimoBundle::RegisterSuperTavimoBundleAdapters();
 
     Types::Component<ButtonPack>("ButtonPack");
     Types::Component<ExpireTimeInPackButton>("ExpireTimeInPackButton");
@@ -122,6 +137,7 @@ void RegisterShop() {
                                                               Scroller::IAPScroller::ChapterScrollBar::EXECUTION_ORDER);
     Types::Component<Scroller::IAPScroller::IAPMonoScroller>("IAPMonoScroller");
     Types::Component<Scroller::IAPScroller::WidthForceExpand>("WidthForceExpand");
+    Types::Component<UI::IAPPackInPopup>("IAPPackInPopup");
 
     Types::Record<SuperDailyPack>("SuperDailyPack");
     Types::Record<BaseIAPPack>("BaseIAPPack");

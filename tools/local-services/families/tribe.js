@@ -10,7 +10,8 @@
 // with a resident who plays the same levels at a human pace. Both sides get the match and the match levels; each
 // clear and finished level is scored and told to both. The match ends when its clock runs out (the server's own
 // timer, or the client's report once the time has passed), when a side quits, or when a side's link drops (a quit).
-// DATA/tribe/match.json ({ "matchSeconds": N }) sets the match length, read at each match.
+// DATA/tribe/match.json ({ "matchSeconds": N, "residentWaitSeconds": W }) sets the match length and how long a
+// search waits for a real player before a resident takes it, both read at each search.
 'use strict';
 
 const fs = require('node:fs');
@@ -72,18 +73,29 @@ function matchLevels() {
         .sort((a, b) => a.level - b.level);
 }
 
-function matchSeconds(data) {
+function matchFile(data) {
     try {
-        const read = JSON.parse(fs.readFileSync(path.join(data, 'tribe', 'match.json'), 'utf8'));
-        if (Number.isInteger(read?.matchSeconds) && read.matchSeconds >= 5
-            && read.matchSeconds <= LONGEST_MATCH_SECONDS) {
-            return read.matchSeconds;
-        }
-        console.error('local-services: tribe/match.json needs matchSeconds, a whole number from 5 to 3600');
+        return JSON.parse(fs.readFileSync(path.join(data, 'tribe', 'match.json'), 'utf8'));
     } catch {
-        // No file: the default length.
+        // No file: the defaults.
+        return null;
+    }
+}
+
+function matchSeconds(data) {
+    const read = matchFile(data);
+    if (Number.isInteger(read?.matchSeconds) && read.matchSeconds >= 5 && read.matchSeconds <= LONGEST_MATCH_SECONDS) {
+        return read.matchSeconds;
+    }
+    if (read) {
+        console.error('local-services: tribe/match.json needs matchSeconds, a whole number from 5 to 3600');
     }
     return MATCH_SECONDS;
+}
+
+function residentWaitMs(data) {
+    const wait = matchFile(data)?.residentWaitSeconds;
+    return Number.isInteger(wait) && wait >= 0 && wait <= LONGEST_MATCH_SECONDS ? wait * 1000 : RESIDENT_WAIT_MS;
 }
 
 /// The residents of event `number`, each in a tribe, with a score that grows with the event's time.
@@ -450,7 +462,8 @@ module.exports = {
                 setImmediate(() => new Match(context, number, [waiting.side, side]).begin(matchLevels()));
                 return undefined;
             }
-            const timer = setTimeout(() => matchWithResident(context, number, code), RESIDENT_WAIT_MS);
+            const timer = setTimeout(() => matchWithResident(context, number, code),
+                residentWaitMs(context.data));
             searching.set(code, { number, side, timer });
             return undefined;
         },

@@ -84,7 +84,7 @@ class TribeBattlePopUp : public Engine::Component, public Brackwell::Runtime::IP
 public:
     static constexpr const char* PATH = "UI/Event/TribeBattle/TribeBattlePopUp";
     static constexpr float LOADING_SECONDS = 10;
-    static constexpr const char* UNREACHABLE_TEXT = "The tribes cannot be reached now.\nPlease try again later.";
+    static constexpr const char* UNREACHABLE_TEXT = "The tribes cannot be reached now.";
 
     void OnJoined(const Signals::TribeBattleRankingSignal& data);
     void OnNoTribe(const Signals::TribeBattleRankingSignal& data);
