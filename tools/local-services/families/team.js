@@ -266,10 +266,10 @@ function clanCodeOf(teamStore, world, player) {
     return viewOf(teamStore, world, null).clanOf(player)?.code ?? 0;
 }
 
-/// The name and logo of `player`'s clan, or null without one.
-function clanFaceOf(teamStore, world, player) {
+/// The code, name and logo of `player`'s clan, or null without one.
+function clanFaceOfPlayer(teamStore, world, player) {
     const clan = viewOf(teamStore, world, null).clanOf(player);
-    return clan ? { name: clan.name, avatar: clan.avatar } : null;
+    return clan ? { code: clan.code, name: clan.name, avatar: clan.avatar } : null;
 }
 
 /// The player codes of that clan's members; none for a clan that is gone.
@@ -318,7 +318,7 @@ module.exports = {
     clanCodeOf,
     clanRecordsOf,
     addClanScore,
-    clanFaceOf,
+    clanFaceOfPlayer,
     memberCodesOf,
     requestsAt,
     clanFaceOf,
