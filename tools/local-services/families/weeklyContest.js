@@ -48,7 +48,7 @@ function residentWon(store, id, now) {
 }
 
 function clanFields(context, code) {
-    const clan = team.playerClanFaceOf(context.familyStore.of('team'), context.world, code);
+    const clan = team.clanFaceOfPlayer(context.familyStore.of('team'), context.world, code);
     return clan ? { clanName: clan.name, clanAvatarID: clan.avatar } : { clanName: '', clanAvatarID: 0 };
 }
 
