@@ -10,8 +10,10 @@
 #include "events/hoard/ColorHoardCounter.h"
 #include "events/hoard/ColorHoardHomeBar.h"
 #include "events/hoard/ColorHoardHomeManager.h"
+#include "events/hoard/ColorHoardPopUp.h"
 #include "events/hoard/ColorHoardStageManifest.h"
 #include "events/hoard/IColorHoardService.h"
+#include "framework/popups/PopUp.h"
 #include "framework/resources/Resource.h"
 #include "net/NetFixture.h"
 #include "net/config/ConfigResponse.h"
@@ -249,6 +251,46 @@ TEST_F(ColorHoardTest, TheRetryCardAppliesOnceProgressIsHeardOfAndShowsTheColour
     const auto* icon = card.Find("Icon")->GetComponent<Engine::UI::Image>();
     ASSERT_NE(icon, nullptr);
     EXPECT_EQ(icon->SpriteKey(), ColorHoardHexIconManifest::Default()->Get(HexColor::BLUE));
+}
+
+TEST_F(ColorHoardTest, TheLadderPopupHoldsEveryStageAndOpensOnTheStageInPlay) {
+    RegisterEverything(Settings{});
+    Build();
+    auto* popup = Brackwell::Runtime::PopUp::GetDefault<ColorHoardPopUp>();
+    ASSERT_NE(popup, nullptr);
+    popup->Setup({.currentStage = 7, .currentScore = 6, .lastStage = 7, .lastScore = 6});
+    Brackwell::Runtime::DoShow(*popup);
+    ASSERT_TRUE(RunUntil([] { return Brackwell::Runtime::PopUp::BlockCount() == 0; }));
+    RunFor(std::chrono::seconds(2));
+    std::vector<int> shown;
+    for (const auto* row : popup->GetObject().GetComponentsInChildren<ColorHoardStageElement>()) {
+        const ColorHoardStageInfo& info = row->ParticipantInfo();
+        shown.push_back(info.stage);
+        EXPECT_EQ(info.isCompleted, info.stage <= 7) << info.stage;
+        EXPECT_EQ(info.isUnlocked, info.stage <= 8) << info.stage;
+    }
+    // The rows in view are those around the stage in play, the eighth, far from the ladder's foot.
+    EXPECT_THAT(shown, ::testing::Contains(8));
+    EXPECT_THAT(shown, ::testing::Not(::testing::Contains(1)));
+    auto* board = popup->GetObject().GetComponentInChildren<ColorHoardStageBoard>();
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(board->CurrentState(), 7);
+
+    // The whole ladder is there to scroll through: its top and its foot come into view.
+    const auto inView = [&](int stage) {
+        for (const auto* row : popup->GetObject().GetComponentsInChildren<ColorHoardStageElement>()) {
+            if (row->ParticipantInfo().stage == stage) {
+                return true;
+            }
+        }
+        return false;
+    };
+    board->ScrollToStage(14, 0);
+    Frames(3);
+    EXPECT_TRUE(inView(15));
+    board->ScrollToStage(0, 0);
+    Frames(3);
+    EXPECT_TRUE(inView(1));
 }
 
 TEST(ColorHoardBorder, AFaceIsTheRimsHueAtHalfItsSaturation) {

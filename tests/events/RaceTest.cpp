@@ -1,9 +1,14 @@
 #include "../rewards/RewardsFixture.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
+#include "engine/templates/Template.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
 #include "events/racing/RaceComponents.h"
 #include "events/racing/RaceDataController.h"
 #include "events/racing/RaceScreens.h"
+#include "framework/popups/PopUp.h"
 #include "net/NetFixture.h"
 #include "net/connection/SendMessageWorker.h"
 #include "net/data/Database.h"
@@ -11,6 +16,8 @@
 #include "session/winlose/WinLoseManager.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace Tavimo::Runtime::Race {
 namespace {
@@ -50,11 +57,33 @@ protected:
         return count;
     }
 
-    template <class M>
-    static void Arrive(const std::string& json) {
-        M message;
-        message.FromJson(Engine::Json::Parse(json));
-        message.OnData();
+    /// A participant as the server sends it.
+    static std::string User(int code, int level, int recent) {
+        return "{\"code\": " + std::to_string(code) + ", \"levelCleared\": " + std::to_string(level) +
+               ", \"recentLevelCleared\": " + std::to_string(recent) + ", \"order\": 0, \"profile\": {}}";
+    }
+    static std::string Race(const std::vector<std::string>& users, const std::string& me, bool onGoing, bool canClaim) {
+        std::string list;
+        for (const std::string& one : users) {
+            list += (list.empty() ? "" : ", ") + one;
+        }
+        return "{\"users\": [" + list + "], \"myData\": " + me + ", \"onGoing\": " + (onGoing ? "true" : "false") +
+               ", \"canClaim\": " + (canClaim ? "true" : "false") + "}";
+    }
+    /// The popup, shown over the layer that presents rewards.
+    template <class T>
+    static T& Open() {
+        if (!Engine::Scene::FindObject("RewardLayer")) {
+            Engine::Templates::Instantiate(std::string_view("reward-layer")).SetName("RewardLayer");
+        }
+        T* popup = Brackwell::Runtime::PopUp::GetDefault<T>(true);
+        Brackwell::Runtime::DoShow(*popup);
+        Frames(30);
+        return *popup;
+    }
+    static bool Shown(const Engine::Component& root, std::string_view path) {
+        const Engine::Object* found = root.GetObject().Find(path);
+        return found && found->ActiveInHierarchy();
     }
 
     std::shared_ptr<Net::VSession> session;
@@ -205,14 +234,14 @@ TEST_F(RaceTest, TheCheckAnswersTimeBecomesTheResetTimeAndCompletesEveryCheckInF
     RacingTourGameData waiting;
     waiting.nextResetTime = TimeUtility::DateTimeData(Day(7, 16));
     Database::SetRacingTour(waiting);
-    Arrive<RacingTour::SCRacingTourCheckEvent>(R"({"eventExist": true,
+    Net::Arrive<RacingTour::SCRacingTourCheckEvent>(R"({"eventExist": true,
         "nextTime": {"years": 2026, "months": 3, "days": 7, "hours": 13, "minutes": 0, "seconds": 0},
         "endTime": {"years": 2026, "months": 3, "days": 10, "hours": 8, "minutes": 0, "seconds": 0}})");
     Frames(2);
     EXPECT_EQ(heard, (std::vector<std::string>{"2026-03-10T08:00:00Z", "2026-03-10T08:00:00Z"}));
     EXPECT_EQ(Racing::GetData().nextResetTime.ToDateTime(), Day(7, 13));
 
-    Arrive<RacingTour::SCRacingTourCheckEvent>(R"({"eventExist": false})");
+    Net::Arrive<RacingTour::SCRacingTourCheckEvent>(R"({"eventExist": false})");
     EXPECT_EQ(Racing::GetData().nextResetTime.ToDateTime(), Day(7, 13)) << "an answer without a time keeps it";
     SetClock(Day(7, 13, 1));
     Racing::FetchData();
@@ -239,6 +268,113 @@ TEST_F(RaceTest, TheRankingSortsByLevelsThenOrderThenTheLastChallengeAndKeepsTie
     EXPECT_EQ(tied[0].code, 9) << "the player's order lifts it over equals";
     EXPECT_EQ(tied[1].code, 1);
     EXPECT_EQ(tied[2].code, 2);
+}
+
+TEST_F(RaceTest, TheRaceShowsEveryRowAndTheWinnerClaimsTheFirstPlacesPrizeOnce) {
+    SetClock(Day(6, 10));
+    Racing::StartChallenge();
+    auto& race = Open<RacingTour::RacingTourMainPopup>();
+    EXPECT_EQ(Sent("cs_racing_tour_list_users"), 1);
+    const int coins = Coins().CurrentCoin();
+
+    // Four others at 3, 5, 2 and 0 (the last with 4 from its last race) and the player at 5.
+    const std::string answer =
+        Race({User(1, 3, 0), User(2, 5, 0), User(3, 2, 0), User(4, 0, 4)}, User(9, 5, 0), true, true);
+    Net::Arrive<RacingTour::SCRacingTourListUsers>(answer);
+    Seconds(1);
+    EXPECT_EQ(race.MyRank(), 0) << "the player's order puts it before the other at 5";
+    EXPECT_TRUE(Shown(race, "Body/Content/Track/Me/Car/Trophy"));
+    EXPECT_FALSE(Shown(race, "Body/Content/Track/Lane2/Car/Trophy"));
+    EXPECT_FALSE(Shown(race, "Body/Content/Track/FinishLine"));
+    auto* last = race.GetObject().Find("Body/Content/Track/Lane4")->GetComponent<RacingTour::RacingTourUserElement>();
+    EXPECT_EQ(last->CurrentLevel(), 4) << "a participant without a win this race shows its last race's";
+    EXPECT_EQ(
+        race.GetObject().Find("Body/Content/Track/Lane4/Car/Level/Text")->GetComponent<Engine::UI::Label>()->GetText(),
+        "4");
+    const Engine::Vector3 fourFifths =
+        race.GetObject().Find("Body/Content/Track/Lane4/Car")->GetTransform().LocalPosition();
+    EXPECT_TRUE(Shown(race, "Body/Content/Track/Me/Claim"));
+    EXPECT_TRUE(Shown(race, "Body/Content/Track/Me/Fireworks"));
+    EXPECT_FALSE(Shown(race, "Body/Content/Track/Lane1/Claim"));
+
+    // The same answer again: the cars stay where they are.
+    Net::Arrive<RacingTour::SCRacingTourListUsers>(answer);
+    Frames(1);
+    EXPECT_EQ(race.GetObject().Find("Body/Content/Track/Lane4/Car")->GetTransform().LocalPosition(), fourFifths);
+
+    race.GetObject().Find("Body/Content/Track/Me/Claim")->GetComponent<Engine::UI::Button>()->Click();
+    Seconds(1);
+    EXPECT_EQ(Sent("cs_racing_tour_claim_reward"), 1);
+    EXPECT_EQ(Coins().CurrentCoin(), coins + 1000);
+    EXPECT_TRUE(std::any_of(resources.begin(), resources.end(),
+                            [](const std::string& one) { return one.find("RacingTour") != std::string::npos; }));
+    EXPECT_EQ(Racing::GetData().eventState, RacingTourState::WAIT);
+    EXPECT_FALSE(Shown(race, "Body/Content/Track/Me/Claim"));
+    EXPECT_TRUE(Shown(race, "Body/Content/Continue"));
+}
+
+TEST_F(RaceTest, ARaceOverWithoutAPrizeEndsTheChallengeAndOneWithTooFewOthersIsNotShown) {
+    SetClock(Day(6, 10));
+    Racing::StartChallenge();
+    auto& race = Open<RacingTour::RacingTourMainPopup>();
+    const std::vector<std::string> others = {User(1, 5, 0), User(2, 1, 0), User(3, 0, 0), User(4, 0, 0)};
+    Net::Arrive<RacingTour::SCRacingTourListUsers>(Race(others, User(9, 2, 0), false, false));
+    Frames(2);
+    EXPECT_TRUE(Shown(race, "Body/Content/Track/FinishLine"));
+    EXPECT_EQ(Racing::GetData().eventState, RacingTourState::WAIT);
+    EXPECT_EQ(Racing::GetData().nextResetTime.ToDateTime(), Day(6, 14));
+    EXPECT_EQ(Sent("cs_racing_tour_claim_reward"), 0);
+
+    Racing::StartChallenge();
+    Net::Arrive<RacingTour::SCRacingTourListUsers>(Race({User(1, 5, 0)}, User(9, 2, 0), true, false));
+    Frames(2);
+    EXPECT_EQ(Racing::GetData().eventState, RacingTourState::START) << "back to waiting, and a wait never set is over";
+
+    // The voyage rewards its second place too.
+    const int coins = Coins().CurrentCoin();
+    SetClock(Day(4, 10));
+    Voyage::StartChallenge();
+    auto& voyage = Open<VoyageTreasure::VoyageTreasureMainPopup>();
+    Net::Arrive<VoyageTreasure::SCListVoyageTreasureUsers>(Race(others, User(9, 2, 0), false, true));
+    Seconds(1);
+    EXPECT_EQ(voyage.MyRank(), 1);
+    EXPECT_TRUE(Shown(voyage, "Body/Content/Route/Me/Face/Medal2"));
+    EXPECT_FALSE(Shown(voyage, "Body/Content/Route/Me/Face/Medal1"));
+    voyage.GetObject().Find("Body/Content/Route/Me/Claim")->GetComponent<Engine::UI::Button>()->Click();
+    Seconds(1);
+    EXPECT_EQ(Sent("cs_claim_voyage_treasure_reward"), 1);
+    EXPECT_EQ(Coins().CurrentCoin(), coins + 250);
+}
+
+TEST_F(RaceTest, TheHomeButtonShowsEachStateAndLooksAtABlockBeforeItHides) {
+    Database::SetLevel(15);
+    Engine::Object& holder = Engine::Templates::Instantiate(std::string_view("racing-tour-button"));
+    auto& button = *holder.GetComponent<RacingTour::RacingTourOpenButton>();
+    const auto caption = [&holder] { return holder.Find("Caption")->GetComponent<Engine::UI::Label>()->GetText(); };
+    SetClock(Day(7, 12));
+    button.SetUpVisual();
+    EXPECT_EQ(caption(), "START") << "a new record is a start offer at once";
+    EXPECT_TRUE(holder.Find("Go")->ActiveSelf());
+
+    Racing::StartChallenge();
+    EXPECT_FALSE(holder.Find("Caption")->ActiveSelf()) << "the race's countdown";
+    SetClock(Day(7, 15));
+    button.SetUpVisual();
+    EXPECT_EQ(caption(), "FINISHED");
+    EXPECT_TRUE(holder.ActiveSelf());
+
+    // Blocked until the next window, whose start has come: the button offers the start instead of hiding for good.
+    RacingTourGameData blocked;
+    blocked.eventState = RacingTourState::BLOCK;
+    blocked.nextResetTime = TimeUtility::DateTimeData(Day(7, 11));
+    Database::SetRacingTour(blocked);
+    button.SetUpVisual();
+    EXPECT_TRUE(holder.ActiveSelf());
+    EXPECT_EQ(caption(), "START");
+    blocked.nextResetTime = TimeUtility::DateTimeData(Day(13, 8));
+    Database::SetRacingTour(blocked);
+    button.SetUpVisual();
+    EXPECT_FALSE(holder.ActiveSelf());
 }
 
 }  // namespace

@@ -316,11 +316,15 @@ void RaceUserElement<Event>::SetData(const RaceUserData& userData, int rank, boo
     }
     SetActive(objLevelCounter, level > 0);
     SetVehiclePosition(level);
+    // Only the latest data's claim shows, and none once the claim is taken.
+    const int offer = ++claimOffer;
     if (canClaim) {
-        StartRoutine([](RaceUserElement* row) -> Engine::Routine {
+        StartRoutine([](RaceUserElement* row, int offer) -> Engine::Routine {
             co_await Engine::RealSeconds(0.6f);
-            row->ShowCanClaimRewardEffect();
-        }(this));
+            if (row->claimOffer == offer) {
+                row->ShowCanClaimRewardEffect();
+            }
+        }(this, offer));
     } else if (btnClaim) {
         btnClaim->GetObject().SetActive(false);
     }
@@ -364,6 +368,7 @@ void RaceUserElement<Event>::ShowCanClaimRewardEffect() {
 
 template <class Event>
 void RaceUserElement<Event>::HideClaimButton() {
+    ++claimOffer;
     if (btnClaim) {
         btnClaim->GetObject().SetActive(false);
     }

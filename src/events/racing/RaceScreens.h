@@ -133,6 +133,7 @@ protected:
     Engine::Vector3 claimFrom{0, 1075, 0};
     Engine::Vector3 claimTo{0, 750, 0};
     int currentLevel = 0;
+    int claimOffer = 0;
 
     DESCRIBE(RaceUserElement, (),
              (participantProfilePreview, txtLevelCounter, objLevelCounter, vehicle, vehicleFX, fireworkFX, btnClaim,

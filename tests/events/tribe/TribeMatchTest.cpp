@@ -185,3 +185,26 @@ TEST_F(TribeMatchTest, AnOpponentWhoQuitsEndsTheMatchAsAWinAndTheLevelsStopThere
 
 }  // namespace
 }  // namespace Tavimo::Runtime::Event::TribeBattle
+
+namespace Tavimo::Runtime::Event::TribeBattle {
+namespace {
+
+TEST_F(TribeMatchTest, TheResultNamesTheWinnerUnderTheWinnersOwnFrame) {
+    StartMatch(2000);
+    FramesFor(3 + 2.2f + 1);
+    Engine::Signals::Broadcast(TimeOutSignal{.playerScore = 30, .opponentScore = 20});
+    FramesFor(4);
+    auto* popup = Engine::Scene::Find<TribeMatchResultPopUp>();
+    ASSERT_NE(popup, nullptr);
+    const auto x = [&](std::string_view path) { return popup->GetObject().Find(path)->GetTransform().Position().x; };
+    EXPECT_LT(x("Body/Content/PlayerBg/Frame"), 0) << "the player's frame is on the left";
+    EXPECT_NEAR(x("Body/Content/Result"), x("Body/Content/PlayerBg/Frame"), 1.0f);
+    // The opponent's win, 0 to 15, names the opponent's frame on the right.
+    popup->Setup(0, 15);
+    FramesFor(4);
+    EXPECT_GT(x("Body/Content/FoeBg/Frame"), 0);
+    EXPECT_NEAR(x("Body/Content/Result"), x("Body/Content/FoeBg/Frame"), 1.0f);
+}
+
+}  // namespace
+}  // namespace Tavimo::Runtime::Event::TribeBattle

@@ -173,21 +173,23 @@ Engine::Sequence TribeMatchResultEffect::DoEffect(int playerScore, int opponentS
                                                               : nullptr;
     if (playerScore > 0 || opponentScore > 0) {
         Engine::Transform& text = resultText->GetTransform();
-        const Engine::Vector3 textPlace = text.LocalPosition();
-        // Each frame sits in its player's panel, a sibling of the text: the panel's place is the frame's, beside it.
-        const float x = winner == playerFrame.Get() ? playerPlace.x + winner->LocalPosition().x
-                        : winner == foeFrame.Get()  ? foePlace.x + winner->LocalPosition().x
-                                                    : 0;
-        sequence.InsertCallback(1.36f, [label = resultText, textPlace] {
-            if (label) {
-                label->GetTransform().SetLocalPosition({0, 0, textPlace.z});
-                label->GetTransform().SetLocalScale({4, 4, 4});
-                label->GetObject().SetActive(true);
+        // Where the text goes is read once the popup has been laid out: the winner's frame, seen from the text's
+        // parent, keeping the text's own height.
+        sequence.InsertCallback(1.36f, [label = resultText, target = Engine::Ref<Engine::Transform>(winner)] {
+            if (!label) {
+                return;
             }
+            Engine::Transform& moved = label->GetTransform();
+            const Engine::Vector3 place = moved.LocalPosition();
+            const Engine::Transform* parent = moved.Parent();
+            const float x = target && parent ? parent->InverseTransformPoint(target->Position()).x : 0;
+            moved.SetLocalPosition({0, 0, place.z});
+            moved.SetLocalScale({4, 4, 4});
+            label->GetObject().SetActive(true);
+            Engine::Tweens::LocalMove(moved, {x, place.y, place.z}, 0.3f)
+                .SetEase(Engine::Ease::OutQuart)
+                .SetLink(label->GetObject());
         });
-        sequence.Insert(
-            1.36f,
-            Engine::Tweens::LocalMove(text, {x, textPlace.y, textPlace.z}, 0.3f).SetEase(Engine::Ease::OutQuart));
         sequence.Insert(1.36f, Engine::Tweens::Scale(text, 1, 0.3f).SetEase(Engine::Ease::OutQuart));
         if (winner) {
             sequence.AppendCallback([frame = Engine::Ref<Engine::Transform>(winner)] {
