@@ -285,13 +285,14 @@ void Driver::UntilText(const std::string& text) {
 }
 
 void Driver::TapNamed(const std::string& name) {
-    const auto target = Inspect::Shown(name);
+    const auto target = Inspect::TapTarget(name);
     if (!target) {
         throw Failure(fmt::format("\"{}\" is not shown", name));
     }
     const auto hit = Inspect::HitAt(target->center);
     if (!hit || !Inspect::Within(*hit, target->name)) {
-        throw Failure(fmt::format("\"{}\" is covered by \"{}\"", name, hit.value_or("nothing that takes taps")));
+        throw Failure(fmt::format("\"{}\" at ({:.0f}, {:.0f}) is covered by \"{}\"", name, target->center.x,
+                                  target->center.y, hit.value_or("nothing that takes taps")));
     }
     Tap(target->center.x, target->center.y);
 }
@@ -634,7 +635,7 @@ void Driver::Monkey(long actions) {
                 break;
             case TapButton:
                 if (const auto buttons = Inspect::Buttons(); !buttons.empty()) {
-                    if (const auto target = Inspect::Shown(buttons[below(buttons.size())])) {
+                    if (const auto target = Inspect::TapTarget(buttons[below(buttons.size())])) {
                         Tap(target->center.x, target->center.y);
                     }
                 }

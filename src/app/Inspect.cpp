@@ -144,6 +144,18 @@ std::optional<Target> Shown(const std::string& name) {
     return found;
 }
 
+std::optional<Target> TapTarget(const std::string& name) {
+    std::optional<Target> found;
+    WalkScene([&](Object& object) {
+        if (!found && Named(object, name) && object.GetComponent<Engine::UI::Button>() && Alpha(object) > 0) {
+            if (const auto center = Center(object)) {
+                found = Target{object.Name(), *center};
+            }
+        }
+    });
+    return found ? found : Shown(name);
+}
+
 std::optional<std::string> HitAt(Engine::Vector2 point) {
     const Object* hit = Engine::UI::HitTest(point);
     if (!hit) {

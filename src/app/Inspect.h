@@ -19,6 +19,9 @@ struct Target {
 
 /// The first shown object called `name`, or holding a component of that class, that is on screen.
 std::optional<Target> Shown(const std::string& name);
+/// What a tap on `name` aims at: the first shown button of that name, else as `Shown`. A button is what a player
+/// would tap, where an unseen object of the same name (a scene's service, say) lies at the screen's centre.
+std::optional<Target> TapTarget(const std::string& name);
 /// What a tap at `point` would reach, or empty when nothing takes it; named by its object.
 std::optional<std::string> HitAt(Engine::Vector2 point);
 /// True when `hit` is `name` or lies inside it.

@@ -276,12 +276,26 @@ int GridLayout::ColumnCount(size_t children) const {
     return std::clamp(fit, 1, std::max(1, static_cast<int>(children)));
 }
 
+int GridLayout::LineLength(size_t children) const {
+    if (startAxis == Axis::Horizontal) {
+        return ColumnCount(children);
+    }
+    const float height = Rect().Size().y - PaddingOn(1);
+    const auto fit = static_cast<int>(std::floor((height + spacing.y) / (cellSize.y + spacing.y)));
+    return std::clamp(fit, 1, std::max(1, static_cast<int>(children)));
+}
+
 LayoutSize GridLayout::LayoutSizeOf(int axis) {
     const auto count = static_cast<int>(Children().size());
     auto extent = [&](int cells) {
         return cells > 0 ? static_cast<float>(cells) * cellSize[axis] + static_cast<float>(cells - 1) * spacing[axis]
                          : 0.0f;
     };
+    if (startAxis == Axis::Vertical) {
+        const int rows = LineLength(static_cast<size_t>(count));
+        const float size = extent(axis == 0 ? (count + rows - 1) / rows : std::min(rows, count)) + PaddingOn(axis);
+        return {size, size, 0};
+    }
     if (axis == 0) {
         const int wide = columns > 0 ? columns : count;
         const int narrow = columns > 0 ? columns : std::min(count, 1);
@@ -297,14 +311,16 @@ void GridLayout::Arrange(int axis) {
     if (children.empty()) {
         return;
     }
-    const int cols = ColumnCount(children.size());
     const int count = static_cast<int>(children.size());
-    const int cells = axis == 0 ? std::min(cols, count) : (count + cols - 1) / cols;
+    const int line = LineLength(children.size());
+    // The axis the cells fill first holds `line` of them; the other holds as many lines as it takes.
+    const int firstAxis = startAxis == Axis::Horizontal ? 0 : 1;
+    const int cells = axis == firstAxis ? std::min(line, count) : (count + line - 1) / line;
     const float used = static_cast<float>(cells) * cellSize[axis] + static_cast<float>(cells - 1) * spacing[axis];
     const float available = Rect().Size()[axis] - PaddingOn(axis);
     const float start = LeadingPadding(axis) + std::max(available - used, 0.0f) * AlignmentOn(axis);
     for (int i = 0; i < count; ++i) {
-        const int cell = axis == 0 ? i % cols : i / cols;
+        const int cell = axis == firstAxis ? i % line : i / line;
         children[i]->SetInsetAndSize(axis, start + static_cast<float>(cell) * (cellSize[axis] + spacing[axis]),
                                      cellSize[axis]);
     }

@@ -127,19 +127,27 @@ public:
 };
 
 /// Cells of one size in rows, filled left to right and top to bottom. With `columns` at 0, as many columns as fit.
+/// With `startAxis` at `Vertical` the cells fill columns instead, top to bottom and then left to right, as many to a
+/// column as the rect's height holds, so that a column too long for its room goes on beside itself.
 class GridLayout : public LayoutGroup {
 public:
+    enum class Axis { Horizontal, Vertical };
+    DESCRIBE_NESTED_ENUM(Axis, Horizontal, Vertical)
+
     LayoutSize LayoutSizeOf(int axis) override;
     void Arrange(int axis) override;
 
 private:
     int ColumnCount(size_t children) const;
+    /// How many cells go on along `axis` before the next line starts, for the axis being filled first.
+    int LineLength(size_t children) const;
 
     Vector2 cellSize{100, 100};
     Vector2 spacing{0, 0};
     int columns = 0;
+    Axis startAxis = Axis::Horizontal;
 
-    DESCRIBE(GridLayout, (LayoutGroup), (cellSize, spacing, columns))
+    DESCRIBE(GridLayout, (LayoutGroup), (cellSize, spacing, columns, startAxis))
 };
 
 /// Overrides what a rect asks of layouts; a negative value leaves that one to the rect's own sources.

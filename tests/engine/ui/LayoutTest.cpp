@@ -104,6 +104,25 @@ TEST_F(LayoutTest, GridFillsRowsFromTheTopLeft) {
     EXPECT_NEAR(UI::LayoutSizeOf(grid, 1).preferred, 5 + 3 * 80 + 2 * 20, 0.01f);
 }
 
+TEST_F(LayoutTest, AGridFilledDownGoesOnInANewColumnWhenItsHeightIsFull) {
+    Canvas& canvas = MakeCanvas();
+    RectTransform& grid = MakeRect("Grid", canvas.GetObject(), {100, 150}, {200, 300});
+    Configure<GridLayout>(grid.GetObject(), R"({"startAxis": "Vertical", "cellSize": {"x": 100, "y": 80},
+        "spacing": {"x": 10, "y": 20}, "padding": {"top": 5}, "childAlignment": "TopLeft"})");
+    std::vector<RectTransform*> cells;
+    for (int i = 0; i < 5; ++i) {
+        cells.push_back(&MakeRect(fmt::format("Cell{}", i), grid.GetObject(), {0, 0}, {1, 1}));
+    }
+    RebuildNow(grid);
+    // 295 of height hold three rows of 80 with 20 between; the fourth cell starts the second column.
+    ExpectRect(InParent(*cells[0]), {{0, 215}, {100, 295}});
+    ExpectRect(InParent(*cells[2]), {{0, 15}, {100, 95}});
+    ExpectRect(InParent(*cells[3]), {{110, 215}, {210, 295}});
+    ExpectRect(InParent(*cells[4]), {{110, 115}, {210, 195}});
+    EXPECT_NEAR(UI::LayoutSizeOf(grid, 0).preferred, 2 * 100 + 10, 0.01f);
+    EXPECT_NEAR(UI::LayoutSizeOf(grid, 1).preferred, 5 + 3 * 80 + 2 * 20, 0.01f);
+}
+
 TEST_F(LayoutTest, LabelsAskForTheirTextAndWrapToTheirWidth) {
     Canvas& canvas = MakeCanvas();
     RectTransform& rect = MakeRect("Text", canvas.GetObject(), {0, 0}, {100, 50});

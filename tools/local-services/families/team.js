@@ -83,29 +83,33 @@ class Clans {
         return clan?.members.find((member) => member.code === player)?.role ?? null;
     }
 
-    /// What the game shows of a member: a resident from the world, a player from its last uploaded record. A resident
-    /// shows its picture from the services' HTTP as a social avatar (0), as its player card does; its built-in avatar
-    /// where the services serve no HTTP.
+    /// What the game shows of a member: a resident from the world, a player from its last uploaded record, with the
+    /// name, avatar, frame and name style of its profile, as its chat lines and its card show it. A resident shows its
+    /// picture from the services' HTTP as a social avatar (0), as its player card does; its built-in avatar where the
+    /// services serve no HTTP.
     memberData({ code, role }) {
         const resident = this.world.resident(code);
         const record = resident ? null : this.accounts?.get(code)?.record;
         const game = record?.gameData ?? {};
+        const profile = game.profile ?? {};
         const user = record?.userInfo ?? {};
         const picture = resident ? residentPictureUrl(this.httpBase, resident) : '';
+        const name = text(profile.playerName, LONGEST_NAME * 2) || text(user.displayName, LONGEST_NAME * 2);
         return {
             code,
             role,
             level: resident?.level ?? game.level ?? 1,
-            name: resident?.name ?? (text(user.displayName, LONGEST_NAME * 2) || `Player ${code}`),
-            avatar_id: resident ? (picture ? 0 : resident.avatar) : (isInt(user.avatar_id) ? user.avatar_id : 0),
-            avatar_url: resident ? picture : text(user.avatar_url, 512),
+            name: resident?.name ?? (name || `Player ${code}`),
+            avatar_id: resident ? (picture ? 0 : resident.avatar)
+                : [profile.avatarId, user.avatar_id].find(isInt) ?? 0,
+            avatar_url: resident ? picture : text(profile.avatarURL, 512) || text(user.avatar_url, 512),
             helps_made: 0,
             helps_received: 0,
             stars: resident?.stars ?? (isInt(game.currentStar) ? game.currentStar : 0),
             country_code: resident?.country ?? '',
-            frame_id: resident?.frame ?? 0,
+            frame_id: resident?.frame ?? (isInt(profile.frameId) ? profile.frameId : 0),
             frame_expiration: 0,
-            name_style: 0,
+            name_style: resident ? 0 : (isInt(profile.fontId) ? profile.fontId : 0),
         };
     }
 
@@ -262,10 +266,10 @@ function clanCodeOf(teamStore, world, player) {
     return viewOf(teamStore, world, null).clanOf(player)?.code ?? 0;
 }
 
-/// The name and logo of `player`'s clan, or null without one.
-function clanFaceOf(teamStore, world, player) {
+/// The code, name and logo of `player`'s clan, or null without one.
+function clanFaceOfPlayer(teamStore, world, player) {
     const clan = viewOf(teamStore, world, null).clanOf(player);
-    return clan ? { name: clan.name, avatar: clan.avatar } : null;
+    return clan ? { code: clan.code, name: clan.name, avatar: clan.avatar } : null;
 }
 
 /// The player codes of that clan's members; none for a clan that is gone.
@@ -314,7 +318,7 @@ module.exports = {
     clanCodeOf,
     clanRecordsOf,
     addClanScore,
-    clanFaceOf,
+    clanFaceOfPlayer,
     memberCodesOf,
     requestsAt,
     clanFaceOf,

@@ -84,6 +84,14 @@ function countsOf(familyStore, code) {
     };
 }
 
+/// The clan `code` is in now, as the clans family keeps it, for players and residents alike.
+function clanFieldsOf(familyStore, world, code) {
+    // Required here, as the clans family is loaded beside this one.
+    const clan = require('./team').clanFaceOfPlayer(familyStore.of('team'), world, code);
+    return clan ? { team_code: clan.code, team_name: clan.name, team_avatar: clan.avatar } :
+        { team_code: 0, team_name: '', team_avatar: 0 };
+}
+
 const BLANK = {
     team_class: 0, hasRequested: false, created_day: '', country_code: '', helps_made: 0, helps_received: 0,
     friend_status: 0,
@@ -109,8 +117,8 @@ module.exports = {
             const country = account ? '' : text(resident.country);
             // Required here, as the friends family builds its rows from this one's.
             const friendStatus = require('./friends').statusOf(familyStore, connection.account.code, message.code);
-            connection.send('sc_user_basic_info',
-                { userInfo: { ...BLANK, country_code: country, ...info, friend_status: friendStatus } });
+            connection.send('sc_user_basic_info', { userInfo: { ...BLANK, country_code: country, ...info,
+                ...clanFieldsOf(familyStore, world, message.code), friend_status: friendStatus } });
             return undefined;
         },
     },

@@ -23,8 +23,18 @@ test('a player founds a clan that another finds, asks to join and is let in, pro
     const a = await player(t, server.port);
     const b = await player(t, server.port);
 
+    // A member row shows the face of the founder's uploaded profile, not the account's first name.
+    const profile = { playerName: 'Kestrel', avatarId: 4, frameId: 3, fontId: 1, avatarURL: '' };
+    a.client.emit('cs_update_data', {
+        clientData: { sequence: 2, userInfo: { code: a.code, displayName: 'Player_x' }, gameData: { level: 9, profile } },
+        _id: 'up', r: 2,
+    });
+    assert.equal((await a.client.next('cs_sc_response')).success, true);
     a.client.emit('cs_team_create', settings(' Night Owls ', false));
     const made = await a.client.next('sc_team_info');
+    const founder = made.team_info.member_infos[0];
+    assert.deepEqual([founder.name, founder.avatar_id, founder.frame_id, founder.name_style, founder.level],
+        ['Kestrel', 4, 3, 1, 9]);
     assert.equal(made.my_team, true);
     assert.equal(made.team_info.name, ' Night Owls ');
     assert.equal(made.team_info.owner_code, a.code);

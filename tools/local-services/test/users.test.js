@@ -1,6 +1,8 @@
 'use strict';
 
 const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const path = require('node:path');
 const test = require('node:test');
 const { temporaryFolder, startServer, WireClient } = require('./helpers');
 const { FIRST_RESIDENT_ID } = require('../lib/world');
@@ -48,6 +50,29 @@ test('a player card is answered for a real player from its upload and for a resi
     assert.equal(picture.status, 200);
     assert.equal(picture.headers.get('content-type'), 'image/png');
     assert.deepEqual(Buffer.from(await picture.arrayBuffer()).subarray(0, 8), PNG_SIGNATURE);
+});
+
+test('a card names the clan its player is in now, founded by a player or kept by residents', async (t) => {
+    const server = await startServer(t, temporaryFolder(t), ['--still']);
+    const first = await player(server.port);
+    t.after(() => first.client.close());
+    first.client.emit('cs_team_create',
+        { avatar_id: 7, name: 'Night Owls', description: '', open: true, required_level: 0 });
+    const founded = (await first.client.next('sc_team_info')).team_info;
+    const second = await player(server.port);
+    t.after(() => second.client.close());
+    const card = async (code) => {
+        second.client.emit('cs_user_basic_info', { code });
+        return (await second.client.next('sc_user_basic_info')).userInfo;
+    };
+    const own = await card(first.code);
+    assert.deepEqual([own.team_code, own.team_name, own.team_avatar], [founded.code, 'Night Owls', 7]);
+    const alone = await card(second.code);
+    assert.deepEqual([alone.team_code, alone.team_name], [0, '']);
+    const world = JSON.parse(fs.readFileSync(path.join(server.data, 'world', 'world.json'), 'utf8'));
+    const clan = world.clans.find((one) => one.members.length > 0);
+    const resident = await card(clan.members[0]);
+    assert.deepEqual([resident.team_code, resident.team_name], [clan.id, clan.name]);
 });
 
 test('a card counts the levels won before any loss or second chance of them, each once', async (t) => {
