@@ -2,6 +2,7 @@
 #include "framework/popups/PopUp.h"
 #include "framework/services/ads/AdServices.h"
 #include "framework/widgets/InputBlockers.h"
+#include "home/profile/ProfileDataManager.h"
 #include "net/data/Database.h"
 #include "shop/pass/PassPresenters.h"
 #include "shop/pass/TavimoPass.h"
@@ -11,6 +12,8 @@
 #include "shop/pass/TavimoPassPopup.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace Tavimo::Runtime::Iap {
 namespace {
@@ -106,6 +109,28 @@ TEST_F(PassScreenTest, ReachedTiersPayEachLaneOnceAndLockedOnesNothing) {
     ASSERT_TRUE(pay.HasAction()) << "the screen is rebuilt when the pass is bought";
     Tap(pay);
     EXPECT_EQ(Claims(2).pay, 1);
+}
+
+TEST_F(PassScreenTest, ThePaidLanesThirdTierIsAFrameThatTheHolderOwnsOnceClaimed) {
+    Earned(15, 15);
+    TavimoPassGameData bought = Database::TavimoPass();
+    bought.available = true;
+    Database::SetTavimoPass(bought);
+    TavimoPassPopup& popup = Open();
+    static constexpr int FRAME = 10;
+    const auto owns = [] {
+        const auto& frames = Database::Profile().frameUnlocks;
+        return std::count(frames.begin(), frames.end(), FRAME);
+    };
+    ASSERT_EQ(owns(), 0) << "no other way gives this frame";
+    ASSERT_TRUE(ProfileDataManager::GetFrame(FRAME)) << "the catalogue draws it";
+    ASSERT_NE(Lane(popup, 3, "Pay"), nullptr);
+    Tap(*Lane(popup, 3, "Pay"));
+    EXPECT_EQ(Claims(3).pay, 1);
+    EXPECT_EQ(owns(), 1);
+    Tap(*Lane(popup, 3, "Pay"));
+    Frames(60);
+    EXPECT_EQ(owns(), 1);
 }
 
 TEST_F(PassScreenTest, NewExperienceIsReplayedOnceWithInputHeldAndTheNewTiersBecomeClaimable) {

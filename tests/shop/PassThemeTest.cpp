@@ -2,7 +2,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "home/profile/ProfilePreview.h"
 #include "net/config/ConfigResponse.h"
+#include "net/data/Database.h"
 #include "shop/pass/TavimoPassTheme.h"
 
 #include <fmt/format.h>
@@ -80,6 +82,39 @@ TEST_F(PassThemeTest, AThemeWithoutEntriesLeavesTheTemplatesLook) {
     auto& icon = *Child(badge, "Icon").GetComponent<Engine::UI::Image>();
     EXPECT_EQ(icon.Rect().SizeDelta(), Engine::Vector2(50, 50));
     EXPECT_EQ(Child(badge, "Title").GetComponent<Engine::UI::Label>()->GetText(), "PASS");
+}
+
+TEST_F(PassThemeTest, ThePassOffersPreviewWearsTheThemesFrameOnThePlayersOwnAvatar) {
+    PlayerProfile profile = Database::Profile();
+    profile.avatarId = 5;
+    profile.frameId = 2;
+    Database::SetProfile(profile);
+    const std::string ownFrame = R"({"name": "Look", "rect": {}, "components": [
+        {"$type": "MainProfileCustomPreview", "playerProfile": {"frameId": 3}, "getMainAvatar": true,
+         "getThemeFrame": true, "frameThemeDatas": [{"themeName": "Night", "frameId": 8},
+                                                    {"themeName": "Night", "frameId": 9}]}]})";
+    using UI::ProfilePresent::MainProfileCustomPreview;
+    Engine::Object& look = Engine::Templates::Instantiate(boost::json::parse(ownFrame), nullptr, "test");
+    Frames(1);
+    const auto& preview = *look.GetComponent<MainProfileCustomPreview>();
+    // No entry for the default theme: the template's frame stays; the avatar is the player's.
+    EXPECT_EQ(preview.CustomProfile().frameId, 3);
+    EXPECT_EQ(preview.CustomProfile().avatarId, 5);
+    EXPECT_TRUE(preview.CustomProfile().IsMainPlayer());
+    SetTheme("Night");
+    look.SetActive(false);
+    look.SetActive(true);
+    EXPECT_EQ(preview.CustomProfile().frameId, 9);
+
+    // The pass's offer shows the frame that buying it gives.
+    SetTheme("Normal");
+    Engine::Object& offer = Engine::Templates::Instantiate(std::string_view("tavimo-pass-active-pop-up"));
+    offer.SetActive(true);
+    Frames(1);
+    const auto* shown = offer.GetComponentInChildren<MainProfileCustomPreview>();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->CustomProfile().frameId, 7);
+    EXPECT_EQ(shown->CustomProfile().avatarId, 5);
 }
 
 TEST_F(PassThemeTest, AThemesFrameIsItsLastEntry) {

@@ -102,6 +102,42 @@ void MainProfilePreview::OnPointerClick(const Engine::UI::PointerData& /*pointer
     UIPlayerProfile::ShowPlayer(Veltra::Mosswork::UserData::Data::UserDataManager::Instance().clientData.userInfo.code);
 }
 
+void ProfileCustomPreview::OnEnable() {
+    SetupCustomProfile();
+    Preview();
+}
+
+void ProfileCustomPreview::Preview() {
+    if (auto* preview = GetObject().GetComponent<ProfilePreview>()) {
+        preview->Setup(*customProfile);
+    }
+}
+
+void MainProfileCustomPreview::SetupCustomProfile() {
+    const PlayerProfile& main = ProfileDataManager::MainPlayerProfile();
+    auto mixed = std::make_shared<MainPlayerProfile>();
+    static_cast<PlayerProfile&>(*mixed) = playerProfile;
+    mixed->avatarURL = main.avatarURL;
+    if (getMainName) {
+        mixed->playerName = main.playerName;
+    }
+    if (getMainAvatar) {
+        mixed->avatarId = main.avatarId;
+    }
+    if (getMainFrame) {
+        mixed->frameId = main.frameId;
+    }
+    if (getMainFont) {
+        mixed->fontId = main.fontId;
+    }
+    if (getThemeFrame) {
+        if (const auto frame = ThemeFrame(frameThemeDatas, Iap::CurrentPassTheme())) {
+            mixed->frameId = *frame;
+        }
+    }
+    customProfile = std::move(mixed);
+}
+
 void RegisterPresentation() {
     using Engine::Types;
     Types::Component<AvatarVisualProfile>("AvatarVisualProfile");
@@ -109,6 +145,8 @@ void RegisterPresentation() {
     Types::Component<NameProfile>("NameProfile");
     Types::Component<ProfilePreview>("ProfilePreview");
     Types::Component<MainProfilePreview>("MainProfilePreview");
+    Types::Component<ProfileCustomPreview>("ProfileCustomPreview");
+    Types::Component<MainProfileCustomPreview>("MainProfileCustomPreview");
 }
 
 }  // namespace Tavimo::Runtime::UI::ProfilePresent

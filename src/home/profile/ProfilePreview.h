@@ -6,7 +6,9 @@
 #include "engine/ui/EventSystem.h"
 #include "framework/resources/ImageDownloader.h"
 #include "home/profile/ProfileDataManager.h"
+#include "shop/pass/TavimoPassTheme.h"
 
+#include <memory>
 #include <vector>
 
 namespace Engine::UI {
@@ -107,6 +109,44 @@ private:
     Engine::Subscription recordChanged;
 
     DESCRIBE(MainProfilePreview, (ProfilePreview), ())
+};
+
+/// A profile given in the template, shown through the preview on the same object each time it is shown.
+class ProfileCustomPreview : public Engine::Component {
+public:
+    const PlayerProfile& CustomProfile() const { return *customProfile; }
+
+protected:
+    void OnEnable() override;
+    virtual void SetupCustomProfile() { customProfile = std::make_shared<PlayerProfile>(playerProfile); }
+
+    PlayerProfile playerProfile;
+    std::shared_ptr<PlayerProfile> customProfile = std::make_shared<PlayerProfile>();
+
+private:
+    void Preview();
+
+    DESCRIBE(ProfileCustomPreview, (), (playerProfile))
+};
+
+/// The template's profile, as the player of this device's (so its social picture is the stored one), with the player's
+/// own parts in it where asked: its name, picture, frame or name style,
+/// and the frame of the season pass's theme (the one that buying the pass gives) where `getThemeFrame` is set. Of the
+/// theme's entries the last one that names it wins; none leaves the frame as it was.
+class MainProfileCustomPreview : public ProfileCustomPreview {
+protected:
+    void SetupCustomProfile() override;
+
+private:
+    bool getMainName = false;
+    bool getMainAvatar = false;
+    bool getMainFrame = false;
+    bool getMainFont = false;
+    bool getThemeFrame = false;
+    std::vector<FrameThemeData> frameThemeDatas;
+
+    DESCRIBE(MainProfileCustomPreview, (ProfileCustomPreview),
+             (getMainName, getMainAvatar, getMainFrame, getMainFont, getThemeFrame, frameThemeDatas))
 };
 
 void RegisterPresentation();

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "home/buildings/BrickGift.h"
+#include "home/profile/FrameGift.h"
 #include "rewards/effects/PresentUtility.h"
 #include "rewards/effects/RewardEffectLayer.h"
 
@@ -208,6 +209,8 @@ void RegisterPassPresenters() {
     RewardAttribute<PassPresenterAttribute>::Set<Reward::SwapGift, SwapPassPresenter>();
     RewardAttribute<PassPresenterAttribute>::Set<Reward::RefreshGift, RefreshPassPresenter>();
     RewardAttribute<PassPresenterAttribute>::Set<Reward::UndoGift, UndoPassPresenter>();
+    // A frame on the track is the reward popup's own view, which flies to the player's badge.
+    RewardAttribute<PassPresenterAttribute>::Set<AvatarFrameGift, FrameGiftPresenter>();
 }
 
 }  // namespace Tavimo::Runtime::Iap
