@@ -161,6 +161,20 @@ TEST_F(OffersTest, ARescueViewOpensOneWindowPerLossAndGreysOnceItHasPassed) {
     EXPECT_FALSE(RescuePackChecker::availableToResetTime) << "two losses in a row open only one";
 }
 
+TEST_F(OffersTest, ARescueViewMadeDuringALossesWindowShowsThatWindow) {
+    RescuePackChecker::availableToResetTime = true;
+    Engine::Object& first = Engine::Templates::Instantiate(std::string_view("UIRescuePack"));
+    ASSERT_FALSE(first.GetComponent<UIRescuePack>()->PackIsBlock());
+    Skip(0.5);
+    // A pack list makes its views anew once the store is ready.
+    Engine::Object& later = Engine::Templates::Instantiate(std::string_view("UIRescuePack"));
+    EXPECT_FALSE(later.GetComponent<UIRescuePack>()->PackIsBlock()) << "the loss's window is still open";
+    Skip(1);
+    later.SetActive(false);
+    later.SetActive(true);
+    EXPECT_TRUE(later.GetComponent<UIRescuePack>()->PackIsBlock()) << "and it ends for every view at once";
+}
+
 TEST_F(OffersTest, TheSuperDailyPackSellsOncePerLocalDay) {
     auto pack = std::make_shared<SuperDailyPack>();
     ASSERT_TRUE(pack->Available());

@@ -72,6 +72,8 @@ protected:
 class RescuePackChecker : public Engine::Component {
 public:
     static inline bool availableToResetTime = true;
+    /// The end of the window the last loss opened; every rescue view shows it.
+    static inline Platform::DateTime windowEnd = Platform::DateTime::MinValue;
 
 protected:
     void OnCreate() override;

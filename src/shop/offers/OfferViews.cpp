@@ -86,15 +86,21 @@ void UIRescuePack::OnDestroy() {
 }
 
 void UIRescuePack::OnEnable() {
+    const Platform::DateTime now = Platform::Clock::UtcNow();
     if (RescuePackChecker::availableToResetTime) {
-        UnBlockPack();
         RescuePackChecker::availableToResetTime = false;
-        targetBlockTime = Platform::Clock::UtcNow() + Platform::TimeSpan::FromMinutes(minutesToBlock);
-        if (monoCountdown) {
-            monoCountdown->SetupTargetTime(std::make_shared<TimeUtility::CustomTargetTime>(targetBlockTime));
-        }
-    } else if (targetBlockTime < Platform::Clock::UtcNow()) {
+        RescuePackChecker::windowEnd = now + Platform::TimeSpan::FromMinutes(minutesToBlock);
+    }
+    // Every view of the run shows the window of the last loss, also one made after it opened (a pack list makes
+    // its views anew once the store is ready).
+    targetBlockTime = RescuePackChecker::windowEnd;
+    if (targetBlockTime < now) {
         BlockPack();
+        return;
+    }
+    UnBlockPack();
+    if (monoCountdown) {
+        monoCountdown->SetupTargetTime(std::make_shared<TimeUtility::CustomTargetTime>(targetBlockTime));
     }
 }
 

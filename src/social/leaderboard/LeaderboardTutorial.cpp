@@ -4,6 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/templates/Template.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/popups/HUD.h"
 #include "home/navigator/NavigatorBarElement.h"
 #include "net/data/Database.h"
 #include "session/tutorial/TutorialCanvas.h"
@@ -48,6 +49,26 @@ void LeaderboardTutorial::StartTutorial(RankNavigatorBarElement& leaderboardButt
         clickHand->SetActive(true);
     }
     Place();
+}
+
+void LeaderboardTutorial::OnUpdate() {
+    const bool covered = rankButton && Brackwell::Runtime::HUD::TopLayer() > TabLayer();
+    if (leaderboardButtonCopy && leaderboardButtonCopy->GetObject().ActiveSelf() == covered) {
+        leaderboardButtonCopy->GetObject().SetActive(!covered);
+        if (clickHand) {
+            clickHand->SetActive(!covered);
+        }
+    }
+    Place();
+}
+
+int LeaderboardTutorial::TabLayer() const {
+    for (const Engine::Object* at = &rankButton->GetObject(); at; at = at->Parent()) {
+        if (const int layer = Brackwell::Runtime::HUD::Layer(at); layer >= 0) {
+            return layer;
+        }
+    }
+    return Brackwell::Runtime::HUD::StartLayer();
 }
 
 void LeaderboardTutorial::Place() {

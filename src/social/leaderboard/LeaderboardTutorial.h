@@ -30,10 +30,13 @@ public:
     virtual void OnClickButton();
 
 protected:
-    void OnUpdate() override { Place(); }
+    void OnUpdate() override;
 
 private:
     void Place();
+    /// The sorting order of the popup that holds the rank tab: a popup stacked above it hides the hand and the copy,
+    /// which would otherwise draw over that popup.
+    int TabLayer() const;
 
     Engine::Ref<TutorialCanvas> tutorialCanvas;
     Engine::Ref<Engine::Object> clickHand;
