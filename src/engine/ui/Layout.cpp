@@ -320,7 +320,10 @@ void GridLayout::Arrange(int axis) {
     const float available = Rect().Size()[axis] - PaddingOn(axis);
     const float start = LeadingPadding(axis) + std::max(available - used, 0.0f) * AlignmentOn(axis);
     for (int i = 0; i < count; ++i) {
-        const int cell = axis == firstAxis ? i % line : i / line;
+        int cell = axis == firstAxis ? i % line : i / line;
+        if (axis == 0 && rightToLeft) {
+            cell = cells - 1 - cell;
+        }
         children[i]->SetInsetAndSize(axis, start + static_cast<float>(cell) * (cellSize[axis] + spacing[axis]),
                                      cellSize[axis]);
     }

@@ -128,7 +128,8 @@ public:
 
 /// Cells of one size in rows, filled left to right and top to bottom. With `columns` at 0, as many columns as fit.
 /// With `startAxis` at `Vertical` the cells fill columns instead, top to bottom and then left to right, as many to a
-/// column as the rect's height holds, so that a column too long for its room goes on beside itself.
+/// column as the rect's height holds, so that a column too long for its room goes on beside itself. `rightToLeft`
+/// puts the first column at the right, for a column along the right edge.
 class GridLayout : public LayoutGroup {
 public:
     enum class Axis { Horizontal, Vertical };
@@ -146,8 +147,9 @@ private:
     Vector2 spacing{0, 0};
     int columns = 0;
     Axis startAxis = Axis::Horizontal;
+    bool rightToLeft = false;
 
-    DESCRIBE(GridLayout, (LayoutGroup), (cellSize, spacing, columns, startAxis))
+    DESCRIBE(GridLayout, (LayoutGroup), (cellSize, spacing, columns, startAxis, rightToLeft))
 };
 
 /// Overrides what a rect asks of layouts; a negative value leaves that one to the rect's own sources.

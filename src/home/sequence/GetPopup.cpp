@@ -186,9 +186,12 @@ Engine::Routine GetPopup::ShowAndWaitClosed(Engine::Notice<>& closed, bool (*sho
     canShowNextPopup = false;
     // Listening only once it is up: building a popup on first use hides it first, which raises its notice.
     if (show()) {
-        bool gone = false;
-        Engine::Subscription closing = closed.Subscribe(*this, [&gone] { gone = true; });
-        co_await Engine::Until([&gone] { return gone; });
+        // The flag is shared with the handler, and the handler ends with the wait: the notice outlives this routine
+        // and is raised again on later visits.
+        auto gone = std::make_shared<bool>(false);
+        Engine::Subscription closing = closed.Subscribe(*this, [gone] { *gone = true; });
+        co_await Engine::Until([gone] { return *gone; });
+        closing.Unsubscribe();
     }
     canShowNextPopup = false;
     co_await Engine::Seconds(AFTER_POPUP_SECONDS);

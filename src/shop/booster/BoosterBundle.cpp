@@ -150,7 +150,8 @@ bool BoosterBundle::Available() const {
 }
 
 void BoosterBundle::OnReceived(const std::string& productId) {
-    if (productId != ProductId()) {
+    // A bundle of no booster kind is never sold, so it has no count to raise and nothing to grant.
+    if (productId != ProductId() || !KindOf(mainGiftType)) {
         return;
     }
     // The day check runs first, so the first purchase of a new day counts 1.

@@ -123,6 +123,22 @@ TEST_F(LayoutTest, AGridFilledDownGoesOnInANewColumnWhenItsHeightIsFull) {
     EXPECT_NEAR(UI::LayoutSizeOf(grid, 1).preferred, 5 + 3 * 80 + 2 * 20, 0.01f);
 }
 
+TEST_F(LayoutTest, AGridFilledDownFromTheRightPutsItsFirstColumnAtTheRightEdge) {
+    Canvas& canvas = MakeCanvas();
+    RectTransform& grid = MakeRect("Grid", canvas.GetObject(), {200, 100}, {400, 200});
+    Configure<GridLayout>(grid.GetObject(), R"({"startAxis": "Vertical", "rightToLeft": true,
+        "cellSize": {"x": 100, "y": 80}, "spacing": {"x": 10, "y": 20}, "childAlignment": "TopRight"})");
+    std::vector<RectTransform*> cells;
+    for (int i = 0; i < 3; ++i) {
+        cells.push_back(&MakeRect(fmt::format("Cell{}", i), grid.GetObject(), {0, 0}, {1, 1}));
+    }
+    RebuildNow(grid);
+    // Two rows to a column; the block of two columns lies against the right edge, the first column rightmost.
+    ExpectRect(InParent(*cells[0]), {{300, 120}, {400, 200}});
+    ExpectRect(InParent(*cells[1]), {{300, 20}, {400, 100}});
+    ExpectRect(InParent(*cells[2]), {{190, 120}, {290, 200}});
+}
+
 TEST_F(LayoutTest, LabelsAskForTheirTextAndWrapToTheirWidth) {
     Canvas& canvas = MakeCanvas();
     RectTransform& rect = MakeRect("Text", canvas.GetObject(), {0, 0}, {100, 50});
