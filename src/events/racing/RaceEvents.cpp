@@ -14,42 +14,44 @@
 #include "rewards/time/MonoCountdown.h"
 #include "social/leaderboard/PlayerProfilePreview.h"
 
+#include <string>
+
 namespace Tavimo::Runtime {
 
-void RegisterRaceEvents() {
+namespace {
+
+/// One event's components, popups and server answers, each registered under the event's name and its role.
+template <class Event, class CheckEventExist, class Counter, class OpenButton, class StartPopup, class WaitPopup,
+          class MainPopup, class UserElement, class TopManager, class TutorialPopUp>
+void RegisterRace(const std::string& event) {
     using Engine::Types;
-    {
-        using namespace RacingTour;
-        Types::Component<RacingTourCheckEventExist>("RacingTourCheckEventExist");
-        Types::Component<RacingTourCounter>("RacingTourCounter");
-        Types::Component<RacingTourOpenButton>("RacingTourOpenButton");
-        Types::Component<RacingTourStartPopup>("RacingTourStartPopup");
-        Types::Component<RacingTourWaitPopup>("RacingTourWaitPopup");
-        Types::Component<RacingTourMainPopup>("RacingTourMainPopup");
-        Types::Component<RacingTourUserElement>("RacingTourUserElement");
-        Types::Component<UI::RacingTourTopManager>("RacingTourTopManager");
-        Net::Register<SCRacingTourCheckEvent>();
-        Net::Register<SCRacingTourListUsers>();
-        Net::Register<SCRacingTourStartChallenge>();
-    }
-    {
-        using namespace VoyageTreasure;
-        Types::Component<VoyageTreasureCheckEventExist>("VoyageTreasureCheckEventExist");
-        Types::Component<VoyageTreasureCounter>("VoyageTreasureCounter");
-        Types::Component<VoyageTreasureOpenButton>("VoyageTreasureOpenButton");
-        Types::Component<VoyageTreasureStartPopup>("VoyageTreasureStartPopup");
-        Types::Component<VoyageTreasureWaitPopup>("VoyageTreasureWaitPopup");
-        Types::Component<VoyageTreasureMainPopup>("VoyageTreasureMainPopup");
-        Types::Component<VoyageTreasureUserElement>("VoyageTreasureUserElement");
-        Types::Component<UI::VoyageTreasureTopManager>("VoyageTreasureTopManager");
-        Net::Register<SCVoyageTreasureCheckEvent>();
-        Net::Register<SCListVoyageTreasureUsers>();
-        Net::Register<SCStartVoyageTreasureChallenge>();
-    }
-    Types::Component<RacingTourTutorialPopUp>("RacingTourTutorialPopUp");
-    Types::Component<VoyageTreasureTutorialPopUp>("VoyageTreasureTutorialPopUp");
-    Brackwell::Runtime::PopUpKinds::Add<RacingTourTutorialPopUp>("RacingTourTutorialPopUp");
-    Brackwell::Runtime::PopUpKinds::Add<VoyageTreasureTutorialPopUp>("VoyageTreasureTutorialPopUp");
+    Types::Component<CheckEventExist>(event + "CheckEventExist");
+    Types::Component<Counter>(event + "Counter");
+    Types::Component<OpenButton>(event + "OpenButton");
+    Types::Component<StartPopup>(event + "StartPopup");
+    Types::Component<WaitPopup>(event + "WaitPopup");
+    Types::Component<MainPopup>(event + "MainPopup");
+    Types::Component<UserElement>(event + "UserElement");
+    Types::Component<TopManager>(event + "TopManager");
+    Types::Component<TutorialPopUp>(event + "TutorialPopUp");
+    Brackwell::Runtime::PopUpKinds::Add<TutorialPopUp>(event + "TutorialPopUp");
+    Net::Register<typename Event::CheckAnswer>();
+    Net::Register<typename Event::UsersAnswer>();
+    Net::Register<typename Event::StartAnswer>();
+}
+
+}  // namespace
+
+void RegisterRaceEvents() {
+    using namespace RacingTour;
+    using namespace VoyageTreasure;
+    RegisterRace<Race::RacingTourEvent, RacingTourCheckEventExist, RacingTourCounter, RacingTourOpenButton,
+                 RacingTourStartPopup, RacingTourWaitPopup, RacingTourMainPopup, RacingTourUserElement,
+                 UI::RacingTourTopManager, RacingTourTutorialPopUp>("RacingTour");
+    RegisterRace<Race::VoyageTreasureEvent, VoyageTreasureCheckEventExist, VoyageTreasureCounter,
+                 VoyageTreasureOpenButton, VoyageTreasureStartPopup, VoyageTreasureWaitPopup, VoyageTreasureMainPopup,
+                 VoyageTreasureUserElement, UI::VoyageTreasureTopManager, VoyageTreasureTutorialPopUp>(
+        "VoyageTreasure");
 }
 
 }  // namespace Tavimo::Runtime
