@@ -80,6 +80,7 @@ TEST_F(ShopListTest, ScrolledEndToEndTheShopHoldsNoMoreRowViewsThanItsWindowShow
         list->SetPosition(end * static_cast<float>(step <= 40 ? step : 80 - step) / 40);
         if (step == 40) {
             EXPECT_EQ(list->Bottom(), rows - 1) << "the end of the list was reached";
+            EXPECT_TRUE(Shown("buy-c_inf_heart_pack_10")) << "the last pack's buy button, named after its product";
         }
         Frames(1);
         mostOnScreen = std::max(mostOnScreen, list->Bottom() - list->Top() + 1);
@@ -98,6 +99,7 @@ TEST_F(ShopListTest, ScrolledEndToEndTheShopHoldsNoMoreRowViewsThanItsWindowShow
 TEST_F(ShopListTest, AJumpLandsItsRowOnTheWindowEdgeAsLaidOutOnScreen) {
     const auto rows = static_cast<int>(list->Cells().size());
     ASSERT_GT(list->ScrollableSize(), 0);
+    int landed = 0;
     for (int row : {rows - 1, rows / 2, 2}) {
         list->JumpTo(row, Lists::Align::Start, 0);
         Frames(1);
@@ -105,14 +107,17 @@ TEST_F(ShopListTest, AJumpLandsItsRowOnTheWindowEdgeAsLaidOutOnScreen) {
         if (list->Position() < list->ScrollableSize()) {
             // Not held back by the end of the content: the row's top meets the window's top.
             EXPECT_NEAR(TopOf(row), WindowTop(), 1.5f * scale) << "row " << row;
+            ++landed;
         }
         list->JumpTo(row, Lists::Align::End, 0);
         Frames(1);
         if (list->Position() > 0) {
             const float below = row == rows - 1 ? 60 * scale : 0;  // the last row takes the bottom padding along
             EXPECT_NEAR(BottomOf(row) - below, WindowBottom(), 1.5f * scale) << "row " << row;
+            ++landed;
         }
     }
+    EXPECT_GE(landed, 3) << "jumps that the content's ends did not hold back";
     // A jump over time arrives too.
     list->JumpTo(rows - 1, Lists::Align::End, 0.3f);
     Seconds(0.6f);
