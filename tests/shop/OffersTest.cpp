@@ -11,6 +11,7 @@
 #include "rewards/daily/DailyLoginData.h"
 #include "rewards/daily/DayNumber.h"
 #include "rewards/piggybank/PiggyBank.h"
+#include "shop/bundle/SuperTavimoBundle.h"
 #include "shop/iap/IBuyPackSignal.h"
 #include "shop/offers/OfferPacks.h"
 #include "shop/offers/OfferViews.h"
@@ -38,25 +39,23 @@ protected:
     static void VisitHome() { Database::SetFirstTimeDailyLogin(Platform::Clock::UtcNow()); }
 
     /// A home screen whose sequence knows the no-ads offer and the season pass (twice, as a list may hold it twice).
-    static Engine::Object& SequenceHome() {
-        return Engine::Templates::Instantiate(Engine::Json::Parse(R"({
+    static constexpr const char* SEQUENCE_HOME = R"({
       "name": "Home", "components": [{"$type": "GetPopup", "packLevelUnlock": [
         {"type": "NoAdsPackFullScreenPopup", "packName": "NoAds", "purchasable": {"$type": "Tavimo.Runtime.NoAdsPack"}},
         {"type": "TavimoPassActivePopUp", "packName": "TavimoPass",
          "purchasable": {"$type": "Tavimo.Runtime.Iap.TavimoPass"}},
         {"type": "TavimoPassActivePopUp", "packName": "TavimoPass",
-         "purchasable": {"$type": "Tavimo.Runtime.Iap.TavimoPass"}}]}]})"));
-    }
+         "purchasable": {"$type": "Tavimo.Runtime.Iap.TavimoPass"}}]}]})";
 
-    /// The offers one home visit queues, by rule name.
-    static std::vector<std::string> QueuedOnVisit() {
-        Engine::Object& home = SequenceHome();
+    /// The offers one visit of the home screen `home` queues, by rule name.
+    static std::vector<std::string> QueuedOnVisit(const char* home = SEQUENCE_HOME) {
+        Engine::Object& screen = Engine::Templates::Instantiate(Engine::Json::Parse(home));
         Frames(1);
         std::vector<std::string> queued;
         for (const UI::PackLevelUnlock& entry : UI::GetPopup::types) {
             queued.push_back(entry.packName);
         }
-        Engine::Scene::Destroy(home);
+        Engine::Scene::Destroy(screen);
         Frames(1);
         return queued;
     }
@@ -192,18 +191,14 @@ TEST_F(OffersTest, TheHomeQueuesTheWelcomePackOnceAUtcDayWhileItIsOnSale) {
     Configure({{"enableUIPack", true}});
     Database::SetLevel(8);
     VisitHome();
-    auto queue = [] {
-        Engine::Object& home = Engine::Templates::Instantiate(Engine::Json::Parse(R"({
+    const auto queue = [] {
+        return QueuedOnVisit(R"({
           "name": "Home", "components": [{"$type": "GetPopup", "packLevelUnlock": [
             {"type": "WelcomePackPopup", "packName": "WelcomePack",
              "purchasable": {"$type": "Tavimo.Runtime.Iap.WelcomePack.WelcomePack"}},
             {"type": "GreetingPackPopup", "packName": "GreetingPack",
-             "purchasable": {"$type": "Tavimo.Runtime.Iap.GreetingPack.GreetingPack"}}]}]})"));
-        Frames(1);
-        const size_t queued = UI::GetPopup::types.size();
-        Engine::Scene::Destroy(home);
-        Frames(1);
-        return queued;
+             "purchasable": {"$type": "Tavimo.Runtime.Iap.GreetingPack.GreetingPack"}}]}]})")
+            .size();
     };
     EXPECT_EQ(queue(), 1u);
     Skip(60);
@@ -215,6 +210,43 @@ TEST_F(OffersTest, TheHomeQueuesTheWelcomePackOnceAUtcDayWhileItIsOnSale) {
     Database::SetWelcomePack(true);
     Database::SetLevel(11);
     EXPECT_EQ(queue(), 1u) << "the greeting pack follows once bought";
+}
+
+TEST_F(OffersTest, TheHomeOffersTheThreePartBundleOnceInEachOfItsWindows) {
+    Configure({{"enableUIPack", true}});
+    const auto queued = [] {
+        // The list holds the bundle twice: only the first entry counts.
+        return QueuedOnVisit(R"({
+          "name": "Home", "components": [{"$type": "SuperTavimoBundleReset"}, {"$type": "GetPopup", "packLevelUnlock": [
+            {"type": "SuperTavimoBundlePopUp", "packName": "SuperTavimoPack",
+             "purchasable": {"$type": "Tavimo.Runtime.SuperTavimoBundle.SuperTavimoBundle"}},
+            {"type": "SuperTavimoBundlePopUp", "packName": "SuperTavimoPack",
+             "purchasable": {"$type": "Tavimo.Runtime.SuperTavimoBundle.SuperTavimoBundle"}}]}]})")
+            .size();
+    };
+    Database::SetLevel(7);
+    EXPECT_EQ(queued(), 0u) << "the window opens at level 7 but sells only past it";
+    EXPECT_EQ(Database::UIPackData().level, 0) << "an offer that could not be made keeps its window";
+    Database::SetLevel(8);
+    EXPECT_EQ(queued(), 1u);
+    EXPECT_EQ(Database::UIPackData().level, 7);
+    EXPECT_EQ(queued(), 0u) << "once a window";
+
+    SuperTavimoBundleData ended = Database::SuperTavimoBundle();
+    ended.expireTime = TimeUtility::DateTimeData(Platform::Clock::UtcNow() - Platform::TimeSpan::FromDays(1));
+    Database::SetSuperTavimoBundle(ended);
+    EXPECT_EQ(queued(), 0u) << "the ended window starts a rest";
+    EXPECT_EQ(Database::SuperTavimoBundle().levelToUnlock, 33);
+    Database::SetLevel(34);
+    EXPECT_EQ(queued(), 1u) << "the next window offers it again";
+    EXPECT_EQ(Database::UIPackData().level, 33);
+    EXPECT_EQ(queued(), 0u);
+
+    Configure({{"enableUIPack", false}});
+    UIPackData stored = Database::UIPackData();
+    stored.level = 0;
+    Database::SetUIPackData(stored);
+    EXPECT_EQ(queued(), 0u) << "only when the remote configuration lets the offers open";
 }
 
 TEST_F(OffersTest, AnOfferIconShowsWhileItsPackIsOfferedAndOpensItsPopupBoundToIt) {
@@ -301,7 +333,7 @@ TEST_F(OffersTest, TheDueLoginCalendarOpensFirstAboveItsLevelAndTheChainGoesOnHo
     };
     const auto noAds = [] { return Brackwell::Runtime::PopUp::Get<UIPackElement>("NoAdsPackFullScreenPopup", false); };
     Database::SetLevel(2);
-    Engine::Object* home = &SequenceHome();
+    Engine::Object* home = &Engine::Templates::Instantiate(Engine::Json::Parse(SEQUENCE_HOME));
     Seconds(3);
     EXPECT_FALSE(shown(Brackwell::Runtime::PopUp::GetDefault<DailyLoginPopup>())) << "not at the gate's level";
     ASSERT_TRUE(shown(noAds()));
@@ -310,7 +342,7 @@ TEST_F(OffersTest, TheDueLoginCalendarOpensFirstAboveItsLevelAndTheChainGoesOnHo
     Engine::Scene::Destroy(*home);
 
     Database::SetLevel(3);
-    home = &SequenceHome();
+    home = &Engine::Templates::Instantiate(Engine::Json::Parse(SEQUENCE_HOME));
     Seconds(2);
     auto* login = Brackwell::Runtime::PopUp::GetDefault<DailyLoginPopup>();
     ASSERT_TRUE(shown(login)) << "above it, the due calendar opens";

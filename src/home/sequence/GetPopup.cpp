@@ -66,6 +66,7 @@ void GetPopup::OnStart() {
     if (VeltraConfig::Instance<RemoteConfig::UIPackConfig>()->enableUIPack) {
         CheckWelcomePack();
         CheckGreetingPack();
+        CheckSuperTavimoPack();
     }
     StartRoutine(ShowPopup());
 }
@@ -128,6 +129,23 @@ void GetPopup::CheckWelcomePack() {
 
 void GetPopup::CheckGreetingPack() {
     CheckDaily(GREETING_PACK, &UIPackData::dayGreetingPack);
+}
+
+void GetPopup::CheckSuperTavimoPack() {
+    for (const PackLevelUnlock& entry : packLevelUnlock) {
+        if (entry.packName != SUPER_TAVIMO_PACK || !entry.purchasable || !entry.purchasable->Available()) {
+            continue;
+        }
+        const int window = Database::SuperTavimoBundle().levelToUnlock;
+        if (Database::UIPackData().level == window) {
+            return;
+        }
+        UIPackData data = Database::UIPackData();
+        data.level = window;
+        Database::SetUIPackData(data);
+        types.push_back(entry);
+        return;
+    }
 }
 
 void GetPopup::ShowPack() {

@@ -46,9 +46,10 @@ namespace Tavimo::Runtime::UI {
 /// popup has gone, however it went (claimed or closed), so the home is never left waiting.
 ///
 /// Each offer rule looks only at the entries of `packLevelUnlock` whose offer is available now: the no-ads offer a
-/// few times a run, the season pass once a season, the welcome and greeting packs once each UTC day while they are
-/// on sale, when the remote configuration lets them open. A rule that queues nothing stores nothing, so an offer
-/// that becomes available later in its day or season is still offered.
+/// few times a run, the season pass once a season, and, when the remote configuration lets them open, the welcome
+/// and greeting packs once each UTC day while they are on sale and the three-part bundle once in each of its offer
+/// windows. A rule that queues nothing stores nothing, so an offer that becomes available later in its day, season
+/// or window is still offered.
 class GetPopup : public Engine::Component {
 public:
     static constexpr const char* WELCOME_PACK = "WelcomePack";
@@ -86,6 +87,8 @@ private:
     void CheckTavimoPass();
     void CheckWelcomePack();
     void CheckGreetingPack();
+    /// The first bundle entry, once for each `levelToUnlock` of the bundle's record: every offer window has its own.
+    void CheckSuperTavimoPack();
     /// The entries named `name` once a UTC day, by the day number in `stored`.
     void CheckDaily(const char* name, int64_t UIPackData::*stored);
     void ShowPack();

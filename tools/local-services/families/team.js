@@ -113,8 +113,8 @@ class Clans {
         };
     }
 
-    /// A clan record for `asker`; with its members when one clan is shown.
-    teamData(clan, asker, withMembers) {
+    /// A clan record for `asker`, with its members: a clan picked from a list shows them without asking again.
+    teamData(clan, asker) {
         const owner = clan.members.find((member) => member.role === OWNER);
         return {
             code: clan.code,
@@ -127,7 +127,7 @@ class Clans {
             score: clan.score,
             weekly_helps: 0,
             required_levels: clan.requiredLevel,
-            member_infos: withMembers ? clan.members.map((member) => this.memberData(member)) : [],
+            member_infos: clan.members.map((member) => this.memberData(member)),
             open: clan.open,
             requested: this.requests.some((request) => request.clan === clan.code && request.player === asker),
             team_class: 0,
@@ -143,7 +143,7 @@ class Clans {
             told.add(asking);
         }
         for (const connection of told) {
-            connection.send('sc_team_info', { team_info: clan ? this.teamData(clan, player, true) : null, my_team: true });
+            connection.send('sc_team_info', { team_info: clan ? this.teamData(clan, player) : null, my_team: true });
         }
     }
 
@@ -331,7 +331,7 @@ module.exports = {
             const own = all.clanOf(asker);
             const clan = message.team_code === 0 ? own : all.find(message.team_code);
             connection.send('sc_team_info', {
-                team_info: clan ? all.teamData(clan, asker, true) : null,
+                team_info: clan ? all.teamData(clan, asker) : null,
                 my_team: message.team_code === 0 || (clan !== null && clan === own),
             });
         },
@@ -340,7 +340,7 @@ module.exports = {
             const query = text(message.team_name, LONGEST_QUERY).trim().toLowerCase();
             const found = query ? all.clans.filter((clan) => clan.name.toLowerCase().includes(query)) : [];
             connection.send('sc_team_search', {
-                team_infos: found.slice(0, MOST_FOUND).map((clan) => all.teamData(clan, self(connection), false)),
+                team_infos: found.slice(0, MOST_FOUND).map((clan) => all.teamData(clan, self(connection))),
             });
         },
         cs_team_random_list(connection, message, context) {
@@ -353,7 +353,7 @@ module.exports = {
                 [open[index], open[other]] = [open[other], open[index]];
             }
             connection.send('sc_team_random_list', {
-                team_infos: open.slice(0, RANDOM_LIST_SIZE).map((clan) => all.teamData(clan, asker, false)),
+                team_infos: open.slice(0, RANDOM_LIST_SIZE).map((clan) => all.teamData(clan, asker)),
             });
         },
         cs_team_create(connection, message, context) {

@@ -50,7 +50,9 @@ test('a player founds a clan that another finds, asks to join and is let in, pro
     }
 
     b.client.emit('cs_team_search', { team_name: 'owls' });
-    assert.deepEqual((await b.client.next('sc_team_search')).team_infos.map((clan) => clan.code), [code]);
+    const found = (await b.client.next('sc_team_search')).team_infos;
+    assert.deepEqual(found.map((clan) => [clan.code, clan.member_infos.map((member) => member.code)]),
+        [[code, [a.code]]]);
     assert.deepEqual(await b.client.ask('cs_team_join_request', { team_code: code }),
         { success: true, code: 'Wait', message: '', _id: 'ask-1', ts: 0, r: 0 });
     assert.equal((await b.client.clan(code)).team_info.requested, true);
@@ -87,7 +89,9 @@ test('an open resident clan takes a player at once, and the player may leave it'
     const b = await player(t, server.port);
     b.client.emit('cs_team_random_list', {});
     const listed = (await b.client.next('sc_team_random_list')).team_infos;
-    assert.ok(listed.length > 0 && listed.every((clan) => clan.member_infos.length === 0));
+    // Listed clans carry their members, so that one picked from the list shows them.
+    assert.ok(listed.length > 0 && listed.every((clan) => clan.member_infos.length === clan.num_member));
+    assert.ok(listed.every((clan) => clan.member_infos.filter((member) => member.role === 'owner').length === 1));
     const world = JSON.parse(fs.readFileSync(path.join(server.data, 'world', 'world.json'), 'utf8'));
     const open = world.clans.find((clan) => clan.open && clan.requiredLevel === 0);
     const high = world.clans.find((clan) => clan.requiredLevel > 1);
