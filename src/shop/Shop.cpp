@@ -108,6 +108,9 @@ void RegisterShop() {
 
     Types::Component<UIShop>("UIShop");
     Types::Component<UIShopButton>("UIShopButton");
+    Types::Component<ShopList>("ShopList");
+    Types::Component<ShopTitleRow>("ShopTitleRow");
+    Types::Component<ShopPackRow>("ShopPackRow");
     Types::Record<UIShop::ShopGroup>("Tavimo.Runtime.UIShop+ShopGroup");
     Types::Record<UIShop::ShopCoinGroup>("Tavimo.Runtime.UIShop+ShopCoinGroup");
     Types::Component<UIPack>("UIPack");

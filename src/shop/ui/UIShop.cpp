@@ -4,16 +4,14 @@
 #include "engine/scene/Transform.h"
 #include "engine/signals/Signals.h"
 #include "engine/tweens/Tweens.h"
-#include "engine/ui/Layout.h"
 #include "framework/popups/PopUp.h"
 #include "net/config/VeltraConfig.h"
-#include "platform/Log.h"
 #include "shop/IapCoinPackConfig.h"
-#include "shop/iap/Adapter.h"
 #include "shop/iap/IAPManager.h"
 #include "shop/iap/IBuyPackSignal.h"
 #include "shop/packs/StorePacks.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace Tavimo::Runtime {
@@ -115,50 +113,60 @@ Engine::Transform* UIShop::Get(Engine::Transform& parent) {
     return parent.GetObject().ChildCount() > 0 ? &parent.GetObject().Child(0).GetTransform() : nullptr;
 }
 
-void UIShop::Place(const std::shared_ptr<IPurchasable>& purchasable, Engine::UI::RectTransform& parent) {
-    if (!purchasable) {
-        return;
+std::vector<std::shared_ptr<Brackwell::Runtime::Lists::ICellData>> UIShop::Rows() {
+    std::vector<std::shared_ptr<Brackwell::Runtime::Lists::ICellData>> rows;
+    if (!scrollRect) {
+        return rows;
     }
-    const IPurchasable& pack = *purchasable;
-    UIPurchasable* view = elementShopManager.Get(typeid(pack), parent);
-    if (!view) {
-        Platform::Log::Error("the shop has no view for {}", typeid(pack).name());
-        return;
+    ShopList& list = *scrollRect;
+    const auto offered = [](const std::vector<std::shared_ptr<IPurchasable>>& packs) {
+        std::vector<std::shared_ptr<IPurchasable>> kept;
+        for (const auto& pack : packs) {
+            if (!pack) {
+                continue;
+            }
+            const IPurchasable& shown = *pack;
+            if (ElementShopManager::PathOf(typeid(shown)) && pack->Available()) {
+                kept.push_back(pack);
+            }
+        }
+        return kept;
+    };
+    if (!shopTitle.empty()) {
+        rows.push_back(std::make_shared<ShopRowData>(list, shopTitle));
     }
-    // Named after its product, and its buy button after the view, so that each can be told apart.
-    if (const auto* store = dynamic_cast<const StorePack*>(&pack)) {
-        view->GetObject().SetName(store->ProductId());
-        for (ButtonPurchase* button : view->GetObject().GetComponentsInChildren<ButtonPurchase>(true)) {
-            button->GetObject().SetName("buy-" + store->ProductId());
+    for (const auto& pack : offered(otherPacks)) {
+        rows.push_back(std::make_shared<ShopRowData>(list, ShopRowData::Kind::Wide, std::vector{pack}));
+    }
+    for (const auto& group : gridGroups) {
+        if (!group) {
+            continue;
+        }
+        const std::vector<std::shared_ptr<IPurchasable>> packs = offered(group->Packs());
+        if (packs.empty()) {
+            continue;
+        }
+        if (group->hasTitle) {
+            rows.push_back(std::make_shared<ShopRowData>(list, group->title));
+        }
+        const auto columns = static_cast<size_t>(std::max(1, group->columns));
+        for (size_t start = 0; start < packs.size(); start += columns) {
+            const auto end = packs.begin() + static_cast<std::ptrdiff_t>(std::min(packs.size(), start + columns));
+            rows.push_back(std::make_shared<ShopRowData>(
+                list, ShopRowData::Kind::Grid, std::vector(packs.begin() + static_cast<std::ptrdiff_t>(start), end)));
         }
     }
-    map.emplace_back(purchasable, Engine::Ref<UIPurchasable>(view));
+    return rows;
 }
 
 void UIShop::OnCreate() {
-    if (otherShop) {
-        for (const auto& pack : otherPacks) {
-            Place(pack, *otherShop);
-        }
-    }
-    for (const auto& group : gridGroups) {
-        if (group && group->container) {
-            for (const auto& pack : group->Packs()) {
-                Place(pack, *group->container);
-            }
-        }
+    if (scrollRect) {
+        // The list is switched on after the shop, each time the shop shows: the rows go in once it can hold them.
+        scrollRect->onEnabled = [this] { Fill(true); };
     }
 }
 
 void UIShop::OnEnable() {
-    Refresh();
-    if (scrollRect && content) {
-        // The list scrolls up and down only; its sideways place is the layout's.
-        const float x = content->AnchoredPosition().x;
-        scrollRect->SetNormalizedPosition({0, 1});
-        content->SetAnchoredPosition({x, content->AnchoredPosition().y});
-    }
-    ForceRebuilt();
     subscriptions.push_back(
         Engine::Signals::Subscribe<IBuyPackSignal>(*this, [this](const IBuyPackSignal&) { Refresh(); }));
     subscriptions.push_back(IAPManager::onInitPurchaserSuccessEvent.Subscribe(*this, [this] { Refresh(); }));
@@ -169,38 +177,30 @@ void UIShop::OnDisable() {
         subscription.Unsubscribe();
     }
     subscriptions.clear();
-    Engine::Tweens::Kill(*this);
-}
-
-void UIShop::ForceRebuilt() {
-    for (const auto& rect : {otherShop, scrollShop}) {
-        if (rect) {
-            Engine::UI::RebuildNow(*rect);
-        }
-    }
-    for (const auto& group : gridGroups) {
-        if (group && group->container) {
-            Engine::UI::RebuildNow(*group->container);
-        }
-    }
-    if (content) {
-        Engine::UI::RebuildNow(*content);
-    }
+    // Finished rather than stopped: a pack view left half grown would show so when a later row borrows it.
+    Engine::Tweens::Kill(*this, true);
 }
 
 void UIShop::Refresh() {
-    for (auto& [purchasable, view] : map) {
-        if (!view) {
-            continue;
-        }
-        const bool available = purchasable->Available();
-        if (available) {
-            Adapter::Bind(purchasable, *view);
-        }
-        view->GetObject().SetActive(available);
-    }
-    ForceRebuilt();
+    Fill(false);
+}
 
+void UIShop::Fill(bool fromTop) {
+    if (!scrollRect || !scrollRect->GetObject().ActiveInHierarchy()) {
+        return;
+    }
+    ShopList& list = *scrollRect;
+    list.data = Rows();
+    if (fromTop) {
+        list.Initialize();
+        list.SetPosition(0);
+    } else {
+        list.Relayout();
+    }
+    Entrance();
+}
+
+void UIShop::Entrance() {
     Engine::Tweens::Kill(*this, true);
     Engine::Sequence entrance;
     entrance.SetTarget(*this);
@@ -210,38 +210,21 @@ void UIShop::Refresh() {
             entrance.Join(slide ? SlideBuild(*first, index) : Build(*first, index));
         }
     };
-    if (shopTitle) {
-        join(Get(shopTitle->GetTransform()), false);
-    }
-    const auto viewOf = [this](const std::shared_ptr<IPurchasable>& purchasable) -> UIPurchasable* {
-        for (auto& [placed, view] : map) {
-            if (placed == purchasable) {
-                return view.Get();
-            }
-        }
-        return nullptr;
-    };
-    for (const auto& pack : otherPacks) {
-        if (UIPurchasable* view = viewOf(pack); view && pack->Available()) {
-            join(Get(view->GetTransform()), true);
-        }
-    }
-    for (const auto& group : gridGroups) {
-        if (!group) {
+    const auto& rows = scrollRect->Cells();
+    for (int i = std::max(0, scrollRect->Top()); i <= scrollRect->Bottom(); ++i) {
+        const auto* data = dynamic_cast<const ShopRowData*>(rows[static_cast<size_t>(i)].data.get());
+        Brackwell::Runtime::Lists::ICellView* view = rows[static_cast<size_t>(i)].view.Get();
+        if (!data || !view) {
             continue;
         }
-        if (group->hasTitle && group->title) {
-            join(Get(group->title->GetTransform()), false);
-        }
-        bool any = false;
-        for (const auto& pack : group->Packs()) {
-            if (UIPurchasable* view = viewOf(pack); view && pack->Available()) {
-                any = true;
-                join(Get(view->GetTransform()), false);
+        if (data->RowKind() == ShopRowData::Kind::Title) {
+            join(Get(Brackwell::Runtime::Lists::ComponentOf(*view).GetTransform()), false);
+        } else if (auto* packRow = dynamic_cast<ShopPackRow*>(view)) {
+            for (const auto& pack : packRow->Views()) {
+                if (pack) {
+                    join(Get(pack->GetTransform()), data->RowKind() == ShopRowData::Kind::Wide);
+                }
             }
-        }
-        if (!any && group->title) {
-            group->title->SetActive(false);
         }
     }
 }

@@ -4,40 +4,41 @@
 #include "engine/scene/Component.h"
 #include "engine/signals/Handlers.h"
 #include "engine/tweens/Sequence.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollView.h"
 #include "framework/popups/IPopUp.h"
 #include "shop/iap/IPurchasable.h"
-#include "shop/iap/UIPurchasable.h"
-#include "shop/ui/ElementShopManager.h"
+#include "shop/ui/ShopList.h"
 
 #include <memory>
-#include <utility>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace Tavimo::Runtime {
 
 /// The shop: every pack in groups, a strip of featured packs that slide in from the right and grids that pop in one
 /// after another. Its content is data: the purchasables listed on its template, each shown in the view made from the
-/// template registered for its class. After every purchase, and when the store becomes ready, each view is rebound
-/// and shown exactly while its pack is offered, and the whole shop plays its entrance again.
+/// template registered for its class, on rows of one recycling list (`ShopList`): the shop's title, a wide row for
+/// each featured pack, then each group's title and its packs a grid row at a time. Only packs on offer have a place.
+/// After every purchase, and when the store becomes ready, the rows are made again from the packs on offer, the list
+/// keeps its place, and the rows in sight play the entrance again; each showing starts at the top.
 class UIShop : public Engine::Component, public Brackwell::Runtime::IPopUp {
 public:
     static constexpr const char* PATH = "UIShop";
     static constexpr float INTERVAL = 0.1f;
     static constexpr float ANIMATION_TIME = 0.3f;
 
-    /// One grid of the shop, with its title.
+    /// One grid of the shop, with its title; a group with no pack on offer shows neither.
     class ShopGroup : public Engine::Record {
     public:
         virtual std::vector<std::shared_ptr<IPurchasable>> Packs() { return packs; }
 
         bool hasTitle = false;
-        Engine::Ref<Engine::Object> title;
-        Engine::Ref<Engine::UI::RectTransform> container;
+        std::string title;
+        /// Packs a grid row holds.
+        int columns = 3;
         std::vector<std::shared_ptr<IPurchasable>> packs;
 
-        DESCRIBE(ShopGroup, (), (hasTitle, title, container, packs))
+        DESCRIBE(ShopGroup, (), (hasTitle, title, columns, packs))
     };
 
     /// The coin group, whose amounts the remote configuration may replace.
@@ -64,12 +65,11 @@ public:
     /// The first child, which the entrance animates.
     static Engine::Transform* Get(Engine::Transform& parent);
 
-    void ForceRebuilt();
-    /// Rebinds every view, shows those whose pack is offered, and plays the entrance.
+    /// Makes the rows again from the packs on offer, keeping the list's place, and plays the entrance.
     void Refresh();
 
-    /// The views in placement order, for the screens that check them.
-    const std::vector<std::pair<std::shared_ptr<IPurchasable>, Engine::Ref<UIPurchasable>>>& Map() const { return map; }
+    /// The list of rows; null when the template has none.
+    ShopList* List() const { return scrollRect.Get(); }
 
 protected:
     void OnCreate() override;
@@ -77,21 +77,20 @@ protected:
     void OnDisable() override;
 
 private:
-    void Place(const std::shared_ptr<IPurchasable>& purchasable, Engine::UI::RectTransform& parent);
+    /// The rows for the packs on offer now, in display order.
+    std::vector<std::shared_ptr<Brackwell::Runtime::Lists::ICellData>> Rows();
+    /// Fills the list with `Rows()`, from the top when `fromTop`, else where it stands, and plays the entrance.
+    void Fill(bool fromTop);
+    void Entrance();
 
     std::vector<std::shared_ptr<IPurchasable>> otherPacks;
     std::vector<std::shared_ptr<ShopGroup>> gridGroups;
-    Engine::Ref<Engine::UI::RectTransform> otherShop;
-    Engine::Ref<Engine::UI::RectTransform> scrollShop;
-    Engine::Ref<Engine::UI::RectTransform> content;
-    Engine::Ref<Engine::Object> shopTitle;
-    Engine::Ref<Engine::UI::ScrollView> scrollRect;
+    std::string shopTitle;
+    Engine::Ref<ShopList> scrollRect;
 
-    ElementShopManager elementShopManager;
-    std::vector<std::pair<std::shared_ptr<IPurchasable>, Engine::Ref<UIPurchasable>>> map;
     std::vector<Engine::Subscription> subscriptions;
 
-    DESCRIBE(UIShop, (), (otherPacks, gridGroups, otherShop, scrollShop, content, shopTitle, scrollRect, Refresh))
+    DESCRIBE(UIShop, (), (otherPacks, gridGroups, shopTitle, scrollRect, Refresh))
 };
 
 /// A button that opens the shop over the current screen.
