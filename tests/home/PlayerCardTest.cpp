@@ -5,6 +5,9 @@
 #include "home/profile/ProfileDataManager.h"
 #include "home/profile/UIPlayerProfile.h"
 #include "net/data/UserDataManager.h"
+#include "session/helpers/Toast.h"
+#include "social/clans/IClanService.h"
+#include "social/clans/ui/UIClanInfo.h"
 #include "social/friends/FriendService.h"
 #include "social/users/UserService.h"
 
@@ -65,12 +68,47 @@ public:
     std::vector<Held> held;
 };
 
+/// Records which clans are read; answers none.
+class AskedClans : public Clan::IClanService {
+    using CreateTeamRequest = Clan::CreateTeamRequest;
+    using EditTeamRequest = Clan::EditTeamRequest;
+    using LeaveStatus = Clan::LeaveStatus;
+    using JoinStatus = Clan::JoinStatus;
+    template <class T>
+    using Reply = Clan::Reply<T>;
+
+public:
+    void Get(int code, TeamReply /*reply*/) override { asked.push_back(code); }
+    void Create(const CreateTeamRequest& /*request*/, TeamReply /*reply*/) override {}
+    void Search(const std::string& /*query*/, TeamsReply /*reply*/) override {}
+    void GetRandomTeams(TeamsReply /*reply*/) override {}
+    void MakeCoLeader(int /*code*/, Reply<bool> /*reply*/) override {}
+    void DemoteCoLeader(int /*code*/, Reply<bool> /*reply*/) override {}
+    void KickOut(int /*code*/, Reply<bool> /*reply*/) override {}
+    void LeaveClan(Reply<LeaveStatus> /*reply*/) override {}
+    void JoinClan(int /*code*/, Reply<JoinStatus> /*reply*/) override {}
+    void Edit(const EditTeamRequest& /*request*/, TeamReply /*reply*/) override {}
+    void AcceptJoinRequest(int /*code*/, int64_t /*id*/, Reply<const Net::CSSCResponse&> /*reply*/) override {}
+    void RejectJoinRequest(int /*code*/, int64_t /*id*/, Reply<const Net::CSSCResponse&> /*reply*/) override {}
+    void UpdateClanScore() override {}
+
+    std::vector<int> asked;
+};
+
+class ToastLog : public IToast {
+public:
+    void DisplayMessage(const std::string& message) override { shown.push_back(message); }
+    std::vector<std::string> shown;
+};
+
 class PlayerCardTest : public HomeFixture {
 protected:
     void SetUp() override {
         HomeFixture::SetUp();
         Service<Social::IUserService>::Set(&users);
         Service<Social::IFriendService>::Set(&friends);
+        Service<Clan::IClanService>::Set(&clans);
+        Service<IToast>::Set(&toasts);
         Veltra::Mosswork::UserData::Data::UserDataManager::Instance().clientData.userInfo.code = OWN_CODE;
         card = Brackwell::Runtime::PopUp::GetDefault<UI::UIPlayerProfile>();
         ASSERT_NE(card, nullptr);
@@ -78,6 +116,8 @@ protected:
     void TearDown() override {
         Service<Social::IUserService>::Set(nullptr);
         Service<Social::IFriendService>::Set(nullptr);
+        Service<Clan::IClanService>::Set(nullptr);
+        Service<IToast>::Set(nullptr);
         HomeFixture::TearDown();
     }
 
@@ -113,6 +153,8 @@ protected:
 
     HeldUserService users;
     HeldFriendService friends;
+    AskedClans clans;
+    ToastLog toasts;
     UI::UIPlayerProfile* card = nullptr;
 };
 
@@ -230,6 +272,49 @@ TEST_F(PlayerCardTest, TheOwnCardHasNoFriendControl) {
     UI::UIPlayerProfile::ShowPlayer(OWN_CODE);
     Frames(5);
     EXPECT_FALSE(Shown("Body/Content/Friend"));
+}
+
+TEST_F(PlayerCardTest, TheClanLineOpensTheShownClanUnlessTheJoinRequestWaitsAndDoesNothingWithoutAClan) {
+    auto* info = Brackwell::Runtime::PopUp::GetDefault<Clan::UIClanInfo>();
+    ASSERT_NE(info, nullptr);
+    const auto press = [this] {
+        card->GetObject().Find("Body/Content/Info/ClanRow")->GetComponent<UI::ShowClanInfoButton>()->OnPointerClick({});
+        Frames(30);
+    };
+    struct Case {
+        int teamCode;
+        bool requested;
+        const char* shownName;
+        std::vector<int> read;
+        std::vector<std::string> toasts;
+    };
+    const Case cases[] = {
+        {504, false, "Rainbow Guild", {504}, {}},
+        {504, true, "Rainbow Guild", {}, {"Your join request has been sent. Waiting for approval"}},
+        {0, false, "No Clan", {}, {}},
+    };
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.teamCode);
+        SCOPED_TRACE(one.requested);
+        clans.asked.clear();
+        toasts.shown.clear();
+        UI::UIPlayerProfile::ShowPlayer(10001);
+        Frames(5);
+        Social::UserBasicInfo mira = Player(10001, "Mira", 277);
+        mira.team_code = one.teamCode;
+        mira.team_name = one.teamCode != 0 ? "Rainbow Guild" : "";
+        mira.team_avatar = 9;
+        mira.hasRequested = one.requested;
+        users.Answer(mira);
+        Frames(2);
+        EXPECT_EQ(Text("Body/Content/Info/ClanRow/Name"), one.shownName);
+        press();
+        EXPECT_EQ(clans.asked, one.read);
+        EXPECT_EQ(toasts.shown, one.toasts);
+        EXPECT_EQ(info->GetObject().ActiveSelf(), !one.read.empty());
+        Brackwell::Runtime::PopUp::Hide(info->GetObject());
+        Frames(30);
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/records/Types.h"
 #include "engine/scene/Object.h"
 #include "engine/templates/Template.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "framework/popups/PopUp.h"
 #include "framework/popups/PopUpKinds.h"
@@ -13,6 +14,10 @@
 #include "net/data/UserDataManager.h"
 #include "platform/Device.h"
 #include "session/helpers/Toast.h"
+#include "social/clans/ClanDataManager.h"
+#include "social/clans/ClanLogoManifest.h"
+#include "social/clans/ClanToastExtensions.h"
+#include "social/clans/ui/UIClanInfo.h"
 #include "social/friends/FriendService.h"
 #include "social/users/UserService.h"
 
@@ -56,6 +61,18 @@ void EditProfileButton::OnClick() {
 void CopyUserCode::OnPointerClick(const Engine::UI::PointerData& /*pointer*/) {
     Platform::Device::SetClipboard(std::to_string(userCode));
     Brackwell::Runtime::Service<IToast>::Impl().DisplayMessage(COPIED_TOAST);
+}
+
+void ShowClanInfoButton::OnPointerClick(const Engine::UI::PointerData& /*pointer*/) {
+    const auto* card = GetObject().GetComponentInParent<ITeamInfoProvider>();
+    if (!card || card->TeamCode() == 0) {
+        return;
+    }
+    if (card->TeamRequested()) {
+        Clan::ClanToastExtensions::NotifyWaitForApproval(Brackwell::Runtime::Service<IToast>::Impl());
+        return;
+    }
+    Clan::UIClanInfo::Open(card->TeamCode());
 }
 
 FriendStatus FriendStatusButton::FromServer(int friendStatus) {
@@ -128,6 +145,13 @@ void UIPlayerProfile::Setup(int userCode) {
         own ? editProfileButton->Enable() : editProfileButton->Disable();
     }
     ShowCounts(nullptr);
+    // The player's own clan is known before the server answers; another player's shows with the rest of the card.
+    const auto& ownClan = Clan::ClanDataManager::TeamData();
+    if (own && Clan::ClanDataManager::HasClan()) {
+        ShowClan(ownClan->code, ownClan->avatar_id, ownClan->name, false);
+    } else {
+        ShowClan(0, 0, {}, false);
+    }
     if (own) {
         ShowMainPlayer();
     } else {
@@ -140,6 +164,7 @@ void UIPlayerProfile::Setup(int userCode) {
             if (!self || self->userId != info.code) {
                 return;
             }
+            self->ShowClan(info.team_code, info.team_avatar, info.team_name, info.hasRequested);
             if (self->ShowsMainPlayer()) {
                 self->ShowCounts(&info);
             } else {
@@ -165,6 +190,18 @@ void UIPlayerProfile::ShowLoading(bool loading) {
     }
     if (uiLoading) {
         uiLoading->SetActive(loading);
+    }
+}
+
+void UIPlayerProfile::ShowClan(int code, int logoId, const std::string& name, bool requested) {
+    teamCode = code;
+    teamRequested = requested;
+    if (clanLogo) {
+        const Clan::LogoPtr logo = code != 0 ? Clan::ClanLogoManifest::Default().Get(logoId) : nullptr;
+        clanLogo->SetSprite(logo ? logo->sprite : noClanLogo);
+    }
+    if (clanNameText) {
+        clanNameText->SetText(code != 0 ? name : NO_CLAN_TEXT);
     }
 }
 
@@ -225,6 +262,7 @@ void RegisterPlayerCard() {
     Types::Component<EditProfileButton>("EditProfileButton");
     Types::Component<CopyUserCode>("CopyUserCode");
     Types::Component<FriendStatusButton>("FriendStatusButton");
+    Types::Component<ShowClanInfoButton>("ShowClanInfoButton");
     Types::Component<UIPlayerProfile>("UIPlayerProfile");
     Brackwell::Runtime::PopUpKinds::Add<UIPlayerProfile>("UIPlayerProfile");
 }

@@ -7,8 +7,10 @@
 #include "framework/popups/IPopUp.h"
 
 #include <functional>
+#include <string>
 
 namespace Engine::UI {
+class Image;
 class Label;
 }  // namespace Engine::UI
 
@@ -80,14 +82,38 @@ private:
              (addFriendButton, removeFriendButton, requestedTextTransform, AddFriend, RemoveFriend))
 };
 
+/// The clan a card shows, for its clan button.
+class ITeamInfoProvider {
+public:
+    virtual ~ITeamInfoProvider() = default;
+    /// 0 without a clan.
+    virtual int TeamCode() const = 0;
+    /// The player of this device has asked to join that clan, and the request waits.
+    virtual bool TeamRequested() const = 0;
+};
+
+/// The clan line of a card: a press opens the clan the card shows, or says that the player's request to join it
+/// waits; without a clan it does nothing.
+class ShowClanInfoButton : public Engine::Component, public Engine::UI::IPointerClick {
+public:
+    void OnPointerClick(const Engine::UI::PointerData& pointer) override;
+
+private:
+    DESCRIBE(ShowClanInfoButton, (), ())
+};
+
 /// The card of a player, by user code. The card of the player of this device is filled from the record at once, so it
 /// needs no server; its edit button opens the profile popup, and a saved profile shows on the card while it is open.
 /// Its counts (first-try wins, lives help made and received) are the server's, so they read "-" until it answers.
 /// Another player's card asks the user service and shows a spinner until the answer comes; offline it never comes,
 /// and the card's close button stays usable throughout.
-class UIPlayerProfile : public Engine::Component, public Brackwell::Runtime::IPopUp {
+class UIPlayerProfile : public Engine::Component, public Brackwell::Runtime::IPopUp, public ITeamInfoProvider {
 public:
     static constexpr const char* PATH = "UIPlayerProfile";
+    static constexpr const char* NO_CLAN_TEXT = "No Clan";
+
+    int TeamCode() const override { return teamCode; }
+    bool TeamRequested() const override { return teamRequested; }
 
     /// Sets the card up for `userCode` and shows it: the call for any screen that shows a player.
     static void ShowPlayer(int userCode);
@@ -104,6 +130,8 @@ private:
     void ShowOtherPlayer(const Veltra::Mosswork::Team::UserBasicInfo& info);
     void ShowCounts(const Veltra::Mosswork::Team::UserBasicInfo* info);
     void ShowLoading(bool loading);
+    /// Clan `code` (0 for none) with its logo and name.
+    void ShowClan(int code, int logoId, const std::string& name, bool requested);
 
     Engine::Ref<ProfilePresent::ProfilePreview> profilePreview;
     Engine::Ref<Engine::UI::Label> userCodeText;
@@ -122,13 +150,18 @@ private:
     Engine::Ref<CopyUserCode> copyUserCode;
     /// Only on another player's card.
     Engine::Ref<FriendStatusButton> friendStatusButton;
+    Engine::Ref<Engine::UI::Image> clanLogo;
+    Engine::Ref<Engine::UI::Label> clanNameText;
+    std::string noClanLogo;
+    int teamCode = 0;
+    bool teamRequested = false;
     int userId = 0;
     Engine::Subscription changed;
 
     DESCRIBE(UIPlayerProfile, (),
              (profilePreview, userCodeText, levelNumberText, firstTryWinsText, helpsMadeText, helpsReceivedText,
               contentTransform, uiLoading, editProfileButton, connectButton, titleTransform, otherTitleTransform,
-              copyUserCode, friendStatusButton))
+              copyUserCode, friendStatusButton, clanLogo, clanNameText, noClanLogo))
 };
 
 void RegisterPlayerCard();

@@ -181,5 +181,37 @@ TEST_F(ClanScreensTest, ClanNamesAreCheckedTrimmedForLengthAndAsTypedForSigns) {
     EXPECT_EQ(LevelRequiredProvider::IndexOf(0), 0);
 }
 
+TEST_F(ClanScreensTest, ThePickerMarksOnlyTheChosenLogoAndATapMovesTheMarkAndPicksIt) {
+    auto* picker = Brackwell::Runtime::PopUp::GetDefault<UIPickClanLogo>();
+    ASSERT_NE(picker, nullptr);
+    Brackwell::Runtime::PopUp::Show(picker->GetObject());
+    Frames(2);
+    const std::vector<LogoPtr>& logos = ClanLogoManifest::Default().GetAll();
+    ASSERT_GT(logos.size(), 9u);
+    std::vector<LogoPtr> picked;
+    const auto items = [&] { return picker->GetObject().GetComponentsInChildren<UIClanLogoItem>(); };
+    // The logos whose ring shows, by position in the grid.
+    const auto marked = [&] {
+        std::vector<size_t> at;
+        const auto all = items();
+        for (size_t index = 0; index < all.size(); ++index) {
+            if (all[index]->GetObject().Find("Ring")->ActiveSelf()) {
+                at.push_back(index);
+            }
+        }
+        return at;
+    };
+    // Opened twice, as a player does: the second grid replaces the first and marks the logo now shown.
+    picker->Setup(logos, logos[2], [&](const LogoPtr& logo) { picked.push_back(logo); });
+    picker->Setup(logos, logos[5], [&](const LogoPtr& logo) { picked.push_back(logo); });
+    Frames(1);
+    ASSERT_EQ(items().size(), logos.size());
+    EXPECT_EQ(marked(), std::vector<size_t>{5});
+    items()[9]->Click();
+    EXPECT_EQ(marked(), std::vector<size_t>{9});
+    ASSERT_EQ(picked.size(), 1u);
+    EXPECT_EQ(picked[0], logos[9]);
+}
+
 }  // namespace
 }  // namespace Tavimo::Runtime::Clan

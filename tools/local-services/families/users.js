@@ -84,12 +84,15 @@ function countsOf(familyStore, code) {
     };
 }
 
-/// The clan `code` is in now, as the clans family keeps it, for players and residents alike.
-function clanFieldsOf(familyStore, world, code) {
+/// The clan `code` is in now, as the clans family keeps it, for players and residents alike, and whether `asker`'s
+/// request to join that clan still waits.
+function clanFieldsOf(familyStore, world, code, asker) {
     // Required here, as the clans family is loaded beside this one.
-    const clan = require('./team').clanFaceOfPlayer(familyStore.of('team'), world, code);
-    return clan ? { team_code: clan.code, team_name: clan.name, team_avatar: clan.avatar } :
-        { team_code: 0, team_name: '', team_avatar: 0 };
+    const team = require('./team');
+    const clan = team.clanFaceOfPlayer(familyStore.of('team'), world, code);
+    return clan ? { team_code: clan.code, team_name: clan.name, team_avatar: clan.avatar,
+        hasRequested: team.requestsAt(familyStore.of('team'), world, clan.code).includes(asker) } :
+        { team_code: 0, team_name: '', team_avatar: 0, hasRequested: false };
 }
 
 const BLANK = {
@@ -118,7 +121,7 @@ module.exports = {
             // Required here, as the friends family builds its rows from this one's.
             const friendStatus = require('./friends').statusOf(familyStore, connection.account.code, message.code);
             connection.send('sc_user_basic_info', { userInfo: { ...BLANK, country_code: country, ...info,
-                ...clanFieldsOf(familyStore, world, message.code), friend_status: friendStatus } });
+                ...clanFieldsOf(familyStore, world, message.code, connection.account.code), friend_status: friendStatus } });
             return undefined;
         },
     },

@@ -4,7 +4,7 @@ const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const path = require('node:path');
 const test = require('node:test');
-const { temporaryFolder, startServer, WireClient } = require('./helpers');
+const { temporaryFolder, startServer, WireClient, loggedInPlayer } = require('./helpers');
 const { FIRST_RESIDENT_ID } = require('../lib/world');
 
 const PNG_SIGNATURE = Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]);
@@ -57,16 +57,21 @@ test('a card names the clan its player is in now, founded by a player or kept by
     const first = await player(server.port);
     t.after(() => first.client.close());
     first.client.emit('cs_team_create',
-        { avatar_id: 7, name: 'Night Owls', description: '', open: true, required_level: 0 });
+        { avatar_id: 7, name: 'Night Owls', description: '', open: false, required_level: 0 });
     const founded = (await first.client.next('sc_team_info')).team_info;
-    const second = await player(server.port);
-    t.after(() => second.client.close());
+    const second = await loggedInPlayer(t, server.port);
     const card = async (code) => {
         second.client.emit('cs_user_basic_info', { code });
         return (await second.client.next('sc_user_basic_info')).userInfo;
     };
     const own = await card(first.code);
-    assert.deepEqual([own.team_code, own.team_name, own.team_avatar], [founded.code, 'Night Owls', 7]);
+    assert.deepEqual([own.team_code, own.team_name, own.team_avatar, own.hasRequested],
+        [founded.code, 'Night Owls', 7, false]);
+    // The asker's own join request to the card's clan shows on the card, and only on the asker's.
+    assert.equal((await second.client.ask('cs_team_join_request', { team_code: founded.code })).code, 'Wait');
+    assert.equal((await card(first.code)).hasRequested, true);
+    first.client.emit('cs_user_basic_info', { code: first.code });
+    assert.equal((await first.client.next('sc_user_basic_info')).userInfo.hasRequested, false);
     const alone = await card(second.code);
     assert.deepEqual([alone.team_code, alone.team_name], [0, '']);
     const world = JSON.parse(fs.readFileSync(path.join(server.data, 'world', 'world.json'), 'utf8'));
