@@ -5,6 +5,7 @@
 #include "engine/templates/Template.h"
 #include "framework/services/Service.h"
 #include "shop/booster/BoosterBundle.h"
+#include "shop/booster/UIBoosterCoinPacks.h"
 #include "shop/booster/UIBuyBooster.h"
 #include "shop/bundle/SuperTavimoBundle.h"
 #include "shop/bundle/SuperTavimoBundleViews.h"
@@ -128,6 +129,7 @@ void RegisterShop() {
     Types::Component<UIBoosterExpandPurchase>("UIBoosterExpandPurchase");
     RegisterBoosterAdapters();
     Types::Component<Iap::Booster::UIBuyBoosterNew>("UIBuyBoosterNew");
+    Types::Component<Iap::Booster::UIBoosterCoinPacks>("UIBoosterCoinPacks");
     Types::Component<Iap::Booster::UIBoosterBundle>("UIBoosterBundle");
     Types::Record<Iap::Booster::BoosterBundle>("Tavimo.Runtime.Iap.Booster.BoosterBundle");
     ElementShopManager::Register<Iap::Booster::BoosterBundle>("UIBoosterBundle");

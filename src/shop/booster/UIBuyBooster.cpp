@@ -68,11 +68,7 @@ void UIBuyBooster::Set(Mode mode, std::vector<std::shared_ptr<IPurchasable>> off
 }
 
 void UIBuyBooster::Bind() {
-    for (size_t i = 0; i < purchasable.size() && i < uiPurchasable.size(); ++i) {
-        if (purchasable[i] && uiPurchasable[i]) {
-            Adapter::Bind(purchasable[i], *uiPurchasable[i]);
-        }
-    }
+    Adapter::BindEach(purchasable, uiPurchasable);
 }
 
 void UIBuyBooster::OnEnable() {

@@ -27,6 +27,15 @@ void Adapter::Add(std::type_index element, std::type_index uiElement, std::share
     }
 }
 
+void Adapter::BindEach(const std::vector<std::shared_ptr<IPurchasable>>& elements,
+                       const std::vector<Engine::Ref<UIPurchasable>>& views) {
+    for (size_t i = 0; i < elements.size() && i < views.size(); ++i) {
+        if (elements[i] && views[i]) {
+            Bind(elements[i], *views[i]);
+        }
+    }
+}
+
 bool Adapter::Has(std::type_index element, std::type_index uiElement) {
     return Dictionary().contains({element, uiElement});
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Ref.h"
 #include "shop/iap/IPurchasable.h"
 #include "shop/iap/UIPurchasable.h"
 
@@ -7,6 +8,7 @@
 #include <memory>
 #include <typeindex>
 #include <utility>
+#include <vector>
 
 namespace Tavimo::Runtime {
 
@@ -47,6 +49,10 @@ public:
     /// Puts `element` into `uiElement` through the adapter of their exact classes. Throws std::runtime_error
     /// "Adapter with {purchasable} and UI {view}" when there is none; the view then keeps what it held.
     static void Bind(const std::shared_ptr<IPurchasable>& element, UIPurchasable& uiElement);
+    /// Binds each element to the view at the same index, skipping pairs with either missing; a longer list's rest
+    /// is left as it is.
+    static void BindEach(const std::vector<std::shared_ptr<IPurchasable>>& elements,
+                         const std::vector<Engine::Ref<UIPurchasable>>& views);
     static bool Has(std::type_index element, std::type_index uiElement);
 
 private:

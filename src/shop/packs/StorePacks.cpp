@@ -202,4 +202,15 @@ void SuperDailyPack::OnReceived(const std::string& productId) {
     PackRewards::Show(gifts);
 }
 
+void NameAfterProduct(UIPurchasable& view, const IPurchasable& pack) {
+    const auto* store = dynamic_cast<const StorePack*>(&pack);
+    if (!store) {
+        return;
+    }
+    view.GetObject().SetName(store->ProductId());
+    for (ButtonPurchase* button : view.GetObject().GetComponentsInChildren<ButtonPurchase>(true)) {
+        button->GetObject().SetName("buy-" + store->ProductId());
+    }
+}
+
 }  // namespace Tavimo::Runtime

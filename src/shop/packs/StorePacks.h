@@ -5,6 +5,7 @@
 #include "shop/IAPPackConfigUtility.h"
 #include "shop/iap/IPurchasable.h"
 #include "shop/iap/PackRewards.h"
+#include "shop/iap/UIPurchasable.h"
 
 #include <memory>
 #include <optional>
@@ -164,5 +165,9 @@ protected:
 
     DESCRIBE(BaseIAPPack, (SuperDailyPack), ())
 };
+
+/// Names `view` after the product of `pack`, and its buy buttons "buy-" and the product, so that each offer on a
+/// screen can be told apart; a pack that is not sold through the store leaves the names as they are.
+void NameAfterProduct(UIPurchasable& view, const IPurchasable& pack);
 
 }  // namespace Tavimo::Runtime

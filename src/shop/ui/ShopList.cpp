@@ -152,13 +152,7 @@ UIPurchasable* ShopList::Lend(const std::shared_ptr<IPurchasable>& purchasable, 
         ++packViewsMade;
     }
     view->GetObject().SetAsLastSibling();
-    // Named after its product, and its buy button after the view, so that each can be told apart.
-    if (const auto* store = dynamic_cast<const StorePack*>(&pack)) {
-        view->GetObject().SetName(store->ProductId());
-        for (ButtonPurchase* button : view->GetObject().GetComponentsInChildren<ButtonPurchase>(true)) {
-            button->GetObject().SetName("buy-" + store->ProductId());
-        }
-    }
+    NameAfterProduct(*view, pack);
     return view;
 }
 
