@@ -13,6 +13,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/signals/Signals.h"
 #include "engine/ui/UI.h"
+#include "framework/resources/ImageDownloader.h"
 #include "framework/services/Service.h"
 #include "home/screen/UIHome.h"
 #include "net/connection/NetMonobehavior.h"
@@ -282,6 +283,18 @@ void Driver::UntilText(const std::string& text) {
         Step();
     }
     throw Failure(fmt::format("no label read \"{}\" with input free within {} s", text, UNTIL_LIMIT_SECONDS));
+}
+
+void Driver::UntilPictures() {
+    using Tavimo::Runtime::UI::ImageDownloader;
+    const int limit = static_cast<int>(UNTIL_LIMIT_SECONDS / FRAME_SECONDS);
+    for (int frame = 0; frame < limit; ++frame) {
+        if (ImageDownloader::IsNull() || !ImageDownloader::Instance().Downloading()) {
+            return;
+        }
+        Step();
+    }
+    throw Failure(fmt::format("the scene's pictures were still downloading after {} s", UNTIL_LIMIT_SECONDS));
 }
 
 void Driver::TapNamed(const std::string& name) {
@@ -749,6 +762,9 @@ void Driver::Execute(const std::vector<std::string>& words) {
             throw Failure("usage: until-text TEXT");
         }
         UntilText(words[1]);
+    } else if (command == "until-pictures") {
+        Require(words, 1, "until-pictures");
+        UntilPictures();
     } else if (command == "tap" && words.size() == 3) {
         Tap(Number(words[1]), Number(words[2]));
     } else if (command == "tap") {

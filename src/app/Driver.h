@@ -51,6 +51,7 @@ private:
     void Wait(float seconds);
     void Until(const std::string& name);
     void UntilText(const std::string& text);
+    void UntilPictures();
     void Tap(float x, float y);
     /// Taps the shown object `name`, refused when something else would take the tap.
     void TapNamed(const std::string& name);

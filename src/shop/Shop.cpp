@@ -12,6 +12,9 @@
 #include "shop/iap/IAPManager.h"
 #include "shop/iap/UIPackElement.h"
 #include "shop/iap/UIPurchasable.h"
+#include "shop/ingame/InGamePackItem.h"
+#include "shop/ingame/InGamePackManager.h"
+#include "shop/ingame/InGamePackSlot.h"
 #include "shop/offers/CityTreasure.h"
 #include "shop/offers/ClosePopupOnExpireTime.h"
 #include "shop/offers/OfferHelpers.h"
@@ -141,6 +144,11 @@ void RegisterShop() {
     Types::Component<Scroller::IAPScroller::IAPMonoScroller>("IAPMonoScroller");
     Types::Component<Scroller::IAPScroller::WidthForceExpand>("WidthForceExpand");
     Types::Component<UI::IAPPackInPopup>("IAPPackInPopup");
+    Types::Component<Iap::InGame::BuyImmediatePack>("BuyImmediatePack");
+    Types::Component<Iap::InGame::PurchasablePack>("PurchasablePack");
+    Types::Component<Iap::InGame::ShopLinkPack>("ShopLinkPack");
+    Types::Component<Iap::InGame::InGamePackManager>("InGamePackManager");
+    Types::Component<Iap::InGame::InGamePackSlot>("InGamePackSlot");
 
     Types::Record<SuperDailyPack>("SuperDailyPack");
     Types::Record<BaseIAPPack>("BaseIAPPack");

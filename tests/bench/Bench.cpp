@@ -530,10 +530,14 @@ int Whole(const char* cascadeLevel, bool children) {
     }
     const double frameFloor = Median(floorFrames);
 
-    // Home: the first popups (consent, then settings), a save of the record, and an idle stretch once it has settled.
+    // Home: the first popups (consent, the no-ads offer, then settings), a save of the record, and an idle stretch
+    // once it has settled.
     UntilHomeDrawn(game);
     const auto consent = Measured(driver, game, "until StandInDialogPopUp", "consent");
     driver.Command("tap Decline");
+    // A new player's first home offers the end of ads, the home sequence's own popup.
+    const auto noAds = Measured(driver, game, "until NoAdsFullscreenPopup", "no ads");
+    driver.Command("tap NoThanks");
     driver.Command("until PlayButton");
     driver.Command("wait 3");
     const auto homeIdle =
@@ -590,8 +594,8 @@ int Whole(const char* cascadeLevel, bool children) {
     for (const auto& sample : Measured(driver, game, "until UIInGameSetting", "pause")) {
         pause.push_back(sample);
     }
-    const double worstHitch = std::max(
-        {WorstMain(consent), WorstMain(settings), WorstMain(lives), WorstMain(pause), saveFrame, levelSaveFrame});
+    const double worstHitch = std::max({WorstMain(consent), WorstMain(noAds), WorstMain(settings), WorstMain(lives),
+                                        WorstMain(pause), saveFrame, levelSaveFrame});
 
     result["frameRatio"] = Median(cascadeWhole) / frameFloor;
     result["cpuRatio"] = Median(cascadeCpu) / frameFloor;
@@ -612,6 +616,7 @@ int Whole(const char* cascadeLevel, bool children) {
     measured["homeIdleAllocations"] = WorstAllocations(homeIdle);
     measured["levelIdleAllocations"] = WorstAllocations(levelIdle);
     measured["consentHitchMs"] = WorstMain(consent) * 1000;
+    measured["noAdsHitchMs"] = WorstMain(noAds) * 1000;
     measured["settingsHitchMs"] = WorstMain(settings) * 1000;
     measured["livesHitchMs"] = WorstMain(lives) * 1000;
     measured["pauseHitchMs"] = WorstMain(pause) * 1000;

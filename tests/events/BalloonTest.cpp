@@ -2,6 +2,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/signals/Signals.h"
 #include "engine/templates/Template.h"
+#include "engine/ui/RectTransform.h"
 #include "events/balloon/AirBalloonStreak.h"
 #include "events/balloon/AirBalloonStreakPopup.h"
 #include "events/balloon/StreakDataParser.h"
@@ -220,6 +221,24 @@ TEST_F(BalloonTest, ABubbleGrowsWithItsGiftsAndTheChestFollowsTheWinsNeeded) {
     EXPECT_EQ(StreakCellData::KindOf(0, 15, 2), "Start");
     EXPECT_EQ(StreakCellData::KindOf(14, 15, 5), "End");
     EXPECT_EQ(StreakCellData::KindOf(12, 15, 5), "Twelve");
+}
+
+TEST_F(BalloonTest, AtTheTracksEndTheFirstMilestonesAdButtonIsWhollyInSight) {
+    // The first milestone's row is the last on the track, and its ad button hangs below the row: the spacer under it
+    // must hold that overhang, or the list stops with the button cut off at the window's edge.
+    Engine::Object& popup = Engine::Templates::Instantiate(std::string_view("air-balloon-streak-popup"));
+    Engine::Object* list = popup.FindDeep("List");
+    ASSERT_NE(list, nullptr);
+    Engine::Object* row = list->Find("Start");
+    Engine::Object* watch = list->Find("Start/Ads/Watch");
+    Engine::Object* spacer = list->Find("Empty");
+    ASSERT_TRUE(row && watch && spacer);
+    const auto bottom = [](Engine::Object& object) {
+        return dynamic_cast<Engine::UI::RectTransform&>(object.GetTransform()).WorldCorners()[0].y;
+    };
+    const float overhang = bottom(*row) - bottom(*watch);
+    EXPECT_GT(overhang, 0);
+    EXPECT_GE(dynamic_cast<Engine::UI::RectTransform&>(spacer->GetTransform()).Size().y, overhang);
 }
 
 }  // namespace

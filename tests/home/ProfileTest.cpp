@@ -9,8 +9,13 @@
 #include "home/profile/ProfilePreview.h"
 #include "home/profile/ProfileSettingsPopUp.h"
 #include "net/data/Database.h"
+#include "platform/Files.h"
+#include "platform/TempFolder.h"
+#include "platform/Workers.h"
 
+#include <optional>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace Tavimo::Runtime {
@@ -204,6 +209,62 @@ TEST_F(ProfileTest, PopUpStartsFromTheRecordAndSavesOnlyWhatWasChosen) {
         Brackwell::Runtime::PopUp::Hide(popup.GetGameObject());
         Frames(60);
     }
+}
+
+TEST_F(ProfileTest, AListBuiltAgainShowsAPlayersDownloadedPictureAtOnceAndNeverOnAnotherPlayer) {
+    std::vector<std::function<void(std::optional<std::string>)>> fetching;
+    std::vector<std::string> urls;
+    UI::ImageDownloader::SetFetch([&](const std::string& url, size_t, auto done) {
+        urls.push_back(url);
+        fetching.push_back(std::move(done));
+    });
+    Platform::TempFolder folder;
+    const auto answer = [&](Engine::Vector2Int size) {
+        ASSERT_FALSE(fetching.empty());
+        const auto file = folder.Path() / "picture.png";
+        Engine::Render::Image(size, Engine::Color::Hex(0x3E8BFF)).SavePng(file);
+        const auto bytes = Platform::Files::ReadBytes(file);
+        auto done = std::move(fetching.front());
+        fetching.erase(fetching.begin());
+        done(std::string(bytes->begin(), bytes->end()));
+        for (int i = 0; i < 3; ++i) {
+            Platform::MainQueue::RunAll();
+            Frames(1);
+        }
+    };
+    Engine::Object& row = Engine::Templates::Instantiate(std::string_view("ProfileAvatarFrame"));
+    auto& avatar = *row.Find("Avatar")->GetComponent<UI::ProfilePresent::AvatarVisualProfile>();
+    const auto shown = [&] { return avatar.Image()->GetSprite(); };
+    PlayerProfile resident;
+    resident.avatarId = 0;
+    resident.avatarURL = "http://pictures/resident-7.png";
+    PlayerProfile other = resident;
+    other.avatarURL = "http://pictures/resident-8.png";
+
+    avatar.ShowPlayer(resident, 7);
+    Frames(2);
+    const auto placeholder = shown();
+    answer({30, 30});
+    ASSERT_NE(shown(), placeholder);
+    EXPECT_EQ(shown()->Size().x, 30);
+    // The board is built again on the next rank answer: the face stays, with no second download.
+    avatar.ShowPlayer(resident, 7);
+    EXPECT_EQ(shown()->Size().x, 30);
+    Frames(2);
+    EXPECT_TRUE(fetching.empty());
+    // The row now shows another player, whose picture has not come yet: the placeholder, not the last face.
+    avatar.ShowPlayer(other, 8);
+    EXPECT_EQ(shown(), placeholder);
+    answer({20, 20});
+    EXPECT_EQ(shown()->Size().x, 20);
+    // Without a player's code nothing is kept: every showing downloads again.
+    avatar.ShowPlayer(resident, -1);
+    EXPECT_EQ(shown(), placeholder);
+    Frames(2);
+    EXPECT_EQ(fetching.size(), 1u);
+    EXPECT_EQ(urls, (std::vector<std::string>{"http://pictures/resident-7.png", "http://pictures/resident-8.png",
+                                              "http://pictures/resident-7.png"}));
+    UI::ImageDownloader::SetFetch({});
 }
 
 }  // namespace

@@ -96,6 +96,25 @@ TEST_F(ShopListTest, ScrolledEndToEndTheShopHoldsNoMoreRowViewsThanItsWindowShow
     EXPECT_LT(packViews, 14u) << "fewer views than the shop has packs";
 }
 
+TEST_F(ShopListTest, APackViewLentAgainShowsNoTextOfThePackItShowedBefore) {
+    // Whatever a view was left showing, as a price the store no longer has for the next pack would leave it.
+    for (Engine::UI::Label* label : shop->GetObject().GetComponentsInChildren<Engine::UI::Label>(true)) {
+        if (label->GetObject().GetComponentInParent<UIPurchasable>()) {
+            label->SetText("LEFT OVER");
+        }
+    }
+    const float end = list->ScrollableSize();
+    for (int step = 0; step <= 40; ++step) {
+        list->SetPosition(end * static_cast<float>(step <= 20 ? step : 40 - step) / 20);
+        Frames(1);
+        for (Engine::UI::Label* label : shop->GetObject().GetComponentsInChildren<Engine::UI::Label>(false)) {
+            if (step > 20 && label->GetObject().GetComponentInParent<UIPurchasable>()) {
+                ASSERT_NE(label->GetText(), "LEFT OVER") << label->GetObject().Name() << " at step " << step;
+            }
+        }
+    }
+}
+
 TEST_F(ShopListTest, AJumpLandsItsRowOnTheWindowEdgeAsLaidOutOnScreen) {
     const auto rows = static_cast<int>(list->Cells().size());
     ASSERT_GT(list->ScrollableSize(), 0);

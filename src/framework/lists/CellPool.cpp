@@ -96,6 +96,27 @@ void CellPool::Release(ICellData& data, ICellView& view) {
     cellPools.at(view.ViewKind()).emplace_back(&view);
 }
 
+void CellPool::Trim(size_t most) {
+    while (Alive() > most) {
+        std::deque<Engine::Ref<ICellView>>* fullest = nullptr;
+        for (auto& [kind, idle] : cellPools) {
+            if (!idle.empty() && (!fullest || idle.size() > fullest->size())) {
+                fullest = &idle;
+            }
+        }
+        if (!fullest) {
+            return;
+        }
+        ICellView* view = fullest->front().Get();
+        fullest->pop_front();
+        // One that other code destroyed has already gone.
+        if (view) {
+            Engine::Scene::Destroy(ComponentOf(*view).GetObject());
+        }
+        ++destroyed;
+    }
+}
+
 size_t CellPool::Idle() const {
     size_t idle = 0;
     for (const auto& [kind, views] : cellPools) {

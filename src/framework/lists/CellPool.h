@@ -15,7 +15,7 @@ namespace Brackwell::Runtime::Lists {
 
 /// The views of a list, one kind of view for each template. A view leaving the window waits, switched off, under
 /// the pool's own object, and the oldest waiting view of a kind is the next one taken; only when none waits is the
-/// template copied. Nothing here destroys a view.
+/// template copied. Only `Trim` destroys views, and only waiting ones.
 class CellPool {
 public:
     /// Reads the templates (each with one `ICellView` component, and a layout element that gives its size; without
@@ -37,10 +37,15 @@ public:
     /// Hands the view back, after telling `data`, to wait among the views of its own kind.
     void Release(ICellData& data, ICellView& view);
 
+    /// Destroys waiting views, the oldest of the kind with the most waiting first, until at most `most` views
+    /// exist or none waits. Rows of several kinds would otherwise keep, of each kind, as many views as the window
+    /// ever showed of it at once.
+    void Trim(size_t most);
+
     /// Views waiting, over every kind.
     size_t Idle() const;
-    /// Views made so far, over every kind: since none is destroyed, every view of the list that exists.
-    size_t Made() const { return made; }
+    /// Views that exist, shown or waiting, over every kind.
+    size_t Alive() const { return made - destroyed; }
     Engine::Object* PoolObject() const { return goCellPool.Get(); }
 
 private:
@@ -54,6 +59,7 @@ private:
     std::unordered_map<std::string, std::deque<Engine::Ref<ICellView>>> cellPools;
     std::unordered_map<std::string, Template> cells;
     size_t made = 0;
+    size_t destroyed = 0;
 };
 
 }  // namespace Brackwell::Runtime::Lists

@@ -116,10 +116,11 @@ public:
     Engine::UI::LayoutElement& Header() const { return *leHeader; }
     Engine::UI::LayoutElement& Footer() const { return *leFooter; }
     /// The views the list holds, shown or waiting in its pool.
-    size_t ViewsAlive() { return Pool().Made(); }
+    size_t ViewsAlive() { return Pool().Alive(); }
 
 protected:
     static constexpr const char* CONTENT_NAME = ">-------content---------<";
+    static constexpr size_t SPARE_VIEWS = 2;
     static constexpr const char* HEADER_NAME = ">--------Header--------<";
     static constexpr const char* FOOTER_NAME = ">--------Footer--------<";
 
@@ -181,6 +182,8 @@ private:
     std::vector<CellT> cells;
     int top = 0;
     int bottom = -1;
+    /// The most rows the window has shown at once.
+    int longestWindow = 0;
     float contentLength = 0;
     /// How far the bottom edge stands above the template's place, to keep clear of `CoveredBottom`.
     float raised = 0;
@@ -456,8 +459,8 @@ void RecyclingListView<CellT>::Follow(float point) {
     if (begin == top && end == bottom) {
         return;
     }
-    // Views of rows that leave go back before rows that enter take any, so that the pool never holds more views
-    // than the longest window.
+    // Views of rows that leave go back before rows that enter take any, and the pool keeps no more views than the
+    // longest window, the pinned view and two spares, whatever the mix of kinds.
     if (bottom < begin || end < top) {
         DeActive(top, bottom);
     } else {
@@ -467,6 +470,8 @@ void RecyclingListView<CellT>::Follow(float point) {
     Active(begin, end);
     top = begin;
     bottom = end;
+    longestWindow = std::max(longestWindow, end - begin + 1);
+    Pool().Trim(static_cast<size_t>(longestWindow) + SPARE_VIEWS + (pinView ? 1 : 0));
     CorrectSibling();
     CorrectHeader();
     CorrectFooter();

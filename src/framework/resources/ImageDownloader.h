@@ -48,6 +48,8 @@ public:
     /// Replaces the platform's HTTP, for tests; an empty one puts it back.
     static void SetFetch(Fetch fetch);
     size_t Queued() const { return downloadQueue.size(); }
+    /// A download is queued or under way.
+    bool Downloading() const { return !downloadQueue.empty() || queueRoutine.Running(); }
 
 private:
     struct DownloadInfo {

@@ -11,15 +11,27 @@
 
 namespace Tavimo::Runtime::UI::ProfilePresent {
 
-void AvatarVisualProfile::Show(const PlayerProfile& profile) {
-    if (!avatarImage) {
-        return;
-    }
+bool AvatarVisualProfile::ShowCatalogue(const PlayerProfile& profile) {
     ++currentLoadId;
     std::string sprite = ProfileDataManager::GetAvatar(profile);
     // The placeholder until the download comes, so that a reused view never shows the last player's face.
     avatarImage->SetSprite(sprite.empty() ? ProfileDataManager::GetAvatar(profile.avatarId)->SpriteRef() : sprite);
-    if (!sprite.empty()) {
+    return !sprite.empty();
+}
+
+void AvatarVisualProfile::ShowPlayer(const PlayerProfile& profile, int userCode) {
+    if (profile.IsMainPlayer() || userCode <= 0) {
+        Show(profile);
+        return;
+    }
+    if (!avatarImage || ShowCatalogue(profile)) {
+        return;
+    }
+    imageLoader.Load(*this, profile.avatarURL, userCode);
+}
+
+void AvatarVisualProfile::Show(const PlayerProfile& profile) {
+    if (!avatarImage || ShowCatalogue(profile)) {
         return;
     }
     if (profile.IsMainPlayer()) {
@@ -78,6 +90,14 @@ void ProfilePreview::Setup(const PlayerProfile& profile) {
     for (const auto& part : visualProfiles) {
         if (part) {
             part->Show(profile);
+        }
+    }
+}
+
+void ProfilePreview::Setup(const PlayerProfile& profile, int userCode) {
+    for (const auto& part : visualProfiles) {
+        if (part) {
+            part->ShowPlayer(profile, userCode);
         }
     }
 }

@@ -22,15 +22,19 @@ namespace Tavimo::Runtime::UI::ProfilePresent {
 class MonoVisualProfile : public Engine::Component {
 public:
     virtual void Show(const PlayerProfile& profile) = 0;
+    /// Shows the profile of the player of code `userCode`, which may key what the part keeps for that player.
+    virtual void ShowPlayer(const PlayerProfile& profile, int /*userCode*/) { Show(profile); }
     /// Shows catalogue item `id` of this part's kind.
     virtual void Show(int id) = 0;
 };
 
 /// The avatar's picture. A social avatar shows its placeholder until the account's picture, from the profile's
-/// address, has been downloaded; the player's own is cached for the scene under the player's code.
+/// address, has been downloaded; the player's own is cached for the scene under the player's code, and so is that of
+/// a player shown with a code, so that a list built again shows its faces at once.
 class AvatarVisualProfile : public MonoVisualProfile, public IRegisterURLLoader {
 public:
     void Show(const PlayerProfile& profile) override;
+    void ShowPlayer(const PlayerProfile& profile, int userCode) override;
     void Show(int id) override;
 
     int CurrentLoadID() const override { return currentLoadId; }
@@ -38,6 +42,9 @@ public:
     Engine::Ref<Engine::UI::Image> Image() override { return avatarImage; }
 
 private:
+    /// Shows the catalogue's picture, or the placeholder of a social avatar: false when a download is to follow.
+    bool ShowCatalogue(const PlayerProfile& profile);
+
     Engine::Ref<Engine::UI::Image> avatarImage;
     URLImageLoaderBase imageLoader;
     int currentLoadId = 0;
@@ -85,6 +92,8 @@ private:
 class ProfilePreview : public Engine::Component {
 public:
     void Setup(const PlayerProfile& profile);
+    /// The profile of the player of code `userCode`, a server's code of a player (above 0).
+    void Setup(const PlayerProfile& profile, int userCode);
 
 private:
     std::vector<Engine::Ref<MonoVisualProfile>> visualProfiles;

@@ -134,12 +134,21 @@ UIPurchasable* ShopList::Lend(const std::shared_ptr<IPurchasable>& purchasable, 
     if (view) {
         view->GetObject().SetParent(&parent.GetObject(), false);
         view->GetObject().SetActive(true);
+        for (const auto& [label, text] : madeTexts[view]) {
+            if (label) {
+                label->SetText(text);
+            }
+        }
     } else {
         view = elementShopManager.Get(typeid(pack), parent);
         if (!view) {
             return nullptr;
         }
         pathOf[view] = *path;
+        auto& texts = madeTexts[view];
+        for (Engine::UI::Label* label : view->GetObject().GetComponentsInChildren<Engine::UI::Label>(true)) {
+            texts.emplace_back(label, label->GetText());
+        }
         ++packViewsMade;
     }
     view->GetObject().SetAsLastSibling();

@@ -120,6 +120,9 @@ private:
     std::map<std::string, std::deque<Engine::Ref<UIPurchasable>>> idle;
     /// The template path of every view made.
     std::map<const UIPurchasable*, std::string> pathOf;
+    /// Every view's texts as made. A view lent again starts from them: views keep their template's price text while
+    /// the store has no price, and must not keep the last pack's instead.
+    std::map<const UIPurchasable*, std::vector<std::pair<Engine::Ref<Engine::UI::Label>, std::string>>> madeTexts;
     /// The height of each template's view.
     std::map<std::string, float> heightOf;
     size_t packViewsMade = 0;

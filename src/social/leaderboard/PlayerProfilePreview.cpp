@@ -8,7 +8,7 @@
 namespace Tavimo::Runtime::Leaderboard {
 
 void PlayerProfilePreview::Setup(const PlayerProfile& profile, int userCode) {
-    ProfilePreview::Setup(profile);
+    ProfilePreview::Setup(profile, userCode);
     code = userCode;
 }
 

@@ -173,6 +173,23 @@ TEST_F(RecyclingListViewTest, RowsOfSeveralTemplatesTakeTheirOwnLengthsAndViews)
     EXPECT_EQ(list->ViewsAlive(), made);
 }
 
+TEST_F(RecyclingListViewTest, AShiftingMixOfKindsKeepsNoMoreViewsThanTheLongestWindowAndTwo) {
+    // Runs of short rows, then of tall ones: each kind alone fills the window in its turn.
+    std::vector<std::string> kinds(40, "short");
+    kinds.resize(80, "tall");
+    Rows(800, kinds);
+    int longest = 0;
+    size_t most = 0;
+    for (float position = 0; position < list->ScrollableSize(); position += 37) {
+        list->SetPosition(position);
+        ExpectWindow();
+        longest = std::max(longest, list->Bottom() - list->Top() + 1);
+        most = std::max(most, list->ViewsAlive());
+    }
+    EXPECT_GT(longest, 0);
+    EXPECT_LE(most, static_cast<size_t>(longest) + 2);
+}
+
 TEST_F(RecyclingListViewTest, TextRowsAreAsTallAsTheirWrappedText) {
     list->data.clear();
     const std::string word = "Tavimo ";
