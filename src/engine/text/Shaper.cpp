@@ -41,11 +41,28 @@ char32_t DecodeUtf8(std::string_view text, size_t& at) {
     return valid ? codepoint : REPLACEMENT;
 }
 
+Shaper::Shaper(Font font) : font(std::move(font)) {}
+
+Shaper::~Shaper() = default;
+Shaper::Shaper(Shaper&&) noexcept = default;
+Shaper& Shaper::operator=(Shaper&&) noexcept = default;
+
+void Shaper::BufferRelease::operator()(hb_buffer_t* buffer) const {
+    hb_buffer_destroy(buffer);
+}
+
 std::vector<ShapedGlyph> Shaper::Shape(std::string_view text) const {
+    std::vector<ShapedGlyph> glyphs;
+    Shape(text, glyphs);
+    return glyphs;
+}
+
+void Shaper::Shape(std::string_view text, std::vector<ShapedGlyph>& glyphs) const {
+    glyphs.clear();
     // Runs of one face: where each starts, and its face.
-    std::vector<std::pair<size_t, int>> runs;
-    std::vector<char32_t> codepoints;
-    std::vector<uint32_t> clusters;
+    runs.clear();
+    codepoints.clear();
+    clusters.clear();
     for (size_t at = 0; at < text.size();) {
         size_t start = at;
         char32_t codepoint = DecodeUtf8(text, at);
@@ -59,23 +76,25 @@ std::vector<ShapedGlyph> Shaper::Shape(std::string_view text) const {
         runs.emplace_back(codepoints.size() - 1, face);
     }
 
-    std::vector<ShapedGlyph> glyphs;
-    hb_buffer_t* buffer = hb_buffer_create();
+    if (!buffer) {
+        buffer.reset(hb_buffer_create());
+    }
     for (size_t run = 0; run < runs.size(); ++run) {
         auto [first, face] = runs[run];
         size_t end = run + 1 < runs.size() ? runs[run + 1].first : codepoints.size();
-        hb_buffer_clear_contents(buffer);
+        // Clearing keeps the buffer's room.
+        hb_buffer_clear_contents(buffer.get());
         // Code points, not the raw bytes, so that bad UTF-8 shapes as U+FFFD; clusters still count bytes.
         for (size_t index = first; index < end; ++index) {
-            hb_buffer_add(buffer, codepoints[index], clusters[index]);
+            hb_buffer_add(buffer.get(), codepoints[index], clusters[index]);
         }
-        hb_buffer_set_content_type(buffer, HB_BUFFER_CONTENT_TYPE_UNICODE);
-        hb_buffer_guess_segment_properties(buffer);
+        hb_buffer_set_content_type(buffer.get(), HB_BUFFER_CONTENT_TYPE_UNICODE);
+        hb_buffer_guess_segment_properties(buffer.get());
         const Detail::FontFace& shapingFace = font.Face(face);
-        hb_shape(shapingFace.shaping, buffer, nullptr, 0);
+        hb_shape(shapingFace.shaping, buffer.get(), nullptr, 0);
         unsigned count = 0;
-        hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);
-        hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, &count);
+        hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer.get(), &count);
+        hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer.get(), &count);
         float em = 1 / shapingFace.unitsPerEm;
         for (unsigned index = 0; index < count; ++index) {
             glyphs.push_back({face, infos[index].codepoint, infos[index].cluster,
@@ -83,8 +102,6 @@ std::vector<ShapedGlyph> Shaper::Shape(std::string_view text) const {
                               static_cast<float>(positions[index].x_advance) * em});
         }
     }
-    hb_buffer_destroy(buffer);
-    return glyphs;
 }
 
 }  // namespace Engine::Text

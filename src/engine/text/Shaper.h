@@ -4,8 +4,12 @@
 #include "engine/text/Font.h"
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
+#include <utility>
 #include <vector>
+
+struct hb_buffer_t;
 
 namespace Engine::Text {
 
@@ -23,12 +27,27 @@ struct ShapedGlyph {
 /// combining marks stay with the run they are in. Bytes that are no UTF-8 show as U+FFFD.
 class Shaper {
 public:
-    explicit Shaper(Font font) : font(std::move(font)) {}
+    explicit Shaper(Font font);
+    ~Shaper();
+    Shaper(Shaper&&) noexcept;
+    Shaper& operator=(Shaper&&) noexcept;
 
     std::vector<ShapedGlyph> Shape(std::string_view text) const;
+    /// Shapes into `glyphs`, replacing what it held but keeping its room; with the shaper's own working storage kept
+    /// too, shaping a text no longer than one shaped before allocates nothing.
+    void Shape(std::string_view text, std::vector<ShapedGlyph>& glyphs) const;
 
 private:
+    struct BufferRelease {
+        void operator()(hb_buffer_t* buffer) const;
+    };
+
     Font font;
+    // Working storage kept from one call to the next.
+    mutable std::vector<std::pair<size_t, int>> runs;
+    mutable std::vector<char32_t> codepoints;
+    mutable std::vector<uint32_t> clusters;
+    mutable std::unique_ptr<hb_buffer_t, BufferRelease> buffer;
 };
 
 /// The code point that starts at `text[at]`, and moves `at` past it.

@@ -17,15 +17,13 @@ constexpr float SMALLEST_SIZE = 1;
 /// Room for rounding when a measure is compared with its box.
 constexpr float FIT_SLACK = 0.01f;
 
-struct Plain {
-    std::string text;
-    /// One a byte of `text`.
-    std::vector<Color> colors;
-};
-
-Plain ReadTags(std::string_view source, Color base, bool tags) {
-    Plain plain;
-    std::vector<Color> open{base};
+/// Fills `text` with `source` less its colour tags and `colors` with one colour a byte of it, `open` serving as the
+/// stack of tags open; all three are replaced, keeping their room.
+void ReadTags(std::string_view source, Color base, bool tags, std::string& text, std::vector<Color>& colors,
+              std::vector<Color>& open) {
+    text.clear();
+    colors.clear();
+    open.assign(1, base);
     for (size_t at = 0; at < source.size();) {
         if (tags && source.substr(at).starts_with(COLOR_OPEN)) {
             size_t end = source.find('>', at);
@@ -44,11 +42,10 @@ Plain ReadTags(std::string_view source, Color base, bool tags) {
             at += COLOR_CLOSE.size();
             continue;
         }
-        plain.text += source[at];
-        plain.colors.push_back(open.back());
+        text += source[at];
+        colors.push_back(open.back());
         ++at;
     }
-    return plain;
 }
 
 }  // namespace
@@ -116,26 +113,33 @@ const TextLayout::Prepared& TextLayout::Prepare(std::string_view text, const Tex
     entry.color = style.color;
     entry.colorTags = style.colorTags;
     Prepared& prepared = entry.prepared;
-    prepared.paragraphs.clear();
-    Plain plain = ReadTags(text, style.color, style.colorTags);
+    ReadTags(text, style.color, style.colorTags, plainText, plainColors, openColors);
+    // Paragraphs kept from the entry's last text are refilled, keeping their room.
+    size_t used = 0;
     size_t start = 0;
-    while (start <= plain.text.size()) {
-        size_t end = std::min(plain.text.find('\n', start), plain.text.size());
-        std::string_view line = std::string_view(plain.text).substr(start, end - start);
-        Paragraph& paragraph = prepared.paragraphs.emplace_back();
-        paragraph.glyphs = shaper.Shape(line);
+    while (start <= plainText.size()) {
+        size_t end = std::min(plainText.find('\n', start), plainText.size());
+        std::string_view line = std::string_view(plainText).substr(start, end - start);
+        Paragraph& paragraph =
+            used < prepared.paragraphs.size() ? prepared.paragraphs[used] : prepared.paragraphs.emplace_back();
+        ++used;
+        shaper.Shape(line, paragraph.glyphs);
+        paragraph.spaces.clear();
+        paragraph.colors.clear();
         for (const ShapedGlyph& glyph : paragraph.glyphs) {
             char byte = line[glyph.cluster];
             paragraph.spaces.push_back(byte == ' ' || byte == '\t');
-            paragraph.colors.push_back(plain.colors[start + glyph.cluster]);
+            paragraph.colors.push_back(plainColors[start + glyph.cluster]);
         }
         start = end + 1;
     }
+    prepared.paragraphs.erase(prepared.paragraphs.begin() + static_cast<std::ptrdiff_t>(used),
+                              prepared.paragraphs.end());
     return prepared;
 }
 
-std::vector<TextLayout::Line> TextLayout::Break(const Prepared& text, float size, std::optional<float> width) const {
-    std::vector<Line> lines;
+void TextLayout::Break(const Prepared& text, float size, std::optional<float> width, std::vector<Line>& lines) const {
+    lines.clear();
     float limit = width ? (*width + FIT_SLACK) / size : std::numeric_limits<float>::infinity();
     for (size_t index = 0; index < text.paragraphs.size(); ++index) {
         const Paragraph& paragraph = text.paragraphs[index];
@@ -179,7 +183,6 @@ std::vector<TextLayout::Line> TextLayout::Break(const Prepared& text, float size
         }
         finish(count);
     }
-    return lines;
 }
 
 Vector2 TextLayout::Measure(const std::vector<Line>& lines, float size, const TextStyle& style) const {
@@ -195,6 +198,12 @@ Vector2 TextLayout::Measure(const std::vector<Line>& lines, float size, const Te
 }
 
 TextBlock TextLayout::Layout(std::string_view text, const TextStyle& style, Rect box) {
+    TextBlock block;
+    Layout(text, style, box, block);
+    return block;
+}
+
+void TextLayout::Layout(std::string_view text, const TextStyle& style, Rect box, TextBlock& block) {
     const Prepared& prepared = Prepare(text, style);
     float outline = std::max(style.outlineWidth, 0.0f);
     Vector2 room = box.Size();
@@ -205,7 +214,8 @@ TextBlock TextLayout::Layout(std::string_view text, const TextStyle& style, Rect
     float size = style.size;
     if (style.autoSize) {
         auto fits = [&](float candidate) {
-            Vector2 needed = Measure(Break(prepared, candidate, wrapWidth()), candidate, style);
+            Break(prepared, candidate, wrapWidth(), lines);
+            Vector2 needed = Measure(lines, candidate, style);
             return needed.x <= room.x + FIT_SLACK && needed.y <= room.y + FIT_SLACK;
         };
         float low = std::min(style.minSize, style.maxSize);
@@ -226,13 +236,13 @@ TextBlock TextLayout::Layout(std::string_view text, const TextStyle& style, Rect
         }
     }
 
-    std::vector<Line> lines = Break(prepared, size, wrapWidth());
+    Break(prepared, size, wrapWidth(), lines);
     Vector2 needed = Measure(lines, size, style);
     LineMetrics metrics = font.Metrics(size);
     float shares[] = {0, 0.5f, 1};
     float top = box.min.y + (room.y - needed.y) * shares[static_cast<int>(style.vertical)];
 
-    TextBlock block;
+    block.glyphs.clear();
     block.size = size;
     block.lineCount = static_cast<int>(lines.size());
     block.outlineColor = style.outlineColor;
@@ -261,16 +271,17 @@ TextBlock TextLayout::Layout(std::string_view text, const TextStyle& style, Rect
             pen += glyph.advance * size;
         }
     }
-    return block;
 }
 
 Vector2 TextLayout::PreferredSize(std::string_view text, const TextStyle& style) {
-    return Measure(Break(Prepare(text, style), style.size, std::nullopt), style.size, style);
+    Break(Prepare(text, style), style.size, std::nullopt, lines);
+    return Measure(lines, style.size, style);
 }
 
 float TextLayout::PreferredHeight(std::string_view text, const TextStyle& style, float width) {
     float room = std::max(width - 2 * std::max(style.outlineWidth, 0.0f), 0.0f);
-    return Measure(Break(Prepare(text, style), style.size, room), style.size, style).y;
+    Break(Prepare(text, style), style.size, room, lines);
+    return Measure(lines, style.size, style).y;
 }
 
 void DrawText(Render::Renderer& renderer, GlyphAtlas& atlas, const TextBlock& block, std::optional<Rect> clip) {

@@ -68,6 +68,9 @@ public:
     TextLayout& operator=(const TextLayout&) = delete;
 
     TextBlock Layout(std::string_view text, const TextStyle& style, Rect box);
+    /// Lays out into `block`, keeping the room of its glyphs: a text laid out again in the steady state (no longer
+    /// than before, its glyphs already in the atlas) allocates nothing.
+    void Layout(std::string_view text, const TextStyle& style, Rect box, TextBlock& block);
     /// The extent the text needs on lines of its own (no wrapping), at the style's size.
     Vector2 PreferredSize(std::string_view text, const TextStyle& style);
     /// The height the text needs when wrapped at `width`, at the style's size.
@@ -82,8 +85,8 @@ private:
     /// The text shaped; valid until the next call. A layout measures a text and then draws it, often more than once
     /// a frame, so the texts shaped last are kept and shaped again only once they have given way to newer ones.
     const Prepared& Prepare(std::string_view text, const TextStyle& style) const;
-    /// Breaks every paragraph into lines at `size`; no width means no wrapping.
-    std::vector<Line> Break(const Prepared& text, float size, std::optional<float> width) const;
+    /// Breaks every paragraph into `lines` (replacing what it held) at `size`; no width means no wrapping.
+    void Break(const Prepared& text, float size, std::optional<float> width, std::vector<Line>& lines) const;
     Vector2 Measure(const std::vector<Line>& lines, float size, const TextStyle& style) const;
 
     Font font;
@@ -91,6 +94,12 @@ private:
     GlyphAtlas& atlas;
     mutable std::vector<Kept> kept;
     mutable size_t nextKept = 0;
+    // Working storage kept from one call to the next: the text without its tags, one colour a byte of it, the colour
+    // tags open while reading, and the lines of the last break.
+    mutable std::string plainText;
+    mutable std::vector<Color> plainColors;
+    mutable std::vector<Color> openColors;
+    mutable std::vector<Line> lines;
 };
 
 /// Draws a laid-out block on the renderer's canvas pass, one batch per atlas page.

@@ -39,12 +39,36 @@ RectTransform& Graphic::Rect() const {
 const std::vector<Piece>& Graphic::Geometry() {
     const Engine::Rect rect = Rect().GetRect();
     if (dirty || rect != builtFor || Stale()) {
-        pieces.clear();
+        while (!pieces.empty()) {
+            DropLastPiece(pieces);
+        }
         Build(pieces, rect);
+        // Room to take back every piece at the next build, made now while building allocates anyway.
+        spare.reserve(pieces.size() + spare.size());
         builtFor = rect;
         dirty = false;
     }
     return pieces;
+}
+
+Piece& Graphic::NewPiece(std::vector<Piece>& pieces) {
+    if (spare.empty()) {
+        return pieces.emplace_back();
+    }
+    Piece& piece = pieces.emplace_back(std::move(spare.back()));
+    spare.pop_back();
+    return piece;
+}
+
+void Graphic::DropLastPiece(std::vector<Piece>& pieces) {
+    Piece& piece = pieces.back();
+    piece.brush = {};
+    piece.sprite.reset();
+    piece.page = -1;
+    piece.vertices.clear();
+    piece.indices.clear();
+    spare.push_back(std::move(piece));
+    pieces.pop_back();
 }
 
 bool Graphic::Contains(Vector2 localPoint) const {

@@ -53,7 +53,13 @@ public:
     void AfterLoad() { SetDirty(); }
 
 protected:
+    /// Fills `pieces`, which comes empty; a piece starts with `NewPiece`, which hands back one kept from the last
+    /// build with its room, so a graphic rebuilt to the same shape allocates nothing.
     virtual void Build(std::vector<Piece>& pieces, Engine::Rect rect) = 0;
+    /// A fresh piece at the end of `pieces`.
+    Piece& NewPiece(std::vector<Piece>& pieces);
+    /// Takes the last piece off `pieces`, keeping its room for the next build.
+    void DropLastPiece(std::vector<Piece>& pieces);
     /// Whether the geometry went out of date by something outside the graphic.
     virtual bool Stale() const { return false; }
     /// The colour with the state factor, as vertices carry it.
@@ -70,6 +76,8 @@ private:
     bool dirty = true;
     Engine::Rect builtFor;
     std::vector<Piece> pieces;
+    // Pieces of the last build, emptied, for `NewPiece` to hand out again: the first one last.
+    std::vector<Piece> spare;
 
     DESCRIBE(Graphic, (), (color, raycastTarget))
 };

@@ -103,7 +103,7 @@ void Image::Build(std::vector<Piece>& pieces, Engine::Rect rect) {
     if (rect.Empty()) {
         return;
     }
-    Piece& piece = pieces.emplace_back();
+    Piece& piece = NewPiece(pieces);
     piece.sprite = Shown();
     const Type drawn = Shown() ? type : (type == Type::Filled ? Type::Filled : Type::Simple);
     switch (drawn) {
@@ -125,7 +125,7 @@ void Image::Build(std::vector<Piece>& pieces, Engine::Rect rect) {
         break;
     }
     if (piece.indices.empty()) {
-        pieces.pop_back();
+        DropLastPiece(pieces);
     }
 }
 

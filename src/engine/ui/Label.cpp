@@ -2,7 +2,7 @@
 
 #include "engine/ui/RectTransform.h"
 
-#include <map>
+#include <algorithm>
 #include <memory>
 
 namespace Engine::UI {
@@ -12,6 +12,7 @@ struct TextKit {
     Text::Font font = Text::Font::LoadDefault();
     Text::GlyphAtlas atlas{font};
     Text::TextLayout layout{font, atlas};
+    Text::TextBlock block;
 };
 
 std::unique_ptr<TextKit>& TheKit() {
@@ -113,20 +114,24 @@ void Label::Build(std::vector<Piece>& pieces, Engine::Rect rect) {
     }
     // The text module lays out y down; the rect is y up.
     const Engine::Rect box{{rect.min.x, -rect.max.y}, {rect.max.x, -rect.min.y}};
-    const Text::TextBlock block = Kit().layout.Layout(text, Style(), box);
+    // One block serves every label: only its room is kept from one build to the next.
+    Text::TextBlock& block = Kit().block;
+    Kit().layout.Layout(text, Style(), box, block);
     shownSize = block.size;
     textBounds = {{block.bounds.min.x, -block.bounds.max.y}, {block.bounds.max.x, -block.bounds.min.y}};
-    std::map<int, size_t> byPage;
+    // One piece a glyph page, in the order the pages first appear; a text touches few pages.
     for (const Text::GlyphQuad& glyph : block.glyphs) {
-        auto [found, added] = byPage.try_emplace(glyph.page, pieces.size());
-        if (added) {
-            Piece& piece = pieces.emplace_back();
+        auto found =
+            std::find_if(pieces.begin(), pieces.end(), [&](const Piece& piece) { return piece.page == glyph.page; });
+        if (found == pieces.end()) {
+            Piece& piece = NewPiece(pieces);
             piece.page = glyph.page;
             piece.brush.effect = Render::Effect::Text;
             piece.brush.outline = block.outlineColor;
+            found = pieces.end() - 1;
         }
         const Engine::Rect quad{{glyph.rect.min.x, -glyph.rect.max.y}, {glyph.rect.max.x, -glyph.rect.min.y}};
-        pieces[found->second].AddQuad(quad, glyph.uv, glyph.color);
+        found->AddQuad(quad, glyph.uv, glyph.color);
     }
 }
 

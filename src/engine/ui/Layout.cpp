@@ -70,15 +70,15 @@ void RebuildUnder(Object& root) {
 
 LayoutSize LayoutSizeOf(RectTransform& rect, int axis) {
     LayoutSize size;
-    for (ILayoutSource* source : rect.GetObject().GetComponents<ILayoutSource>()) {
-        if (!dynamic_cast<Component*>(source)->Enabled()) {
-            continue;
+    rect.GetObject().ForEachComponent<ILayoutSource>([&](ILayoutSource& source) {
+        if (!dynamic_cast<Component&>(source).Enabled()) {
+            return;
         }
-        const LayoutSize own = source->LayoutSizeOf(axis);
+        const LayoutSize own = source.LayoutSizeOf(axis);
         size.min = std::max(size.min, own.min);
         size.preferred = std::max(size.preferred, own.preferred);
         size.flexible = std::max(size.flexible, own.flexible);
-    }
+    });
     if (const auto* element = rect.GetObject().GetComponent<LayoutElement>(); element && element->Enabled()) {
         size = element->Apply(axis, size);
     }
@@ -138,8 +138,8 @@ float LayoutGroup::AlignmentOn(int axis) const {
     return 0.5f * static_cast<float>(axis == 0 ? index % 3 : index / 3);
 }
 
-std::vector<RectTransform*> LayoutGroup::Children() const {
-    std::vector<RectTransform*> children;
+void LayoutGroup::Children(std::vector<RectTransform*>& children) const {
+    children.clear();
     const Object& object = GetObject();
     for (size_t i = 0; i < object.ChildCount(); ++i) {
         RectTransform* child = RectOf(object.Child(i));
@@ -147,7 +147,6 @@ std::vector<RectTransform*> LayoutGroup::Children() const {
             children.push_back(child);
         }
     }
-    return children;
 }
 
 void LayoutGroup::OnEnable() {
@@ -195,7 +194,8 @@ LayoutSize LinearLayout::ChildSize(RectTransform& child, int axis) const {
 }
 
 LayoutSize LinearLayout::LayoutSizeOf(int axis) {
-    const auto children = Children();
+    std::vector<RectTransform*>& children = measuredChildren;
+    Children(children);
     LayoutSize total;
     for (RectTransform* child : children) {
         const LayoutSize size = ChildSize(*child, axis);
@@ -216,12 +216,13 @@ LayoutSize LinearLayout::LayoutSizeOf(int axis) {
 }
 
 void LinearLayout::Arrange(int axis) {
-    const auto children = Children();
+    std::vector<RectTransform*>& children = arrangedChildren;
+    Children(children);
     if (children.empty()) {
         return;
     }
     const float available = Rect().Size()[axis] - PaddingOn(axis);
-    std::vector<LayoutSize> sizes;
+    sizes.clear();
     for (RectTransform* child : children) {
         sizes.push_back(ChildSize(*child, axis));
     }
@@ -244,7 +245,7 @@ void LinearLayout::Arrange(int axis) {
         total.flexible += size.flexible;
     }
     const float room = available - gaps;
-    std::vector<float> lengths;
+    lengths.clear();
     for (size_t i = 0; i < children.size(); ++i) {
         const LayoutSize& size = sizes[i];
         float length = size.preferred;
@@ -286,7 +287,8 @@ int GridLayout::LineLength(size_t children) const {
 }
 
 LayoutSize GridLayout::LayoutSizeOf(int axis) {
-    const auto count = static_cast<int>(Children().size());
+    Children(measuredChildren);
+    const auto count = static_cast<int>(measuredChildren.size());
     auto extent = [&](int cells) {
         return cells > 0 ? static_cast<float>(cells) * cellSize[axis] + static_cast<float>(cells - 1) * spacing[axis]
                          : 0.0f;
@@ -307,7 +309,8 @@ LayoutSize GridLayout::LayoutSizeOf(int axis) {
 }
 
 void GridLayout::Arrange(int axis) {
-    const auto children = Children();
+    std::vector<RectTransform*>& children = arrangedChildren;
+    Children(children);
     if (children.empty()) {
         return;
     }

@@ -5,6 +5,7 @@
 #include "engine/scene/Component.h"
 
 #include <optional>
+#include <vector>
 
 namespace Engine::UI {
 
@@ -65,7 +66,8 @@ public:
 protected:
     /// Where along `axis` a child of `size` sits in `space`: 0 at the start, 1 at the end.
     float AlignmentOn(int axis) const;
-    std::vector<RectTransform*> Children() const;
+    /// The children that the layout places, into `children` (replacing what it held, keeping its room).
+    void Children(std::vector<RectTransform*>& children) const;
     RectTransform& Rect() const;
     float PaddingOn(int axis) const { return axis == 0 ? padding.left + padding.right : padding.top + padding.bottom; }
     float LeadingPadding(int axis) const { return axis == 0 ? padding.left : padding.top; }
@@ -109,6 +111,12 @@ private:
     bool Expands(int axis) const { return axis == 0 ? expandWidth : expandHeight; }
     LayoutSize ChildSize(RectTransform& child, int axis) const;
 
+    // Working storage kept from one arrange or measure to the next, so a still layout allocates nothing.
+    std::vector<RectTransform*> measuredChildren;
+    std::vector<RectTransform*> arrangedChildren;
+    std::vector<LayoutSize> sizes;
+    std::vector<float> lengths;
+
     DESCRIBE(LinearLayout, (LayoutGroup), (spacing, controlWidth, controlHeight, expandWidth, expandHeight))
 };
 
@@ -142,6 +150,10 @@ private:
     int ColumnCount(size_t children) const;
     /// How many cells go on along `axis` before the next line starts, for the axis being filled first.
     int LineLength(size_t children) const;
+
+    // Working storage kept from one arrange or measure to the next.
+    std::vector<RectTransform*> measuredChildren;
+    std::vector<RectTransform*> arrangedChildren;
 
     Vector2 cellSize{100, 100};
     Vector2 spacing{0, 0};

@@ -80,7 +80,13 @@ void NameProfile::Write(const std::string& name, int fontId) {
     if (!nameText) {
         return;
     }
-    const bool golden = dynamic_cast<const GoldenNameData*>(ProfileDataManager::GetFont(fontId)->NameData.get());
+    const INameData* style = ProfileDataManager::GetFont(fontId)->NameData.get();
+    const INamePool* pool = namePoolStrategy && style ? namePoolStrategy->Pool() : nullptr;
+    if (const INamePresenter* presenter = pool ? pool->Get(typeid(*style)) : nullptr) {
+        presenter->SetName(*nameText, name);
+        return;
+    }
+    const bool golden = dynamic_cast<const GoldenNameData*>(style);
     nameText->SetText(name);
     nameText->SetColor(golden ? goldenColor : normalColor);
     nameText->SetOutline(golden ? goldenOutline : normalOutline, outlineWidth);

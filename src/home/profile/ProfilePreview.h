@@ -5,6 +5,7 @@
 #include "engine/signals/Handlers.h"
 #include "engine/ui/EventSystem.h"
 #include "framework/resources/ImageDownloader.h"
+#include "home/profile/NamePresenter.h"
 #include "home/profile/ProfileDataManager.h"
 #include "shop/pass/TavimoPassTheme.h"
 
@@ -65,7 +66,8 @@ private:
     DESCRIBE(FrameProfile, (), (frameImage))
 };
 
-/// The name, in the colours of its name style.
+/// The name, in the colours of its name style: those of the presenter that `namePoolStrategy`'s pool has for the
+/// style, or with no strategy (or no such pool or presenter in the scene), this part's own.
 class NameProfile : public MonoVisualProfile {
 public:
     void Show(const PlayerProfile& profile) override;
@@ -84,8 +86,10 @@ private:
     Engine::Color goldenColor = Engine::Color::Hex(0xFFD84A);
     Engine::Color goldenOutline = Engine::Color::Hex(0x8A4A00);
     float outlineWidth = 6;
+    std::shared_ptr<INamePoolStrategy> namePoolStrategy;
 
-    DESCRIBE(NameProfile, (), (nameText, normalColor, normalOutline, goldenColor, goldenOutline, outlineWidth))
+    DESCRIBE(NameProfile, (),
+             (nameText, normalColor, normalOutline, goldenColor, goldenOutline, outlineWidth, namePoolStrategy))
 };
 
 /// Shows a profile through its parts, in their order.

@@ -3,6 +3,7 @@
 #include "engine/templates/Template.h"
 #include "social/chat/ChatCells.h"
 #include "social/chat/ChatScrollerController.h"
+#include "social/chat/ClanNamePool.h"
 #include "social/chat/LivesHelp.h"
 #include "social/chat/RoomMessageHandler.h"
 
@@ -22,6 +23,7 @@ void RegisterChat() {
     Engine::Types::Component<Chat::ClanSelfRequestView>("ClanSelfRequestView");
     Engine::Types::Component<Chat::JoinClanResponseView>("JoinClanResponseView");
     Engine::Types::Component<Chat::ChatButton>("ChatButton");
+    Chat::RegisterClanNamePools();
     Chat::ClanHelpRewards::Install();
 }
 

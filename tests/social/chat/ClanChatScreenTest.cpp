@@ -96,6 +96,25 @@ protected:
         }
     }
 
+    /// The shown labels under the list that read `text`.
+    std::vector<const Engine::UI::Label*> LabelsReading(std::string_view text) const {
+        std::vector<const Engine::UI::Label*> found;
+        Find(*chat->Find("List"), text, found);
+        return found;
+    }
+    static void Find(const Engine::Object& object, std::string_view text,
+                     std::vector<const Engine::UI::Label*>& found) {
+        if (!object.ActiveInHierarchy()) {
+            return;
+        }
+        if (const auto* label = object.GetComponent<Engine::UI::Label>(); label && label->GetText() == text) {
+            found.push_back(label);
+        }
+        for (size_t i = 0; i < object.ChildCount(); ++i) {
+            Find(object.Child(i), text, found);
+        }
+    }
+
     int Sent(std::string_view event) const {
         int count = 0;
         for (const auto& one : channel->sent) {
@@ -165,6 +184,44 @@ TEST_F(ClanChatScreenTest, AnAnsweredJoinRequestLeavesTheChatAtOnce) {
     EXPECT_EQ(channel->sent.back().json.at("room_message_id").as_int64(), 9007199254740993LL);
     EXPECT_EQ(channel->sent.back().json.at("accept").as_bool(), true);
     EXPECT_THAT(Shown(), Not(Contains("wants to join the clan")));
+}
+
+TEST_F(ClanChatScreenTest, SendersNamesShowInTheirStyleWhereThePlainNameSits) {
+    const auto named = [](RoomMessageInfo info, std::string name, int style) {
+        info.sender_name = std::move(name);
+        info.sender_name_style = style;
+        return info;
+    };
+    Page({named(Info(1, "TEXT", 7, "first", 30), "Goldie", 1), named(Info(2, "TEXT", 9, "second", 20), "Plainer", 0),
+          named(Info(3, "HELP", 7, R"({"num_helps":0,"max_helps":5,"helper_codes":[],"currency":"heart"})"), "Goldie",
+                1),
+          named(Info(4, "JOIN_REQUEST", 9, ""), "Plainer", 0)});
+    const auto golden = LabelsReading("Goldie");
+    const auto plain = LabelsReading("Plainer");
+    ASSERT_EQ(golden.size(), 2u);
+    ASSERT_EQ(plain.size(), 2u);
+    const Engine::Color gold = Engine::Color::Hex(0xFFD84A);
+    for (const auto* label : golden) {
+        EXPECT_EQ(label->GetColor(), gold) << label->GetObject().Parent()->Name();
+    }
+    for (const auto* label : plain) {
+        EXPECT_NE(label->GetColor(), gold) << label->GetObject().Parent()->Name();
+    }
+    // The two chat lines: the golden name is the line's own name label, laid out where the plain one is.
+    const auto onChatLine = [](const std::vector<const Engine::UI::Label*>& labels) -> const Engine::Object& {
+        for (const auto* label : labels) {
+            if (label->GetObject().Parent()->GetComponent<ClanMessageView>()) {
+                return label->GetObject();
+            }
+        }
+        throw std::logic_error("no chat line shows the name");
+    };
+    const Engine::Object& goldenName = onChatLine(golden);
+    const Engine::Object& plainName = onChatLine(plain);
+    EXPECT_EQ(goldenName.Name(), "Name");
+    EXPECT_EQ(plainName.Name(), "Name");
+    EXPECT_EQ(goldenName.GetTransform().LocalPosition().x, plainName.GetTransform().LocalPosition().x);
+    EXPECT_EQ(goldenName.GetTransform().LocalPosition().y, plainName.GetTransform().LocalPosition().y);
 }
 
 }  // namespace
