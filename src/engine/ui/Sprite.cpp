@@ -71,12 +71,6 @@ struct Wanted {
     std::optional<Render::Image> image;
 };
 
-/// Sprites read ahead that have not been sent to the GPU yet.
-std::vector<std::weak_ptr<Sprite>>& AwaitingUpload() {
-    static std::vector<std::weak_ptr<Sprite>> sprites;
-    return sprites;
-}
-
 /// The keys being read by `PrefetchLater`, by normal form.
 std::unordered_set<std::string>& InFlight() {
     static std::unordered_set<std::string> keys;
@@ -152,19 +146,12 @@ void Sprite::UploadLater(const std::shared_ptr<Sprite>& sprite) {
     if (sprite->packedInto == Shared().filling) {
         return;
     }
-    auto& waiting = AwaitingUpload();
-    if (waiting.empty()) {
-        // All in one go: the first change to a texture that the frame in flight draws from waits for that frame to be
-        // drawn, and the others then find the pipeline empty.
-        Warmup::Later([] {
-            for (const std::weak_ptr<Sprite>& each : std::exchange(AwaitingUpload(), {})) {
-                if (auto held = each.lock()) {
-                    held->Texture();
-                }
-            }
-        });
-    }
-    waiting.push_back(sprite);
+    // One picture a job, at the start of a frame, when no drawing is in flight to wait for.
+    Warmup::Later([weak = std::weak_ptr<Sprite>(sprite)] {
+        if (auto held = weak.lock()) {
+            held->Texture();
+        }
+    });
 }
 
 void Sprite::ReleaseTextures() {

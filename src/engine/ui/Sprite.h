@@ -37,8 +37,8 @@ public:
     /// read is left for its `Get` to report.
     static void Prefetch(const std::vector<std::string>& keys);
     /// As `Prefetch`, but returns at once: the pictures are read on the worker threads and join the cache on a later
-    /// frame, where a `Get` that comes first reads its own. Once read, they go to the GPU together through `Warmup`,
-    /// as do those of `keys` that were read already but not drawn yet.
+    /// frame, where a `Get` that comes first reads its own. Once read, they go to the GPU one a job through
+    /// `Warmup`, as do those of `keys` that were read already but not drawn yet.
     static void PrefetchLater(const std::vector<std::string>& keys);
     /// Drops every GPU texture (they come back on the next draw); call it before the context goes.
     static void ReleaseTextures();
@@ -58,7 +58,7 @@ public:
 private:
     /// A sprite of the picture read from `source`, with the borders of its slice file if it has one.
     static std::shared_ptr<Sprite> Made(std::string_view key, const std::filesystem::path& source, Render::Image image);
-    /// Sends the sprite to the GPU with the others read ahead, on a later frame.
+    /// Sends the sprite to the GPU on a later frame, as a warm-up job of its own.
     static void UploadLater(const std::shared_ptr<Sprite>& sprite);
 
     /// Empty while the pixels are only on the GPU.

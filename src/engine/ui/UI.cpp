@@ -159,7 +159,7 @@ void RegisterUI() {
 
 void InstallUI() {
     Loop::Add(Loop::Phase::Late, [] { Fit(windowSize, true); });
-    Loop::Add(Loop::Phase::EndOfFrame, Warmup::RunSome);
+    Loop::Add(Loop::Phase::Input, Warmup::RunSome);
 }
 
 void SetWindowSize(Vector2Int size) {

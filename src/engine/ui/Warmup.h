@@ -9,8 +9,9 @@ namespace Engine::UI::Warmup {
 constexpr double FRAME_BUDGET_SECONDS = 0.002;
 
 /// Work that a screen's first frame would otherwise do itself (sending a picture to the GPU, rasterising the glyphs
-/// of its labels), done at the end of later frames, a little each frame, in the order it came. A job runs on the main
-/// thread with the context current; one that throws is logged and the rest go on.
+/// of its labels), done at the start of later frames, a little each frame, in the order it came: no drawing is in
+/// flight then, so a change to a texture waits for none. A job runs on the main thread with the context current; one
+/// that throws is logged and the rest go on.
 void Later(std::function<void()> job);
 /// Jobs not run yet.
 size_t Pending();
