@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <stdexcept>
 
@@ -111,9 +112,12 @@ Image::Image(Vector2Int size, Color fill) : size(size), pixels(static_cast<size_
     if (size.x < 0 || size.y < 0) {
         throw std::invalid_argument("an image cannot have a negative size");
     }
-    for (int y = 0; y < size.y; ++y) {
-        for (int x = 0; x < size.x; ++x) {
-            SetPixel(x, y, fill);
+    // The pixels start as zero bytes, which is transparent; any other fill is converted once and repeated, since a
+    // decoded picture is made this way before its rows are copied in.
+    const std::array<uint8_t, 4> bytes{ToByte(fill.r), ToByte(fill.g), ToByte(fill.b), ToByte(fill.a)};
+    if (bytes != std::array<uint8_t, 4>{}) {
+        for (size_t index = 0; index < pixels.size(); index += 4) {
+            std::copy(bytes.begin(), bytes.end(), pixels.begin() + static_cast<ptrdiff_t>(index));
         }
     }
 }
