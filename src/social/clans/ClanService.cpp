@@ -65,10 +65,17 @@ void ClanService::SendAcknowledged(M message, std::function<void(const CSSCRespo
 }
 
 void ClanService::Get(int clanID, TeamReply onDataReceived) {
-    waits.Once<Signals::ReceiveTeamInfoSignal>(*this, [onDataReceived](const Signals::ReceiveTeamInfoSignal& signal) {
-        onDataReceived(signal.TeamInfo);
-        return true;
-    });
+    // The server also sends the player's own clan whenever it changes, so a record answers only the request for its
+    // clan: the own clan's for 0, and for another code that clan, or none when there is no such clan.
+    waits.Once<Signals::ReceiveTeamInfoSignal>(
+        *this, [clanID, onDataReceived](const Signals::ReceiveTeamInfoSignal& signal) {
+            const bool answers = clanID == 0 ? signal.IsMyTeam
+                                             : (signal.TeamInfo ? signal.TeamInfo->code == clanID : !signal.IsMyTeam);
+            if (answers) {
+                onDataReceived(signal.TeamInfo);
+            }
+            return answers;
+        });
     SendGated(CsTeamInfo(clanID));
 }
 

@@ -51,8 +51,7 @@ public:
 
     virtual ~IClanService() = default;
 
-    /// The clan `clanID`, 0 for the player's own; the next clan record that arrives answers, whichever it is, so
-    /// ask one at a time.
+    /// The clan `clanID`, 0 for the player's own; null when there is none. The next record of that clan answers.
     virtual void Get(int clanID, TeamReply onDataReceived) = 0;
     /// The new clan, now the player's own, or null when it was refused or could not be asked for. One create is
     /// pending at a time: a call while one waits answers null at once.

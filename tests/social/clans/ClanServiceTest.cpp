@@ -145,6 +145,24 @@ TEST_F(ClanServiceTest, EachSearchTakesItsOwnAnswerInTheOrderAsked) {
     EXPECT_EQ(heard.size(), 2u);
 }
 
+TEST_F(ClanServiceTest, AClanRecordAnswersOnlyTheRequestForItsClan) {
+    std::vector<int> other;
+    std::vector<int> own;
+    service->Get(5, {screen, [&](const IClanService::TeamPtr& team) { other.push_back(team ? team->code : -1); }});
+    service->Get(0, {screen, [&](const IClanService::TeamPtr& team) { own.push_back(team ? team->code : -1); }});
+    // The player's own clan, sent as it changed, is not clan 5.
+    TeamInfoArrives(Team(9, "ours"), true);
+    EXPECT_TRUE(other.empty());
+    EXPECT_THAT(own, ElementsAre(9));
+    TeamInfoArrives(Team(5), false);
+    EXPECT_THAT(other, ElementsAre(5));
+    // No such clan: the answer is none.
+    service->Get(6, {screen, [&](const IClanService::TeamPtr& team) { other.push_back(team ? team->code : -1); }});
+    TeamInfoArrives(nullptr, false);
+    EXPECT_THAT(other, ElementsAre(5, -1));
+    EXPECT_THAT(own, ElementsAre(9));
+}
+
 TEST_F(ClanServiceTest, AnAnswerForAClosedScreenCallsNobody) {
     int answers = 0;
     {
