@@ -32,10 +32,8 @@ std::vector<uint8_t> Extruded(const Image& image, Vector2Int cellSize, Vector2In
 }  // namespace
 
 ImageAtlas::ImageAtlas(Vector2Int pageSize, int padding) : packer(pageSize, padding) {
-    if (!std::has_single_bit(static_cast<unsigned>(padding)) || pageSize.y % HEIGHT_STEP != 0 ||
-        HEIGHT_STEP % padding != 0) {
-        throw std::invalid_argument(
-            "an atlas needs a padding of a power of two and pages a whole number of steps high");
+    if (!std::has_single_bit(static_cast<unsigned>(padding))) {
+        throw std::invalid_argument("an atlas needs a padding of a power of two");
     }
     // A texel of the deepest mipmap is as wide as the padding.
     options.deepestMipmap = std::countr_zero(static_cast<unsigned>(padding));
@@ -49,19 +47,11 @@ std::optional<ImageAtlas::Entry> ImageAtlas::Add(const Image& image) {
     if (!slot) {
         return std::nullopt;
     }
-    const auto page = static_cast<size_t>(slot->page);
-    if (page == pages.size()) {
-        pages.emplace_back();
+    if (static_cast<size_t>(slot->page) == pages.size()) {
+        pages.emplace_back(packer.PageSize(), std::span<const uint8_t>{}, options);
     }
-    const int needed = (packer.UsedHeight(slot->page) + HEIGHT_STEP - 1) / HEIGHT_STEP * HEIGHT_STEP;
-    const Vector2Int size{packer.PageSize().x, std::min(needed, packer.PageSize().y)};
-    Texture& texture = pages[page];
-    if (!texture.Valid()) {
-        texture = Texture(size, {}, options);
-    } else if (texture.Size().y < size.y) {
-        texture = texture.Enlarged(size);
-    }
-    texture.Update(slot->cellOrigin, slot->cellSize, Extruded(image, slot->cellSize, slot->origin - slot->cellOrigin));
+    pages[static_cast<size_t>(slot->page)].Update(slot->cellOrigin, slot->cellSize,
+                                                  Extruded(image, slot->cellSize, slot->origin - slot->cellOrigin));
     return Entry{slot->page, slot->origin, image.Size()};
 }
 

@@ -6,6 +6,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <stdexcept>
 
 namespace Engine::Render {
@@ -25,6 +27,39 @@ std::vector<uint8_t> Premultiplied(std::span<const uint8_t> pixels) {
         }
     }
     return result;
+}
+
+/// The next mipmap level of premultiplied RGBA pixels of `size`: each texel the mean of the (up to) four it covers,
+/// as the GPU's own mipmaps average them. An odd last row or column is taken twice.
+std::vector<uint8_t> Halved(std::span<const uint8_t> pixels, Vector2Int size) {
+    const Vector2Int half{std::max(size.x / 2, 1), std::max(size.y / 2, 1)};
+    std::vector<uint8_t> result(static_cast<size_t>(half.x) * half.y * 4);
+    const size_t rowBytes = static_cast<size_t>(size.x) * 4;
+    for (int y = 0; y < half.y; ++y) {
+        const uint8_t* top = pixels.data() + static_cast<size_t>(2 * y) * rowBytes;
+        const uint8_t* bottom = 2 * y + 1 < size.y ? top + rowBytes : top;
+        uint8_t* out = result.data() + static_cast<size_t>(y) * half.x * 4;
+        for (int x = 0; x < half.x; ++x) {
+            const size_t left = static_cast<size_t>(2 * x) * 4;
+            const size_t right = 2 * x + 1 < size.x ? left + 4 : left;
+            for (size_t channel = 0; channel < 4; ++channel) {
+                const unsigned sum =
+                    top[left + channel] + top[right + channel] + bottom[left + channel] + bottom[right + channel];
+                out[static_cast<size_t>(x) * 4 + channel] = static_cast<uint8_t>((sum + 2) / 4);
+            }
+        }
+    }
+    return result;
+}
+
+/// How many levels below the picture a texture of `size` has, down to `deepest`.
+int LevelsBelow(Vector2Int size, int deepest) {
+    const int largest = std::bit_width(static_cast<unsigned>(std::max(size.x, size.y))) - 1;
+    return std::clamp(deepest, 0, largest);
+}
+
+Vector2Int LevelSize(Vector2Int size, int level) {
+    return {std::max(size.x >> level, 1), std::max(size.y >> level, 1)};
 }
 
 struct SurfaceDeleter {
@@ -77,9 +112,12 @@ Image::Image(Vector2Int size, Color fill) : size(size), pixels(static_cast<size_
     if (size.x < 0 || size.y < 0) {
         throw std::invalid_argument("an image cannot have a negative size");
     }
-    for (int y = 0; y < size.y; ++y) {
-        for (int x = 0; x < size.x; ++x) {
-            SetPixel(x, y, fill);
+    // The pixels start as zero bytes, which is transparent; any other fill is converted once and repeated, since a
+    // decoded picture is made this way before its rows are copied in.
+    const std::array<uint8_t, 4> bytes{ToByte(fill.r), ToByte(fill.g), ToByte(fill.b), ToByte(fill.a)};
+    if (bytes != std::array<uint8_t, 4>{}) {
+        for (size_t index = 0; index < pixels.size(); index += 4) {
+            std::copy(bytes.begin(), bytes.end(), pixels.begin() + static_cast<ptrdiff_t>(index));
         }
     }
 }
@@ -235,6 +273,9 @@ struct Texture::Gpu {
     TextureOptions options;
     bool staleMipmaps = false;
 
+    /// The mipmap levels below the picture itself that are made and sampled.
+    int Levels() const { return options.mipmaps ? LevelsBelow(size, options.deepestMipmap) : 0; }
+
     Gpu() = default;
     Gpu(const Gpu&) = delete;
     Gpu& operator=(const Gpu&) = delete;
@@ -245,6 +286,17 @@ Texture::Texture(Vector2Int size, std::span<const uint8_t> pixels, TextureOption
     auto expected = static_cast<size_t>(size.x) * size.y * BytesPerPixel(options.format);
     if (size.x <= 0 || size.y <= 0 || (!pixels.empty() && pixels.size() != expected)) {
         throw std::invalid_argument(fmt::format("texture pixels do not fill {}x{}", size.x, size.y));
+    }
+    if (pixels.empty() && options.mipmaps && options.format == TextureFormat::Rgba) {
+        // A blank texture's mipmaps are as blank: given so, they cost less than made.
+        MipChain blank;
+        blank.size = size;
+        for (int level = 0; level <= LevelsBelow(size, options.deepestMipmap); ++level) {
+            const Vector2Int levelSize = LevelSize(size, level);
+            blank.levels.emplace_back(static_cast<size_t>(levelSize.x) * levelSize.y * 4);
+        }
+        *this = Texture(blank, options);
+        return;
     }
     std::vector<uint8_t> stored;
     if (options.format == TextureFormat::Rgba && !pixels.empty()) {
@@ -262,6 +314,53 @@ Texture::Texture(Vector2Int size, std::span<const uint8_t> pixels, TextureOption
     glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(InternalFormat(options.format)), size.x, size.y, 0,
                  PixelFormat(options.format), GL_UNSIGNED_BYTE, stored.data());
     *this = Adopt(name, size, options);
+}
+
+MipChain MipChain::Of(const Image& image, int deepestMipmap) {
+    MipChain chain;
+    chain.size = image.Size();
+    if (image.Empty()) {
+        return chain;
+    }
+    chain.levels.push_back(Premultiplied(image.Bytes()));
+    const int levels = LevelsBelow(chain.size, deepestMipmap);
+    for (int level = 1; level <= levels; ++level) {
+        chain.levels.push_back(Halved(chain.levels.back(), LevelSize(chain.size, level - 1)));
+    }
+    return chain;
+}
+
+Texture::Texture(const MipChain& chain, TextureOptions options) {
+    const Vector2Int size = chain.size;
+    if (size.x <= 0 || size.y <= 0 || chain.levels.empty()) {
+        throw std::invalid_argument("a texture needs a picture");
+    }
+    options.format = TextureFormat::Rgba;
+    options.mipmaps = chain.levels.size() > 1;
+    options.deepestMipmap = static_cast<int>(chain.levels.size()) - 1;
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    for (size_t level = 0; level < chain.levels.size(); ++level) {
+        const Vector2Int levelSize = LevelSize(size, static_cast<int>(level));
+        if (chain.levels[level].size() != static_cast<size_t>(levelSize.x) * levelSize.y * 4) {
+            glDeleteTextures(1, &name);
+            throw std::invalid_argument(
+                fmt::format("mipmap level {} does not fill {}x{}", level, levelSize.x, levelSize.y));
+        }
+        glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), static_cast<GLint>(InternalFormat(options.format)),
+                     levelSize.x, levelSize.y, 0, PixelFormat(options.format), GL_UNSIGNED_BYTE,
+                     chain.levels[level].data());
+    }
+    TextureOptions given = options;
+    given.mipmaps = false;
+    *this = Adopt(name, size, given);
+    gpu->options = options;
+    if (options.mipmaps) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, options.deepestMipmap);
+    }
 }
 
 Texture::Texture(const Image& image, TextureOptions options)
@@ -307,28 +406,21 @@ void Texture::Update(Vector2Int origin, Vector2Int size, std::span<const uint8_t
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, origin.x, origin.y, size.x, size.y, PixelFormat(options.format), GL_UNSIGNED_BYTE,
                     pixels.data());
-    gpu->staleMipmaps = options.mipmaps;
-}
-
-Texture Texture::Enlarged(Vector2Int size) const {
-    const Vector2Int old = Size();
-    if (size.x < old.x || size.y < old.y) {
-        throw std::invalid_argument("an enlarged texture cannot be smaller");
+    const int levels = gpu->Levels();
+    const int unit = 1 << levels;
+    const bool aligned = origin.x % unit == 0 && origin.y % unit == 0 && size.x % unit == 0 && size.y % unit == 0;
+    if (levels == 0 || options.format != TextureFormat::Rgba || !aligned) {
+        gpu->staleMipmaps = gpu->staleMipmaps || options.mipmaps;
+        return;
     }
-    Texture larger(size, {}, gpu->options);
-    // The old pixels are read through a framebuffer of their own; whatever the caller was drawing to stays bound.
-    GLint reading = 0;
-    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
-    GLuint framebuffer = 0;
-    glGenFramebuffers(1, &framebuffer);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
-    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, gpu->name, 0);
-    glBindTexture(GL_TEXTURE_2D, larger.gpu->name);
-    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, old.x, old.y);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(reading));
-    glDeleteFramebuffers(1, &framebuffer);
-    larger.gpu->staleMipmaps = gpu->options.mipmaps;
-    return larger;
+    // A rectangle on whole texels of the deepest level has mipmaps of its own: they are made from its pixels alone,
+    // and the rest of the texture's levels stay as they are.
+    std::vector<uint8_t> level(pixels.begin(), pixels.end());
+    for (int depth = 1; depth <= levels; ++depth) {
+        level = Halved(level, LevelSize(size, depth - 1));
+        glTexSubImage2D(GL_TEXTURE_2D, depth, origin.x >> depth, origin.y >> depth, size.x >> depth, size.y >> depth,
+                        PixelFormat(options.format), GL_UNSIGNED_BYTE, level.data());
+    }
 }
 
 void Texture::Bind() const {

@@ -66,6 +66,17 @@ struct TextureOptions {
     int deepestMipmap = 1000;
 };
 
+/// A picture's pixels premultiplied, with its mipmap levels (each half the one before, down to 1 pixel or the
+/// deepest level asked), ready for a texture to take as they are. Made on any thread, so that a picture read ahead
+/// costs its drawing thread no more than the copy to the GPU.
+struct MipChain {
+    Vector2Int size{0, 0};
+    /// The picture itself first.
+    std::vector<std::vector<uint8_t>> levels;
+
+    static MipChain Of(const Image& image, int deepestMipmap = 1000);
+};
+
 /// A texture on the GPU. Copies share it; it is freed with the last copy, which needs the context current.
 class Texture {
 public:
@@ -73,16 +84,16 @@ public:
     /// Straight RGBA (premultiplied here), or two bytes a pixel for `Coverage`. Empty `pixels` leave it blank.
     Texture(Vector2Int size, std::span<const uint8_t> pixels, TextureOptions options = {});
     explicit Texture(const Image& image, TextureOptions options = {});
+    /// An RGBA texture with the chain's levels as its mipmaps, or with no mipmaps when the chain has one level.
+    explicit Texture(const MipChain& chain, TextureOptions options = {});
     static Texture Load(const std::filesystem::path& path, TextureOptions options = {});
     /// Adopts a texture made elsewhere (a render target's); the handle deletes it.
     static Texture Adopt(uint32_t name, Vector2Int size, TextureOptions options);
 
-    /// Replaces a rectangle of pixels, in the texture's own format. Mipmaps, when it has them, are remade once when it
-    /// is next bound, so that many updates in a row cost one remake.
+    /// Replaces a rectangle of pixels, in the texture's own format. An RGBA rectangle whose corners lie on whole texels
+    /// of the deepest mipmap level gets its mipmaps at once, made from its own pixels; otherwise the mipmaps, when
+    /// there are any, are remade whole once when the texture is next bound, so that many updates cost one remake.
     void Update(Vector2Int origin, Vector2Int size, std::span<const uint8_t> pixels);
-    /// A new texture of `size` (no smaller than this one, with the same options) that holds this one's pixels at its
-    /// top left and is blank elsewhere. This one stays as it was.
-    Texture Enlarged(Vector2Int size) const;
     /// Binds it to the active texture unit for drawing, remaking its mipmaps first when an update left them behind.
     void Bind() const;
 

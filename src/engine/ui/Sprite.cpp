@@ -40,9 +40,15 @@ struct SliceFile {
 
 }  // namespace
 
-std::shared_ptr<Sprite> Sprite::Made(std::string_view key, const std::filesystem::path& source, Render::Image image) {
+std::shared_ptr<Sprite> Sprite::Made(std::string_view key, const std::filesystem::path& source, Render::Image image,
+                                     std::optional<Render::MipChain> chain) {
     auto sprite = std::make_shared<Sprite>(std::move(image));
     sprite->source = source;
+    if (chain) {
+        // The chain holds the pixels now; the file is there should the textures be released.
+        sprite->chain = std::move(chain);
+        sprite->image = {};
+    }
     if (const auto slice = Assets::Find(std::string(key) + ".slice", Assets::Kind::Data)) {
         sprite->borders = Json::FromText<SliceFile>(Assets::ReadText(*slice),
                                                     {.rejectUnknown = true, .source = slice->filename().string()})
@@ -69,7 +75,21 @@ struct Wanted {
     std::string normal;
     std::filesystem::path source;
     std::optional<Render::Image> image;
+    std::optional<Render::MipChain> chain;
 };
+
+/// Reads the picture; one too large for the atlas also gets its mipmaps made here, off the drawing thread.
+void Read(Wanted& wanted) {
+    try {
+        wanted.image = Render::Image::Load(wanted.source);
+        const Vector2Int size = wanted.image->Size();
+        if (size.x > Sprite::LARGEST_PACKED || size.y > Sprite::LARGEST_PACKED) {
+            wanted.chain = Render::MipChain::Of(*wanted.image);
+        }
+    } catch (const std::exception&) {
+        // Its Get reads it again and reports the fault where it is used.
+    }
+}
 
 /// The keys being read by `PrefetchLater`, by normal form.
 std::unordered_set<std::string>& InFlight() {
@@ -100,16 +120,10 @@ void Sprite::Prefetch(const std::vector<std::string>& keys) {
     auto& cache = Cache();
     std::vector<Wanted> wanted = NotRead(keys, cache);
     // Decoding is most of what a new screen costs; the cache and the asset index stay on this thread.
-    Platform::Workers::ForEach(wanted.size(), [&wanted](size_t item) {
-        try {
-            wanted[item].image = Render::Image::Load(wanted[item].source);
-        } catch (const std::exception&) {
-            // Its Get reads it again and reports the fault where it is used.
-        }
-    });
+    Platform::Workers::ForEach(wanted.size(), [&wanted](size_t item) { Read(wanted[item]); });
     for (Wanted& each : wanted) {
         if (each.image) {
-            cache.emplace(each.normal, Made(each.key, each.source, std::move(*each.image)));
+            cache.emplace(each.normal, Made(each.key, each.source, std::move(*each.image), std::move(each.chain)));
         }
     }
 }
@@ -124,18 +138,15 @@ void Sprite::PrefetchLater(const std::vector<std::string>& keys) {
     for (Wanted& each : NotRead(keys, Cache())) {
         InFlight().insert(each.normal);
         Platform::Workers::Run([wanted = std::make_shared<Wanted>(std::move(each))] {
-            try {
-                wanted->image = Render::Image::Load(wanted->source);
-            } catch (const std::exception&) {
-                // Its Get reads it again and reports the fault where it is used.
-            }
+            Read(*wanted);
             Platform::MainQueue::Post([wanted] {
                 InFlight().erase(wanted->normal);
                 if (!wanted->image) {
                     return;
                 }
                 const auto [entry, added] =
-                    Cache().try_emplace(wanted->normal, Made(wanted->key, wanted->source, std::move(*wanted->image)));
+                    Cache().try_emplace(wanted->normal, Made(wanted->key, wanted->source, std::move(*wanted->image),
+                                                             std::move(wanted->chain)));
                 UploadLater(entry->second);
             });
         });
@@ -167,17 +178,23 @@ Sprite::Sprite(Render::Image image) : image(std::move(image)), size(this->image.
 SpriteTexture Sprite::Texture() {
     SharedAtlas& shared = Shared();
     if (packedInto != shared.filling) {
-        if (image.Empty() && !source.empty()) {
-            image = Render::Image::Load(source);
-        }
         packedInto = shared.filling;
         packed.reset();
-        if (size.x <= LARGEST_PACKED && size.y <= LARGEST_PACKED) {
-            packed = shared.atlas.Add(image);
+        const bool fits = size.x <= LARGEST_PACKED && size.y <= LARGEST_PACKED;
+        if (chain && !fits) {
+            texture = Render::Texture(*chain);
+        } else {
+            if (image.Empty() && !source.empty()) {
+                image = Render::Image::Load(source);
+            }
+            if (fits) {
+                packed = shared.atlas.Add(image);
+            }
+            if (!packed) {
+                texture = Render::Texture(image);
+            }
         }
-        if (!packed) {
-            texture = Render::Texture(image);
-        }
+        chain.reset();
         if (!source.empty()) {
             image = {};
         }

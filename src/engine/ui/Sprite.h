@@ -51,18 +51,21 @@ public:
     /// The nine-slice borders in pixels that the picture's `NAME.slice.json` gives ({"border": {"left": ...}}), or
     /// none.
     const Edges& Borders() const { return borders; }
-    /// Needs the context current. The texture and rectangle may change from one draw to the next (an atlas page
-    /// grows), so take them again at each draw.
+    /// Needs the context current. The texture and rectangle may change from one draw to the next (the textures are
+    /// released and made again), so take them again at each draw.
     SpriteTexture Texture();
 
 private:
     /// A sprite of the picture read from `source`, with the borders of its slice file if it has one.
-    static std::shared_ptr<Sprite> Made(std::string_view key, const std::filesystem::path& source, Render::Image image);
+    static std::shared_ptr<Sprite> Made(std::string_view key, const std::filesystem::path& source, Render::Image image,
+                                        std::optional<Render::MipChain> chain = std::nullopt);
     /// Sends the sprite to the GPU on a later frame, as a warm-up job of its own.
     static void UploadLater(const std::shared_ptr<Sprite>& sprite);
 
-    /// Empty while the pixels are only on the GPU.
+    /// Empty while the pixels are only on the GPU, or in `chain`.
     Render::Image image;
+    /// A large picture read ahead, ready for its texture; gone once that is made.
+    std::optional<Render::MipChain> chain;
     /// The file it was read from, if any.
     std::filesystem::path source;
     Render::Texture texture;

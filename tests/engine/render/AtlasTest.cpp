@@ -99,11 +99,10 @@ constexpr Vector2Int TARGET{64, 64};
 const Color RED{1, 0, 0, 1};
 const Color BLUE{0, 0, 1, 1};
 
-/// Draws `entry` over `rect` of a black target.
-Image DrawEntry(const ImageAtlas& atlas, const ImageAtlas::Entry& entry, Rect rect) {
+/// Draws `uv` of `texture` over `rect` of a black target.
+Image DrawTexture(const Texture& texture, Rect uv, Rect rect) {
     RenderTarget target(TARGET);
     Renderer renderer;
-    const Rect uv = atlas.Uv(entry);
     const std::vector<Vertex2D> quad{{rect.min, uv.min, WHITE},
                                      {{rect.max.x, rect.min.y}, {uv.max.x, uv.min.y}, WHITE},
                                      {rect.max, uv.max, WHITE},
@@ -111,9 +110,13 @@ Image DrawEntry(const ImageAtlas& atlas, const ImageAtlas::Entry& entry, Rect re
     target.Bind();
     renderer.Begin(TARGET, Color{0, 0, 0, 1});
     renderer.BeginCanvas(Vector2(TARGET));
-    renderer.DrawQuads({.texture = atlas.Page(entry.page)}, quad);
+    renderer.DrawQuads({.texture = texture}, quad);
     renderer.End();
     return target.ReadPixels();
+}
+
+Image DrawEntry(const ImageAtlas& atlas, const ImageAtlas::Entry& entry, Rect rect) {
+    return DrawTexture(atlas.Page(entry.page), atlas.Uv(entry), rect);
 }
 
 }  // namespace
@@ -140,48 +143,93 @@ TEST_F(ImageAtlasTest, NeighboursNeverShowAtTheEdgesAtAnySize) {
                                   {"halved", {{10, 20}, {30, 32}}},
                                   {"squeezed", {{30, 4}, {32, 60}}},
                                   {"squeezed the other way", {{4, 30}, {60, 31}}}};
-    for (const Case& test : cases) {
-        SCOPED_TRACE(test.name);
-        const Image image = DrawEntry(atlas, *red, test.rect);
-        int covered = 0;
-        for (int y = 0; y < TARGET.y; ++y) {
-            for (int x = 0; x < TARGET.x; ++x) {
-                const Color pixel = image.Pixel(x, y);
-                ASSERT_LT(pixel.b, 0.01f) << x << "," << y;
-                const bool inside = test.rect.Contains({x + 0.5f, y + 0.5f});
-                if (inside) {
-                    // Down to its edges the picture keeps its own colour, neither blank nor darkened.
-                    EXPECT_GT(pixel.r, 0.98f) << x << "," << y;
-                    ++covered;
+    // Each of the two, the one added first and the one added beside it afterwards.
+    for (const bool first : {true, false}) {
+        for (const Case& test : cases) {
+            SCOPED_TRACE(test.name);
+            SCOPED_TRACE(first ? "red" : "blue");
+            const Image image = DrawEntry(atlas, first ? *red : *blue, test.rect);
+            int covered = 0;
+            for (int y = 0; y < TARGET.y; ++y) {
+                for (int x = 0; x < TARGET.x; ++x) {
+                    const Color pixel = image.Pixel(x, y);
+                    ASSERT_LT(first ? pixel.b : pixel.r, 0.01f) << x << "," << y;
+                    const bool inside = test.rect.Contains({x + 0.5f, y + 0.5f});
+                    if (inside) {
+                        // Down to its edges the picture keeps its own colour, neither blank nor darkened.
+                        EXPECT_GT(first ? pixel.r : pixel.b, 0.98f) << x << "," << y;
+                        ++covered;
+                    }
                 }
             }
+            EXPECT_GT(covered, 0);
         }
-        EXPECT_GT(covered, 0);
     }
 }
 
-TEST_F(ImageAtlasTest, APageGrowsAsItFillsAndKeepsWhatItHeld) {
+TEST_F(ImageAtlasTest, APageKeepsItsTextureAndWhatItHeldAsItFills) {
     ImageAtlas atlas({256, 1024}, 16);
     const auto first = atlas.Add(Image({100, 100}, RED));
     ASSERT_TRUE(first);
-    const Texture small = atlas.Page(0);
-    EXPECT_EQ(small.Size(), Vector2Int(256, ImageAtlas::HEIGHT_STEP));
-    // Cells of 144 rows, one to a row: the second already needs more than the first step.
+    const Texture page = atlas.Page(0);
+    EXPECT_EQ(page.Size(), Vector2Int(256, 1024));
+    // Cells of 144 rows, one to a row, down most of the page.
     std::optional<ImageAtlas::Entry> last;
     for (int i = 0; i < 4; ++i) {
         last = atlas.Add(Image({100, 100}, BLUE));
         ASSERT_TRUE(last);
         EXPECT_EQ(last->page, 0);
     }
-    EXPECT_EQ(atlas.Page(0).Size(), Vector2Int(256, 3 * ImageAtlas::HEIGHT_STEP));
-    EXPECT_FALSE(atlas.Page(0) == small);
+    EXPECT_TRUE(atlas.Page(0) == page);
 
     const Image red = DrawEntry(atlas, *first, {{8, 8}, {56, 56}});
-    EXPECT_GT(red.Pixel(32, 32).r, 0.98f) << "what the page held before it grew";
+    EXPECT_GT(red.Pixel(32, 32).r, 0.98f) << "what the page held before the others came";
     EXPECT_LT(red.Pixel(32, 32).b, 0.01f);
     const Image blue = DrawEntry(atlas, *last, {{8, 8}, {56, 56}});
     EXPECT_GT(blue.Pixel(32, 32).b, 0.98f);
 
     EXPECT_FALSE(atlas.Add(Image({240, 10}, RED))) << "too wide for a page with its padding";
     EXPECT_EQ(atlas.PageCount(), 1);
+}
+
+TEST_F(ImageAtlasTest, MipmapsMadeAheadLookAsTheGpusOwnOrTheMeanOfThePicture) {
+    // Stripes of one pixel, on the left half only of the even picture, where a wrong level size or offset shows at
+    // once when drawn small.
+    const Color blue{0, 0, 1, 0.5f};
+    Image stripes({64, 64});
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            stripes.SetPixel(x, y, x < 32 && x % 2 == 0 ? RED : blue);
+        }
+    }
+    Image odd({61, 37});
+    for (int y = 0; y < 37; ++y) {
+        for (int x = 0; x < 61; ++x) {
+            odd.SetPixel(x, y, x % 2 == 0 ? RED : blue);
+        }
+    }
+    // On an even side the GPU averages texels in pairs, as the chain does: every pixel matches its own mipmaps.
+    const MipChain chain = MipChain::Of(stripes);
+    ASSERT_EQ(chain.levels.size(), 7u);
+    for (const Rect& rect : {Rect{{0, 0}, {64, 64}}, Rect{{4, 4}, {20, 12}}, Rect{{30, 30}, {34, 33}}}) {
+        const Image own = DrawTexture(Texture(stripes), {{0, 0}, {1, 1}}, rect);
+        const Image ahead = DrawTexture(Texture(chain), {{0, 0}, {1, 1}}, rect);
+        for (int y = 0; y < TARGET.y; ++y) {
+            for (int x = 0; x < TARGET.x; ++x) {
+                ASSERT_NEAR(own.Pixel(x, y).r, ahead.Pixel(x, y).r, 0.02f) << x << "," << y;
+                ASSERT_NEAR(own.Pixel(x, y).b, ahead.Pixel(x, y).b, 0.02f) << x << "," << y;
+            }
+        }
+    }
+    // An odd side's stripes the GPU's own mipmaps alias; drawn far smaller, the chain shows the picture's mean.
+    const MipChain oddChain = MipChain::Of(odd);
+    ASSERT_EQ(oddChain.levels.size(), 6u) << "61, 30, 15, 7, 3, 1";
+    const Rect small{{30, 30}, {34, 33}};
+    const Image drawn = DrawTexture(Texture(oddChain), {{0, 0}, {1, 1}}, small);
+    for (int y = 30; y < 33; ++y) {
+        for (int x = 30; x < 34; ++x) {
+            EXPECT_NEAR(drawn.Pixel(x, y).r, 31.0f / 61, 0.05f) << x << "," << y;
+            EXPECT_NEAR(drawn.Pixel(x, y).b, 0.5f * 30 / 61, 0.05f) << x << "," << y;
+        }
+    }
 }
