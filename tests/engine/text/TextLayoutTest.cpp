@@ -337,3 +337,30 @@ TEST(GlyphAtlas, OpensANewPageWhenFullAndKeepsWhatItHandedOut) {
     EXPECT_EQ(&again, &first);
     EXPECT_EQ(atlas.PageCount(), pages);
 }
+
+TEST(GlyphAtlas, FindsEachGlyphAgainWhateverWasAskedForSince) {
+    Fixture& fixture = Shared();
+    GlyphAtlas atlas(fixture.font);
+    const std::vector<ShapedGlyph> glyphs =
+        Shaper(fixture.font).Shape("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789");
+    // More glyphs, sizes and outlines than the atlas keeps at hand, asked for again in the other order.
+    struct Asked {
+        uint32_t glyph;
+        float size;
+        float outline;
+        const AtlasGlyph* placed;
+    };
+    std::vector<Asked> asked;
+    for (float size : {20.0f, 40.0f, 64.0f}) {
+        for (float outline : {0.0f, 2.0f}) {
+            for (const ShapedGlyph& glyph : glyphs) {
+                asked.push_back({glyph.glyph, size, outline, &atlas.Get(0, glyph.glyph, size, outline)});
+            }
+        }
+    }
+    for (auto at = asked.rbegin(); at != asked.rend(); ++at) {
+        const AtlasGlyph& again = atlas.Get(0, at->glyph, at->size, at->outline);
+        EXPECT_EQ(&again, at->placed) << at->glyph << " at " << at->size << " outlined " << at->outline;
+        EXPECT_EQ(again.bucketSize, GlyphAtlas::Bucket(at->size));
+    }
+}
