@@ -122,8 +122,10 @@ protected:
     }
 
     bool Shown(const char* path) const { return card->GetObject().Find(path)->ActiveInHierarchy(); }
+    /// The text shown at `path`, on its own label or, for a name, on the presenter laid into it.
     std::string Text(const char* path) const {
-        return card->GetObject().Find(path)->GetComponent<Engine::UI::Label>()->GetText();
+        const auto* label = card->GetObject().Find(path)->GetComponentInChildren<Engine::UI::Label>();
+        return label ? label->GetText() : std::string();
     }
     static Social::UserBasicInfo Player(int code, const char* name, int level) {
         Social::UserBasicInfo info;

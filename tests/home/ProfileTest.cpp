@@ -160,8 +160,11 @@ TEST_F(ProfileTest, BadgeFollowsTheStoredProfileHoweverItChanges) {
     canvas.AddComponent<Engine::UI::Canvas>();
     Store(2, 3, "Bryn");
     Engine::Object& badge = Engine::Templates::Instantiate(std::string_view("MainProfileBadge"), &canvas);
-    const auto name = [&] { return badge.Find("Name")->GetComponent<Engine::UI::Label>()->GetText(); };
-    const auto frame = [&] { return badge.Find("Picture/Frame")->GetComponent<Engine::UI::Image>()->GetSprite(); };
+    // The name and frame are drawn by presenters laid into the parts' containers.
+    const auto name = [&] { return badge.Find("Name")->GetComponentInChildren<Engine::UI::Label>()->GetText(); };
+    const auto frame = [&] {
+        return badge.Find("Picture/Frame")->GetComponentInChildren<Engine::UI::Image>()->GetSprite();
+    };
     EXPECT_EQ(name(), "Bryn");
     const auto frameThree = frame();
     // A write of the record that is no save of the profile, as when the server replaces the record.

@@ -122,8 +122,14 @@ uniform sampler2D uGlyphs;
 uniform int uEffect;
 uniform vec4 uTint;
 uniform float uShine;
+uniform float uShineWidth;
 uniform vec4 uBounds;
 out vec4 fragColor;
+float Band() {
+    vec2 across = (vCanvas - uBounds.xy) / max(uBounds.zw, vec2(1.0));
+    float centre = mix(-0.35, 1.35, uShine);
+    return 1.0 - smoothstep(0.0, uShineWidth, abs(across.x + across.y * 0.35 - 0.175 - centre));
+}
 void main() {
     vec4 color = vec4(vColor.rgb * vColor.a, vColor.a);
     // Sampled before any branch, where the derivatives that choose its mipmap are defined.
@@ -132,6 +138,12 @@ void main() {
         vec2 coverage = textureLod(uGlyphs, vUv, 0.0).rg;
         vec4 face = color * coverage.r;
         vec4 outline = vec4(vOutline.rgb * vOutline.a, vOutline.a) * vColor.a * coverage.g;
+        if (uEffect == 3) {
+            // The band whitens the faces and lifts the outline, so it reads on light and dark letters alike.
+            float band = Band();
+            face.rgb = min(face.rgb + vec3(0.85 * band) * face.a, vec3(face.a));
+            outline.rgb = min(outline.rgb + vec3(0.4 * band) * outline.a, vec3(outline.a));
+        }
         fragColor = face + outline * (1.0 - face.a);
         return;
     }
@@ -141,10 +153,7 @@ void main() {
     } else if (uEffect == 2) {
         texel.rgb = mix(texel.rgb, uTint.rgb * texel.a, uTint.a);
     } else if (uEffect == 3) {
-        vec2 across = (vCanvas - uBounds.xy) / max(uBounds.zw, vec2(1.0));
-        float centre = mix(-0.35, 1.35, uShine);
-        float band = 1.0 - smoothstep(0.0, 0.14, abs(across.x + across.y * 0.35 - 0.175 - centre));
-        texel.rgb = min(texel.rgb + vec3(0.55 * band) * texel.a, vec3(texel.a));
+        texel.rgb = min(texel.rgb + vec3(0.55 * Band()) * texel.a, vec3(texel.a));
     }
     fragColor = texel;
 }
@@ -279,7 +288,7 @@ void ToBytes(Color color, uint8_t (&bytes)[4]) {
 
 /// Draws in a row that one call can take. Text is drawn from its own texture unit and ignores the effect, so it
 /// joins pictures and plain colours; those share the effect, and pictures the texture. A shine spans the bounds of
-/// what it is drawn over, so it takes a call of its own.
+/// what it is drawn over, so it takes a call of its own, and so does a text with a shine across it.
 struct CanvasBatch {
     /// The pictures' texture, and the glyph page; either may be unset while nothing in the batch needs it.
     Texture picture;
@@ -289,19 +298,24 @@ struct CanvasBatch {
     Effect effect = Effect::None;
     Color tint = TRANSPARENT;
     float shine = 0;
+    float shineWidth = 0.14f;
+    /// A text's own call, with the shine across it.
+    bool shiningText = false;
     std::optional<Rect> clip;
     size_t firstIndex = 0;
     size_t indexCount = 0;
     Rect bounds{Vector2{std::numeric_limits<float>::max()}, Vector2{std::numeric_limits<float>::lowest()}};
 
     bool Takes(const Brush& brush) const {
-        if (brush.clip != clip || brush.effect == Effect::Shine || (painted && effect == Effect::Shine)) {
+        if (brush.clip != clip || brush.effect == Effect::Shine || (painted && effect == Effect::Shine) ||
+            shiningText) {
             return false;
         }
         if (brush.effect == Effect::Text) {
-            return !glyphs.Valid() || glyphs == brush.texture;
+            return !brush.shineText && (!glyphs.Valid() || glyphs == brush.texture);
         }
-        if (painted && (brush.effect != effect || brush.tint != tint || brush.shine != shine)) {
+        if (painted &&
+            (brush.effect != effect || brush.tint != tint || brush.shine != shine || brush.shineWidth != shineWidth)) {
             return false;
         }
         return !brush.texture.Valid() || !picture.Valid() || picture == brush.texture;
@@ -310,12 +324,20 @@ struct CanvasBatch {
     void Add(const Brush& brush) {
         if (brush.effect == Effect::Text) {
             glyphs = brush.texture;
+            if (brush.shineText) {
+                // Nothing else joins this call, so the effect serves the text alone.
+                shiningText = true;
+                effect = Effect::Shine;
+                shine = brush.shine;
+                shineWidth = brush.shineWidth;
+            }
             return;
         }
         painted = true;
         effect = brush.effect;
         tint = brush.tint;
         shine = brush.shine;
+        shineWidth = brush.shineWidth;
         if (brush.texture.Valid()) {
             picture = brush.texture;
         }
@@ -753,6 +775,7 @@ struct Renderer::State {
             glUniform1i(program["uEffect"], static_cast<int>(batch.effect));
             glUniform4f(program["uTint"], batch.tint.r, batch.tint.g, batch.tint.b, batch.tint.a);
             glUniform1f(program["uShine"], batch.shine);
+            glUniform1f(program["uShineWidth"], std::max(batch.shineWidth, 0.001f));
             Vector2 size = batch.bounds.Size();
             glUniform4f(program["uBounds"], batch.bounds.min.x, batch.bounds.min.y, size.x, size.y);
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,

@@ -61,7 +61,8 @@ enum class Effect {
     Grey,
     /// Mixes `tint` in by its alpha, as a flash or a pressed look.
     Tint,
-    /// A bright slanted band across the drawn shape, at `shine` from 0 (left) to 1 (right).
+    /// A bright slanted band across the drawn shape, at `shine` from 0 (left) to 1 (right), `shineWidth` wide (a
+    /// fraction of the shape's width).
     Shine,
     /// The texture is a glyph atlas: fill coverage in red, outline coverage in green. The vertex colour is the face,
     /// `outline` the outline.
@@ -76,6 +77,9 @@ struct Brush {
     Color tint = TRANSPARENT;
     Color outline = Color::Hex(0x27306B);
     float shine = 0;
+    float shineWidth = 0.14f;
+    /// On text: the band of `shine` and `shineWidth` sweeps across the glyphs' faces, over the bounds of this text.
+    bool shineText = false;
     /// Canvas pixels outside it are not drawn.
     std::optional<Rect> clip;
 

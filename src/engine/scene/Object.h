@@ -26,6 +26,8 @@ public:
     int InstanceId() const { return instanceId; }
 
     bool ActiveSelf() const { return activeSelf; }
+    /// True from the moment it or an ancestor starts being destroyed: it can no longer be moved out to survive.
+    bool Destroying() const { return destroying; }
     bool ActiveInHierarchy() const { return activeInHierarchy; }
     /// Activating runs the create and enable hooks below, deactivating the disable hooks, depth first.
     void SetActive(bool active);

@@ -28,6 +28,13 @@ Color Tint::Recolor(Color original) const {
 void Shine::Apply(Render::Brush& brush) const {
     brush.effect = Render::Effect::Shine;
     brush.shine = position;
+    brush.shineWidth = width;
+}
+
+void Shine::ApplyToText(Render::Brush& brush) const {
+    brush.shineText = true;
+    brush.shine = position;
+    brush.shineWidth = width;
 }
 
 void Shine::OnUpdate() {

@@ -53,6 +53,24 @@ void Label::SetOutline(Color color, float width) {
     SetDirty();
 }
 
+void Label::SetAlignment(Horizontal horizontal, Vertical vertical) {
+    if (this->horizontal != horizontal || this->vertical != vertical) {
+        this->horizontal = horizontal;
+        this->vertical = vertical;
+        SetDirty();
+    }
+}
+
+void Label::SetAutoSize(float minSize, float maxSize) {
+    if (!autoSize || this->minSize != minSize || this->maxSize != maxSize) {
+        autoSize = true;
+        this->minSize = minSize;
+        this->maxSize = maxSize;
+        SetDirty();
+        MarkLayoutDirty();
+    }
+}
+
 Text::TextStyle Label::Style() const {
     Text::TextStyle style;
     style.size = fontSize;

@@ -26,6 +26,11 @@ public:
     float FontSize() const { return fontSize; }
     void SetFontSize(float size);
     void SetOutline(Color color, float width);
+    void SetAlignment(Horizontal horizontal, Vertical vertical);
+    Horizontal GetHorizontal() const { return horizontal; }
+    Vertical GetVertical() const { return vertical; }
+    /// Switches auto-size on, fitting between the two sizes.
+    void SetAutoSize(float minSize, float maxSize);
     /// The size the last layout chose (auto-size picks it).
     float ShownSize() const { return shownSize; }
     /// Where the laid-out text lies in the rect's space; with no text, a box of no width where it would start.

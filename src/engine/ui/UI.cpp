@@ -117,6 +117,7 @@ void DrawGraphic(Render::Renderer& renderer, Graphic& graphic, const Canvas& roo
             effect->Apply(brush);
         } else if (effect) {
             brush.outline = effect->Recolor(brush.outline);
+            effect->ApplyToText(brush);
         }
         if (text) {
             brush.outline.a *= group.alpha;

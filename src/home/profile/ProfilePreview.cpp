@@ -4,6 +4,7 @@
 #include "engine/templates/Template.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "home/profile/SocialLogin.h"
 #include "home/profile/UIPlayerProfile.h"
 #include "net/data/Database.h"
@@ -52,10 +53,48 @@ void AvatarVisualProfile::Show(int id) {
     }
 }
 
-void FrameProfile::Show(const ProfileFrame& frame) {
-    if (frameImage) {
-        frameImage->SetSprite(frame.SpriteRef());
+namespace {
+
+/// What a part holds, as the interface it was taken as; none once the pool or presenter is gone.
+template <class T>
+T* Held(const Engine::Ref<Engine::Component>& held) {
+    return dynamic_cast<T*>(held.Get());
+}
+
+/// Hands what a part holds back to the pool it came from, and forgets both.
+template <class TPresenter, class TPool>
+void GiveBack(Engine::Ref<Engine::Component>& presenter, Engine::Ref<Engine::Component>& pool) {
+    TPresenter* shown = Held<TPresenter>(presenter);
+    TPool* into = Held<TPool>(pool);
+    if (shown && into) {
+        shown->Release(into);
     }
+    presenter = nullptr;
+    pool = nullptr;
+}
+
+}  // namespace
+
+void FrameProfile::Show(const ProfileFrame& frame) {
+    Release();
+    IFramePool* pool = framePoolStrategy ? framePoolStrategy->Pool() : nullptr;
+    if (!pool || !frame.FrameData) {
+        return;
+    }
+    const IFrameData& style = *frame.FrameData;
+    IFramePresenter& shown = pool->Get(typeid(style));
+    framePool = Engine::Ref<Engine::Component>(dynamic_cast<Engine::Component*>(pool));
+    presenter = Engine::Ref<Engine::Component>(dynamic_cast<Engine::Component*>(&shown));
+    shown.SetImage(frame.SpriteRef(), container.Get(), scale);
+    shown.SetFrame(style);
+}
+
+void FrameProfile::Release() {
+    GiveBack<IFramePresenter, IFramePool>(presenter, framePool);
+}
+
+IFramePresenter* FrameProfile::Presenter() const {
+    return Held<IFramePresenter>(presenter);
 }
 
 std::string NameProfile::ShownName(const PlayerProfile& profile) {
@@ -77,19 +116,47 @@ void NameProfile::Show(int id) {
 }
 
 void NameProfile::Write(const std::string& name, int fontId) {
-    if (!nameText) {
-        return;
-    }
+    Release();
     const INameData* style = ProfileDataManager::GetFont(fontId)->NameData.get();
-    const INamePool* pool = namePoolStrategy && style ? namePoolStrategy->Pool() : nullptr;
-    if (const INamePresenter* presenter = pool ? pool->Get(typeid(*style)) : nullptr) {
-        presenter->SetName(*nameText, name);
+    INamePool* pool = namePoolStrategy ? namePoolStrategy->Pool() : nullptr;
+    if (!pool || !style || !container) {
         return;
     }
-    const bool golden = dynamic_cast<const GoldenNameData*>(style);
-    nameText->SetText(name);
-    nameText->SetColor(golden ? goldenColor : normalColor);
-    nameText->SetOutline(golden ? goldenOutline : normalOutline, outlineWidth);
+    INamePresenter& shown = pool->Get(typeid(*style));
+    namePool = Engine::Ref<Engine::Component>(dynamic_cast<Engine::Component*>(pool));
+    presenter = Engine::Ref<Engine::Component>(dynamic_cast<Engine::Component*>(&shown));
+    shown.SetName(name, maxSize, minSize, *container, scale);
+    shown.SetAlignment(textAnchor);
+    shown.SetName(*style);
+}
+
+void NameProfile::Release() {
+    GiveBack<INamePresenter, INamePool>(presenter, namePool);
+}
+
+INamePresenter* NameProfile::Presenter() const {
+    return Held<INamePresenter>(presenter);
+}
+
+void ColorNameProfile::Show(const PlayerProfile& profile) {
+    NameProfile::Show(profile);
+    if (INamePresenter* shown = Presenter()) {
+        profileDefaultColor = shown->GetColor();
+        shown->SetColor(textColor);
+    }
+}
+
+void ColorNameProfile::OnDisable() {
+    if (INamePresenter* shown = Presenter()) {
+        shown->SetColor(profileDefaultColor);
+    }
+}
+
+void ColorNameProfile::Release() {
+    if (INamePresenter* shown = Presenter()) {
+        shown->SetColor(profileDefaultColor);
+    }
+    NameProfile::Release();
 }
 
 void ProfilePreview::Setup(const PlayerProfile& profile) {
@@ -104,6 +171,14 @@ void ProfilePreview::Setup(const PlayerProfile& profile, int userCode) {
     for (const auto& part : visualProfiles) {
         if (part) {
             part->ShowPlayer(profile, userCode);
+        }
+    }
+}
+
+void ProfilePreview::Release() {
+    for (const auto& part : visualProfiles) {
+        if (part) {
+            part->Release();
         }
     }
 }
@@ -131,6 +206,12 @@ void MainProfilePreview::OnPointerClick(const Engine::UI::PointerData& /*pointer
 void ProfileCustomPreview::OnEnable() {
     SetupCustomProfile();
     Preview();
+}
+
+void ProfileCustomPreview::OnDisable() {
+    if (auto* preview = GetObject().GetComponent<ProfilePreview>()) {
+        preview->Release();
+    }
 }
 
 void ProfileCustomPreview::Preview() {
@@ -166,9 +247,12 @@ void MainProfileCustomPreview::SetupCustomProfile() {
 
 void RegisterPresentation() {
     using Engine::Types;
+    RegisterNamePresenters();
+    RegisterFramePresenters();
     Types::Component<AvatarVisualProfile>("AvatarVisualProfile");
     Types::Component<FrameProfile>("FrameProfile");
     Types::Component<NameProfile>("NameProfile");
+    Types::Component<ColorNameProfile>("ColorNameProfile");
     Types::Component<ProfilePreview>("ProfilePreview");
     Types::Component<MainProfilePreview>("MainProfilePreview");
     Types::Component<ProfileCustomPreview>("ProfileCustomPreview");

@@ -5,6 +5,7 @@
 #include "engine/signals/Handlers.h"
 #include "engine/ui/EventSystem.h"
 #include "framework/resources/ImageDownloader.h"
+#include "home/profile/FramePresenter.h"
 #include "home/profile/NamePresenter.h"
 #include "home/profile/ProfileDataManager.h"
 #include "shop/pass/TavimoPassTheme.h"
@@ -14,7 +15,7 @@
 
 namespace Engine::UI {
 class Image;
-class Label;
+class RectTransform;
 }  // namespace Engine::UI
 
 namespace Tavimo::Runtime::UI::ProfilePresent {
@@ -27,6 +28,8 @@ public:
     virtual void ShowPlayer(const PlayerProfile& profile, int /*userCode*/) { Show(profile); }
     /// Shows catalogue item `id` of this part's kind.
     virtual void Show(int id) = 0;
+    /// Gives back what the part took to draw; it shows nothing of its own until the next `Show`.
+    virtual void Release() {}
 };
 
 /// The avatar's picture. A social avatar shows its placeholder until the account's picture, from the profile's
@@ -53,43 +56,82 @@ private:
     DESCRIBE(AvatarVisualProfile, (), (avatarImage))
 };
 
-/// The frame around the avatar, in the picture of its catalogue item.
+/// The frame around the avatar: a presenter of the frame's style, taken from the strategy's pool and laid into
+/// `container` at `scale`. It holds one presenter at a time and gives it back before taking the next.
 class FrameProfile : public MonoVisualProfile {
 public:
     void Show(const PlayerProfile& profile) override { Show(*ProfileDataManager::GetFrame(profile.frameId)); }
     void Show(int id) override { Show(*ProfileDataManager::GetFrame(id)); }
     void Show(const ProfileFrame& frame);
+    void Release() override;
+
+    /// The presenter shown, if any.
+    IFramePresenter* Presenter() const;
+
+protected:
+    void OnDestroy() override { Release(); }
 
 private:
-    Engine::Ref<Engine::UI::Image> frameImage;
+    std::shared_ptr<IFramePoolStrategy> framePoolStrategy = std::make_shared<NormalFramePoolStrategy>();
+    Engine::Ref<Engine::UI::RectTransform> container;
+    float scale = 1;
+    Engine::Ref<Engine::Component> framePool;
+    Engine::Ref<Engine::Component> presenter;
 
-    DESCRIBE(FrameProfile, (), (frameImage))
+    DESCRIBE(FrameProfile, (), (framePoolStrategy, container, scale))
 };
 
-/// The name, in the colours of its name style: those of the presenter that `namePoolStrategy`'s pool has for the
-/// style, or with no strategy (or no such pool or presenter in the scene), this part's own.
+/// The name in its name style: a presenter of the style, taken from the strategy's pool and laid into `container`,
+/// at a size between `minSize` and `maxSize` that fits it. It holds one presenter at a time and gives it back before
+/// taking the next.
 class NameProfile : public MonoVisualProfile {
 public:
     void Show(const PlayerProfile& profile) override;
     /// A sample of style `id` in the player's own name.
     void Show(int id) override;
+    void Release() override;
+
+    /// The presenter shown, if any.
+    INamePresenter* Presenter() const;
 
     /// The name a profile shows: its own, or for the player of this device without one, the account's name.
     static std::string ShownName(const PlayerProfile& profile);
 
+protected:
+    void OnDestroy() override { Release(); }
+
 private:
     void Write(const std::string& name, int fontId);
 
-    Engine::Ref<Engine::UI::Label> nameText;
-    Engine::Color normalColor = Engine::Color::Hex(0xFFFFFF);
-    Engine::Color normalOutline = Engine::Color::Hex(0x27306B);
-    Engine::Color goldenColor = Engine::Color::Hex(0xFFD84A);
-    Engine::Color goldenOutline = Engine::Color::Hex(0x8A4A00);
-    float outlineWidth = 6;
-    std::shared_ptr<INamePoolStrategy> namePoolStrategy;
+    std::shared_ptr<INamePoolStrategy> namePoolStrategy = std::make_shared<NormalNamePoolStrategy>();
+    Engine::Ref<Engine::UI::RectTransform> container;
+    float scale = 1;
+    int minSize = 5;
+    int maxSize = 45;
+    TextAnchor textAnchor;
+    Engine::Ref<Engine::Component> namePool;
+    Engine::Ref<Engine::Component> presenter;
 
-    DESCRIBE(NameProfile, (),
-             (nameText, normalColor, normalOutline, goldenColor, goldenOutline, outlineWidth, namePoolStrategy))
+    DESCRIBE(NameProfile, (), (namePoolStrategy, container, scale, minSize, maxSize, textAnchor))
+};
+
+/// A name in one colour whatever its style, for places with a colour of their own. The presenter's colour is put back
+/// when the part is disabled or gives it back, so the pool hands it on as it was; a style that keeps its colour
+/// (golden) keeps it here.
+class ColorNameProfile : public NameProfile {
+public:
+    void Show(const PlayerProfile& profile) override;
+    /// The presenter goes back in the colour it came in, whichever way it is given back.
+    void Release() override;
+
+protected:
+    void OnDisable() override;
+
+private:
+    Engine::Color textColor = Engine::Color::Hex(0xFFFFFF);
+    Engine::Color profileDefaultColor = Engine::Color::Hex(0xFFFFFF);
+
+    DESCRIBE(ColorNameProfile, (NameProfile), (textColor))
 };
 
 /// Shows a profile through its parts, in their order.
@@ -98,6 +140,11 @@ public:
     void Setup(const PlayerProfile& profile);
     /// The profile of the player of code `userCode`, a server's code of a player (above 0).
     void Setup(const PlayerProfile& profile, int userCode);
+    /// Every part gives back what it took to draw.
+    void Release();
+
+protected:
+    void OnDestroy() override { Release(); }
 
 private:
     std::vector<Engine::Ref<MonoVisualProfile>> visualProfiles;
@@ -131,6 +178,7 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnDisable() override;
     virtual void SetupCustomProfile() { customProfile = std::make_shared<PlayerProfile>(playerProfile); }
 
     PlayerProfile playerProfile;

@@ -7,7 +7,6 @@
 #include "rewards/presenters/IPresenter.h"
 #include "rewards/presenters/RewardPool.h"
 
-#include <exception>
 #include <memory>
 #include <string>
 
@@ -39,14 +38,5 @@ public:
         }
     }
 
-    void Release(IRewardPool* pool) override {
-        try {
-            GetObject().SetActive(false);
-            if (pool) {
-                pool->Release(*this, typeid(T));
-            }
-        } catch (const std::exception&) {
-            // A view handed back twice stays where it is.
-        }
-    }
+    void Release(IRewardPool* pool) override { ReleaseView<Engine::Record, IPresenter>(*this, *this, pool, typeid(T)); }
 };

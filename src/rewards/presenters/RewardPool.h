@@ -11,24 +11,26 @@
 
 #include <algorithm>
 #include <deque>
+#include <exception>
 #include <map>
 #include <stdexcept>
 #include <typeindex>
 #include <vector>
 
-/// Pools of reward views: one template per presenter class (its children, named in `RewardPresenters`), matched to
-/// reward kinds through the family's attribute table, and a pool of reusable copies per kind. Views wait inactive
-/// under the pool; at most 10000 wait per kind, and more are destroyed. Each pool object builds its own pools, so
-/// a scene that brings a pool of its own works as well as one kept for the run.
-template <class TAtt>
-class RewardPool : public Engine::Component, public IRewardPool {
+/// Pools of views by the kind of what they show (`TReward` and its subclasses): one template per presenter class
+/// (its children, named in `RewardPresenters`), matched to kinds through the family's attribute table, and a pool of
+/// reusable copies per kind. Views wait inactive under the pool; at most 10000 wait per kind, and more are destroyed.
+/// Each pool object builds its own pools, so a scene that brings a pool of its own works as well as one kept for the
+/// run. Gifts, season-pass items, profile frames and name styles each have their families on this base.
+template <class TReward, class TPresenter, class TAtt>
+class RewardPool : public Engine::Component, public IPoolOf<TReward, TPresenter> {
 public:
     static constexpr int EXECUTION_ORDER = -100;
     static constexpr size_t MAX_WAITING = 10000;
 
     Engine::Transform& Transform() const override { return GetTransform(); }
 
-    IPresenter& Get(std::type_index kind) override {
+    TPresenter& Get(std::type_index kind) override {
         Build();
         const auto found = templates.find(kind);
         if (found == templates.end() || !found->second) {
@@ -47,7 +49,7 @@ public:
         return Presenter(*PresenterOn(copy));
     }
 
-    void Release(IPresenter& presenter, std::type_index kind) override {
+    void Release(TPresenter& presenter, std::type_index kind) override {
         auto* view = dynamic_cast<Engine::Component*>(&presenter);
         if (!view) {
             return;
@@ -64,7 +66,7 @@ public:
         }
         waiting.emplace_back(view);
     }
-    using IRewardPool::Release;
+    using IPoolOf<TReward, TPresenter>::Release;
 
     /// Views waiting for `kind`.
     size_t Waiting(std::type_index kind) const {
@@ -83,11 +85,11 @@ protected:
     }
 
 private:
-    static IPresenter& Presenter(Engine::Component& view) { return dynamic_cast<IPresenter&>(view); }
+    static TPresenter& Presenter(Engine::Component& view) { return dynamic_cast<TPresenter&>(view); }
 
     static Engine::Component* PresenterOn(const Engine::Object& object) {
         for (size_t i = 0; i < object.ComponentCount(); ++i) {
-            if (dynamic_cast<IPresenter*>(&object.ComponentAt(i))) {
+            if (dynamic_cast<TPresenter*>(&object.ComponentAt(i))) {
                 return &object.ComponentAt(i);
             }
         }
@@ -125,28 +127,49 @@ private:
     DESCRIBE(RewardPool, (), (RewardPresenters))
 };
 
+/// Hides `view` and hands `presenter` (its interface) back to `pool`, when given, as a view of `kind`. Errors are
+/// swallowed: a view handed back twice stays where it is. A view whose object is being destroyed is left to go.
+template <class TReward, class TPresenter>
+void ReleaseView(Engine::Component& view, TPresenter& presenter, IPoolOf<TReward, TPresenter>* pool,
+                 std::type_index kind) {
+    if (view.GetObject().Destroying()) {
+        return;
+    }
+    try {
+        view.GetObject().SetActive(false);
+        if (pool) {
+            pool->Release(presenter, kind);
+        }
+    } catch (const std::exception&) {
+        // Already waiting in the pool.
+    }
+}
+
 /// A pool family with one reachable instance, the newest.
-template <class TAtt, class T>
-class MonoRewardPool : public RewardPool<TAtt> {
+template <class TReward, class TPresenter, class TAtt, class T>
+class MonoRewardPool : public RewardPool<TReward, TPresenter, TAtt> {
 public:
     static T* Instance() { return instance.Get(); }
 
 protected:
     void OnCreate() override {
         instance = Engine::Ref<T>(static_cast<T*>(this));
-        RewardPool<TAtt>::OnCreate();
+        RewardPool<TReward, TPresenter, TAtt>::OnCreate();
     }
 
 private:
     static inline Engine::Ref<T> instance;
 };
 
+/// The pools of gift views.
+using GiftRewardPool = RewardPool<Engine::Record, IPresenter, PresenterAttribute>;
+
 /// The views of the reward popup.
-class PresentPool : public MonoRewardPool<PresenterAttribute, PresentPool> {
-    DESCRIBE(PresentPool, (RewardPool<PresenterAttribute>), ())
+class PresentPool : public MonoRewardPool<Engine::Record, IPresenter, PresenterAttribute, PresentPool> {
+    DESCRIBE(PresentPool, (GiftRewardPool), ())
 };
 
 /// The views of the reward preview tooltip.
-class PreviewPresentPool : public MonoRewardPool<PresenterAttribute, PreviewPresentPool> {
-    DESCRIBE(PreviewPresentPool, (RewardPool<PresenterAttribute>), ())
+class PreviewPresentPool : public MonoRewardPool<Engine::Record, IPresenter, PresenterAttribute, PreviewPresentPool> {
+    DESCRIBE(PreviewPresentPool, (GiftRewardPool), ())
 };

@@ -48,8 +48,10 @@ class PassGiftRewardPool : public PrefabPoolInGame<PassRewardDisplay> {
 };
 
 /// The views of the pass track's lane items.
-class TavimoPassPresentPool : public MonoRewardPool<PassPresenterAttribute, TavimoPassPresentPool> {
-    DESCRIBE(TavimoPassPresentPool, (RewardPool<PassPresenterAttribute>), ())
+class TavimoPassPresentPool
+    : public MonoRewardPool<Engine::Record, IPresenter, PassPresenterAttribute, TavimoPassPresentPool> {
+    using Base = RewardPool<Engine::Record, IPresenter, PassPresenterAttribute>;
+    DESCRIBE(TavimoPassPresentPool, (Base), ())
 };
 
 }  // namespace Tavimo::Runtime::Iap

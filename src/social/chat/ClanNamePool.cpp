@@ -12,8 +12,8 @@ void RegisterClanNamePools() {
     using UI::ProfilePresent::NormalNameData;
     Types::Component<ClanNormalNamePresenter>("ClanNormalNamePresenter");
     Types::Component<ClanGoldenNamePresenter>("ClanGoldenNamePresenter");
-    Types::Component<ClanChatMessageNamePool>("ClanChatMessageNamePool");
-    Types::Component<ClanHelpMessageNamePool>("ClanHelpMessageNamePool");
+    Types::Component<ClanChatMessageNamePool>("ClanChatMessageNamePool", ClanChatMessageNamePool::EXECUTION_ORDER);
+    Types::Component<ClanHelpMessageNamePool>("ClanHelpMessageNamePool", ClanHelpMessageNamePool::EXECUTION_ORDER);
     Types::Record<ClanChatNamePoolStrategy>("Tavimo.Runtime.Clan.Chat.ClanChatNamePoolStrategy");
     Types::Record<ClanHelpNamePoolStrategy>("Tavimo.Runtime.Clan.Chat.ClanHelpNamePoolStrategy");
     RewardAttribute<ClanNamePresenterAttribute>::Set<NormalNameData, ClanNormalNamePresenter>();

@@ -176,6 +176,41 @@ TEST_F(RendererTest, CanvasEffectsAndClipping) {
     EXPECT_TRUE(Near(shine.Pixel(4, 128), orange));
 }
 
+TEST_F(RendererTest, AShineSweepsAcrossTextFacesInACallOfItsOwnAsWideAsAsked) {
+    RenderTarget target(SIZE);
+    Renderer renderer;
+    std::vector<uint8_t> fill(4 * 4 * 2, 0);
+    for (size_t texel = 0; texel < 16; ++texel) {
+        fill[texel * 2] = 255;
+    }
+    const Texture glyphs({4, 4}, fill, {.format = TextureFormat::Coverage, .mipmaps = false});
+    const Color gold = Color::Hex(0xFFD84A);
+    const auto draw = [&](float width, bool shining) {
+        target.Bind();
+        renderer.Begin(SIZE, BACKGROUND);
+        renderer.BeginCanvas(Vector2(SIZE));
+        renderer.DrawQuads({.texture = glyphs, .effect = Effect::Text}, Rectangle({{0, 0}, {256, 32}}, gold));
+        renderer.DrawQuads(
+            {.texture = glyphs, .effect = Effect::Text, .shine = 0.5f, .shineWidth = width, .shineText = shining},
+            Rectangle({{0, 64}, {256, 192}}, gold));
+        renderer.End();
+        return target.ReadPixels();
+    };
+    const Image plain = draw(0.18f, false);
+    EXPECT_EQ(renderer.LastFrame().drawCalls, 1);
+    EXPECT_TRUE(Near(plain.Pixel(128, 128), gold));
+    const Image narrow = draw(0.18f, true);
+    EXPECT_EQ(renderer.LastFrame().drawCalls, 2) << "the shining text spans its own bounds";
+    narrow.SavePng(OutputFolder() / "text-shine.png");
+    EXPECT_GT(Luminance(narrow.Pixel(128, 128)), Luminance(gold) + 0.05f) << "the band brightens the letters";
+    EXPECT_TRUE(Near(narrow.Pixel(8, 128), gold)) << "away from the band the letters keep their colour";
+    EXPECT_TRUE(Near(narrow.Pixel(128, 16), gold)) << "the text beside it has no shine";
+    // At a quarter of the way from the band's centre, only the wider band still brightens.
+    const Image wide = draw(0.36f, true);
+    EXPECT_TRUE(Near(narrow.Pixel(196, 128), gold));
+    EXPECT_GT(Luminance(wide.Pixel(196, 128)), Luminance(gold) + 0.02f);
+}
+
 TEST_F(RendererTest, TextAndPlainColourShareACallWithPicturesOfOneTextureAndKeepTheirOrder) {
     RenderTarget target(SIZE);
     Renderer renderer;

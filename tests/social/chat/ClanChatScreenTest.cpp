@@ -207,11 +207,13 @@ TEST_F(ClanChatScreenTest, SendersNamesShowInTheirStyleWhereThePlainNameSits) {
     for (const auto* label : plain) {
         EXPECT_NE(label->GetColor(), gold) << label->GetObject().Parent()->Name();
     }
-    // The two chat lines: the golden name is the line's own name label, laid out where the plain one is.
+    // The two chat lines: each name is written by a presenter laid into the line's own name container, so the
+    // golden one sits where the plain one does.
     const auto onChatLine = [](const std::vector<const Engine::UI::Label*>& labels) -> const Engine::Object& {
         for (const auto* label : labels) {
-            if (label->GetObject().Parent()->GetComponent<ClanMessageView>()) {
-                return label->GetObject();
+            const Engine::Object* container = label->GetObject().Parent();
+            if (container && container->Parent() && container->Parent()->GetComponent<ClanMessageView>()) {
+                return *container;
             }
         }
         throw std::logic_error("no chat line shows the name");

@@ -22,18 +22,20 @@ protected:
             "name": "Root", "rect": {}, "components": [{"$type": "Canvas"}],
             "children": [
                 {"name": "Pool",
-                 "components": [{"$type": "ClanHelpMessageNamePool", "presenters": ["Pool/Normal", "Pool/Golden"]}],
+                 "components": [{"$type": "ClanHelpMessageNamePool", "RewardPresenters": ["Pool/Normal", "Pool/Golden"]}],
                  "children": [
-                    {"name": "Normal", "components": [{"$type": "ClanNormalNamePresenter", "color": "#0000FF"}]},
-                    {"name": "Golden", "components": [{"$type": "ClanGoldenNamePresenter", "color": "#00FF00"}]}]},
-                {"name": "Name", "rect": {},
-                 "components": [{"$type": "Label"},
-                                {"$type": "NameProfile", "nameText": "Name",
+                    {"name": "Normal", "rect": {},
+                     "components": [{"$type": "Label", "color": "#0000FF"},
+                                    {"$type": "ClanNormalNamePresenter", "nameText": "Pool/Normal"}]},
+                    {"name": "Golden", "rect": {},
+                     "components": [{"$type": "Label", "color": "#00FF00"},
+                                    {"$type": "ClanGoldenNamePresenter", "nameText": "Pool/Golden"}]}]},
+                {"name": "Name", "rect": {"sizeDelta": {"x": 300, "y": 50}},
+                 "components": [{"$type": "NameProfile", "container": "Name",
                                  "namePoolStrategy": {"$type": "Tavimo.Runtime.Clan.Chat.ClanHelpNamePoolStrategy"}}]}]
         })"));
         Frames(1);
         part = root->Find("Name")->GetComponent<NameProfile>();
-        label = root->Find("Name")->GetComponent<Engine::UI::Label>();
     }
 
     void Show(int style) {
@@ -43,27 +45,32 @@ protected:
         part->Show(profile);
     }
 
+    Engine::UI::Label* Shown() const { return root->Find("Name")->GetComponentInChildren<Engine::UI::Label>(); }
+
     Engine::Object* root = nullptr;
     NameProfile* part = nullptr;
-    Engine::UI::Label* label = nullptr;
 };
 
-TEST_F(ClanNamePoolTest, EachStyleIsWrittenByItsClanPresenterOnThePartsOwnLabel) {
+TEST_F(ClanNamePoolTest, EachStyleIsWrittenByItsClanPresenterLaidIntoThePart) {
     ASSERT_NE(part, nullptr);
     Show(1);
-    EXPECT_EQ(label->GetText(), "Rowan");
-    EXPECT_EQ(label->GetColor(), Engine::Color::Hex(0x00FF00));
+    ASSERT_TRUE(Shown());
+    EXPECT_TRUE(dynamic_cast<ClanGoldenNamePresenter*>(part->Presenter()));
+    EXPECT_EQ(Shown()->GetText(), "Rowan");
+    EXPECT_EQ(Shown()->GetColor(), Engine::Color::Hex(0x00FF00));
     Show(0);
-    EXPECT_EQ(label->GetColor(), Engine::Color::Hex(0x0000FF));
+    EXPECT_TRUE(dynamic_cast<ClanNormalNamePresenter*>(part->Presenter()));
+    EXPECT_EQ(Shown()->GetColor(), Engine::Color::Hex(0x0000FF));
+    EXPECT_EQ(ClanHelpMessageNamePool::Instance()->Waiting(typeid(UI::ProfilePresent::GoldenNameData)), 1u);
 }
 
-TEST_F(ClanNamePoolTest, WithoutItsPoolInTheSceneANameKeepsThePartsOwnStyle) {
+TEST_F(ClanNamePoolTest, WithoutItsPoolInTheSceneANameShowsNothingAndNothingBreaks) {
     ASSERT_NE(part, nullptr);
     Engine::Scene::Destroy(*root->Find("Pool"));
     Frames(1);
     Show(1);
-    EXPECT_EQ(label->GetText(), "Rowan");
-    EXPECT_EQ(label->GetColor(), Engine::Color::Hex(0xFFD84A));
+    EXPECT_EQ(part->Presenter(), nullptr);
+    EXPECT_EQ(Shown(), nullptr);
 }
 
 }  // namespace
