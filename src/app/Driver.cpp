@@ -313,13 +313,17 @@ void Driver::TapNamed(const std::string& name) {
 void Driver::TapUntilText(const std::string& name, const std::string& text) {
     const int limit = static_cast<int>(UNTIL_LIMIT_SECONDS / FRAME_SECONDS);
     const int again = static_cast<int>(TAP_AGAIN_SECONDS / FRAME_SECONDS);
+    // The text counts only once a tap has gone in: one shown before it (a clan of the random list with the
+    // searched clan's member count, say) is not the answer to the tap.
+    bool tapped = false;
     for (int frame = 0; frame < limit; ++frame) {
         const auto texts = Inspect::Texts();
-        if (std::find(texts.begin(), texts.end(), text) != texts.end() && Inspect::InputFree()) {
+        if (tapped && std::find(texts.begin(), texts.end(), text) != texts.end() && Inspect::InputFree()) {
             return;
         }
         if (frame % again == 0 && Inspect::InputFree()) {
             TapNamed(name);
+            tapped = true;
         }
         Step();
     }

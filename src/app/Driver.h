@@ -55,7 +55,8 @@ private:
     void Tap(float x, float y);
     /// Taps the shown object `name`, refused when something else would take the tap.
     void TapNamed(const std::string& name);
-    /// Taps `name` every few seconds until a label reads `text`: a search that waits for what another player makes.
+    /// Taps `name` at once and every few seconds until, after a tap, a label reads `text`: a search that waits for what
+    /// another player makes.
     void TapUntilText(const std::string& name, const std::string& text);
     void Drag(float fromX, float fromY, float toX, float toY);
     void Print(const std::string& json);

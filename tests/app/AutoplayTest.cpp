@@ -1,3 +1,4 @@
+#include "Headless.h"
 #include "app/Bot.h"
 #include "app/Driver.h"
 #include "app/Game.h"
@@ -34,15 +35,6 @@ constexpr const char* OPENS_AS_ROOM_RUNS_OUT = R"({
            "requirementSaved": []},
  "requirements": []
 })";
-
-Options Headless() {
-    Options options;
-    options.drive = true;
-    options.offline = true;
-    options.noDraw = true;
-    options.seed = 1;
-    return options;
-}
 
 class AutoplayTest : public testing::Test {
 protected:

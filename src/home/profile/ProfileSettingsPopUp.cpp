@@ -56,7 +56,9 @@ void ProfileItemView::Setup(ProfileScrollView& list, int id, const std::string& 
     GetObject().SetName(list.ItemName() + std::to_string(id));
     itemActive = active;
     ++currentLoadId;
-    if (image) {
+    if (visual) {
+        visual->Show(id);
+    } else if (image) {
         image->SetSprite(sprite);
         image->SetColor(active ? Engine::Color::Hex(0xFFFFFF) : inactiveColor);
     }

@@ -47,6 +47,8 @@ public:
 
 private:
     Engine::Ref<Engine::UI::Image> image;
+    /// A frame entry's part, which draws the frame in its style in place of `image`.
+    Engine::Ref<ProfilePresent::FrameProfile> visual;
     Engine::Ref<Engine::Object> highlightSelected;
     Engine::Color inactiveColor = Engine::Color::Hex(0x9AA0C0);
     Engine::Ref<ProfileScrollView> scrollView;
@@ -55,7 +57,7 @@ private:
     URLImageLoaderBase imageLoader;
     int currentLoadId = 0;
 
-    DESCRIBE(ProfileItemView, (), (image, highlightSelected, inactiveColor))
+    DESCRIBE(ProfileItemView, (), (image, visual, highlightSelected, inactiveColor))
 };
 
 /// A list of catalogue items to choose one from, on the game's recycling list. Writing the choice lights its entry,

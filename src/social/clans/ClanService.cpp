@@ -29,6 +29,8 @@ void ClanService::OnCreate() {
     // The player's clan is known from the start of every session, not only once the clan window has asked: the clan
     // chat joins its room on it. The answer refreshes ClanDataManager like any answer about the player's own clan.
     sessions = NetMonobehavior::SessionActivated.Subscribe(*this, [this] { SendGated(CsTeamInfo(0)); });
+    searchAnswers = Engine::Signals::Subscribe<Signals::TeamSearchSignal>(
+        *this, [this](const Signals::TeamSearchSignal& signal) { AnswerSearch(signal.TeamInfos); });
     if (!ClanDataManager::TeamData()) {
         SendGated(CsTeamInfo(0));
     }
@@ -36,6 +38,7 @@ void ClanService::OnCreate() {
 
 void ClanService::OnDestroy() {
     sessions.Unsubscribe();
+    searchAnswers.Unsubscribe();
     if (NetMonobehavior::Configured()) {
         MonoService<IClanService>::OnDestroy();
     }
@@ -108,11 +111,23 @@ void ClanService::EndCreate(TeamPtr team) {
 }
 
 void ClanService::Search(const std::string& query, TeamsReply onDataReceived) {
-    waits.Once<Signals::TeamSearchSignal>(*this, [onDataReceived](const Signals::TeamSearchSignal& signal) {
-        onDataReceived(signal.TeamInfos);
-        return true;
-    });
-    SendGated(CSTeamSearch(query));
+    if (SendGated(CSTeamSearch(query))) {
+        searches.push_back({std::move(onDataReceived), NetMonobehavior::Activations()});
+    }
+}
+
+void ClanService::AnswerSearch(const Veltra::Mosswork::Team::TeamDataList& teams) {
+    // The server answers searches in the order they were asked, on the session they went out on: the oldest one
+    // asked on this session is the one answered. Those asked on a session that has ended will never be.
+    while (!searches.empty() && searches.front().session != NetMonobehavior::Activations()) {
+        searches.pop_front();
+    }
+    if (searches.empty()) {
+        return;
+    }
+    const TeamsReply reply = std::move(searches.front().reply);
+    searches.pop_front();
+    reply(teams);
 }
 
 void ClanService::GetRandomTeams(TeamsReply onDataReceived) {

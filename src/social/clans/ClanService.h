@@ -4,6 +4,7 @@
 #include "framework/services/MonoService.h"
 #include "social/clans/IClanService.h"
 
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -44,9 +45,19 @@ private:
     void SendRandomList();
     void AnswerJoinRequest(bool accept, int userId, int64_t roomMessageId, Reply<const Net::CSSCResponse&> reply);
     void EndCreate(TeamPtr team);
+    void AnswerSearch(const Veltra::Mosswork::Team::TeamDataList& teams);
 
     Engine::SignalWaits waits;
     Engine::Subscription sessions;
+    Engine::Subscription searchAnswers;
+
+    /// A search sent and not yet answered, with the session activation it went out on.
+    struct PendingSearch {
+        TeamsReply reply;
+        int64_t session = 0;
+    };
+    /// Searches in the order they were sent, each waiting for its own answer.
+    std::deque<PendingSearch> searches;
 
     /// Everyone waiting for the random list in flight, first caller first.
     std::vector<TeamsReply> onRandomTeam;

@@ -57,6 +57,7 @@ public:
     /// The new clan, now the player's own, or null when it was refused or could not be asked for. One create is
     /// pending at a time: a call while one waits answers null at once.
     virtual void Create(const CreateTeamRequest& request, TeamReply onFinished) = 0;
+    /// Each search has its own answer, the clans found for its query, even when several are in flight.
     virtual void Search(const std::string& query, TeamsReply onDataReceived) = 0;
     /// Calls made while one request is in flight share its answer, first caller first.
     virtual void GetRandomTeams(TeamsReply onDataReceived) = 0;

@@ -10,6 +10,7 @@
 #include "social/clans/ui/UIClan.h"
 #include "social/clans/ui/UIClanInfo.h"
 #include "social/clans/ui/UICreateClan.h"
+#include "social/clans/ui/UIJoinClan.h"
 
 namespace Tavimo::Runtime::Clan {
 namespace {
@@ -22,8 +23,8 @@ class ScriptedClans : public IClanService {
 public:
     void Get(int, TeamReply reply) override { gets.push_back(std::move(reply)); }
     void Create(const CreateTeamRequest&, TeamReply reply) override { creates.push_back(std::move(reply)); }
-    void Search(const std::string&, TeamsReply) override {}
-    void GetRandomTeams(TeamsReply) override {}
+    void Search(const std::string&, TeamsReply reply) override { lists.push_back(std::move(reply)); }
+    void GetRandomTeams(TeamsReply reply) override { lists.push_back(std::move(reply)); }
     void MakeCoLeader(int, Reply<bool>) override {}
     void DemoteCoLeader(int, Reply<bool>) override {}
     void KickOut(int, Reply<bool>) override {}
@@ -37,6 +38,8 @@ public:
     std::vector<TeamReply> gets;
     std::vector<TeamReply> creates;
     std::vector<Reply<JoinStatus>> joins;
+    /// The random lists and searches asked for, in order.
+    std::vector<TeamsReply> lists;
 };
 
 std::shared_ptr<TeamData> Team(int code) {
@@ -165,6 +168,31 @@ TEST_F(ClanScreensTest, ARefusedJoinGivesTheButtonsBack) {
     }
     EXPECT_TRUE(shown);
     EXPECT_FALSE(spinning);
+}
+
+TEST_F(ClanScreensTest, TheJoinListShowsOnlyTheAnswerToTheLatestRequest) {
+    clans.gets.back()(nullptr);
+    Frames(1);
+    auto* join = window->GetComponentInChildren<Join::UIJoinClan>(true);
+    ASSERT_NE(join, nullptr);
+    ASSERT_FALSE(clans.lists.empty()) << "the panel asks for a random list when it opens";
+    const size_t asked = clans.lists.size();
+    Engine::Object& list = Find(std::string(CONTENT) + "NoClan/JoinPanel/List");
+    Find(std::string(CONTENT) + "NoClan/JoinPanel/Search/Field")
+        .GetComponent<Engine::UI::InputField>()
+        ->SetText("Night Owls");
+    const TeamDataList found = {Team(7)};
+
+    join->Search();
+    join->Search();
+    ASSERT_EQ(clans.lists.size(), asked + 2);
+    // The random lists and the first search come in after the second search was asked: none is its answer.
+    for (size_t stale = 0; stale + 1 < clans.lists.size(); ++stale) {
+        clans.lists[stale](found);
+        EXPECT_FALSE(list.ActiveSelf()) << "answer " << stale << " was shown for the latest search";
+    }
+    clans.lists.back()(found);
+    EXPECT_TRUE(list.ActiveSelf());
 }
 
 TEST_F(ClanScreensTest, ClanNamesAreCheckedTrimmedForLengthAndAsTypedForSigns) {

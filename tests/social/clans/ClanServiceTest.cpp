@@ -118,6 +118,33 @@ TEST_F(ClanServiceTest, RandomListDroppedOrLostWithItsSessionIsAskedAgain) {
     EXPECT_EQ(answers, 3);
 }
 
+TEST_F(ClanServiceTest, EachSearchTakesItsOwnAnswerInTheOrderAsked) {
+    std::vector<std::string> heard;
+    auto hear = [&](std::string who) {
+        return IClanService::TeamsReply(screen, [&heard, who](const TeamDataList& teams) {
+            heard.push_back(who + (teams.empty() ? "-" : teams[0]->name));
+        });
+    };
+    // Asked without a session: it never went, so no answer is its.
+    Disconnect();
+    service->Search("Night", hear("dropped"));
+    Connect();
+    service->Search("Night", hear("lost"));
+    // Its session ends before the answer: that answer will never come.
+    Disconnect();
+    Connect();
+    service->Search("Night", hear("a"));
+    service->Search("Night Owls", hear("b"));
+    EXPECT_EQ(Sent("cs_team_search"), 2) << "on this session";
+    Arrive<SCTeamSearch>(R"({"team_infos": [{"code": 7, "name": "Night Hawks"}, {"code": 8, "name": "Night Owls"}]})");
+    EXPECT_THAT(heard, ElementsAre("aNight Hawks"));
+    Arrive<SCTeamSearch>(R"({"team_infos": [{"code": 8, "name": "Night Owls"}]})");
+    EXPECT_THAT(heard, ElementsAre("aNight Hawks", "bNight Owls"));
+    // An answer that nobody waits for calls nobody.
+    Arrive<SCTeamSearch>(R"({"team_infos": []})");
+    EXPECT_EQ(heard.size(), 2u);
+}
+
 TEST_F(ClanServiceTest, AnAnswerForAClosedScreenCallsNobody) {
     int answers = 0;
     {

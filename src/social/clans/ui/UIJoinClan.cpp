@@ -129,7 +129,7 @@ void UIJoinClan::ResetSearch() {
         searchInputField->SetText("");
     }
     Waiting();
-    Clans().GetRandomTeams({*this, [this](const Veltra::Mosswork::Team::TeamDataList& teams) { DisplayTeams(teams); }});
+    Clans().GetRandomTeams(LatestOnly());
 }
 
 void UIJoinClan::Search() {
@@ -139,7 +139,16 @@ void UIJoinClan::Search() {
         return;
     }
     Waiting();
-    Clans().Search(query, {*this, [this](const Veltra::Mosswork::Team::TeamDataList& teams) { DisplayTeams(teams); }});
+    Clans().Search(query, LatestOnly());
+}
+
+IClanService::TeamsReply UIJoinClan::LatestOnly() {
+    const int asked = ++requests;
+    return {*this, [this, asked](const Veltra::Mosswork::Team::TeamDataList& teams) {
+                if (asked == requests) {
+                    DisplayTeams(teams);
+                }
+            }};
 }
 
 void UIJoinClan::DisplayTeams(const Veltra::Mosswork::Team::TeamDataList& teams) {

@@ -3,6 +3,7 @@
 #include "engine/records/Json.h"
 #include "engine/scene/Component.h"
 #include "engine/signals/Handlers.h"
+#include "social/clans/IClanService.h"
 #include "social/clans/TeamData.h"
 #include "social/clans/ui/ClanKit.h"
 
@@ -85,11 +86,15 @@ protected:
 
 private:
     void Waiting();
+    /// The reply to a new request, which shows its clans only while no later request has been made: a random list
+    /// that comes in after the player has searched, or the answer to an earlier search, is not taken for the answer.
+    IClanService::TeamsReply LatestOnly();
 
     Engine::Ref<Engine::UI::InputField> searchInputField;
     Engine::Ref<Scroller::AdvanceScrollView> advanceScrollView;
     Engine::Ref<UILoading> uiLoading;
     Engine::Ref<Engine::Object> emptyText;
+    int requests = 0;
 
     DESCRIBE(UIJoinClan, (), (searchInputField, advanceScrollView, uiLoading, emptyText, Search))
 };
