@@ -4,6 +4,7 @@
 #include "platform/Log.h"
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 #include <unordered_set>
 
@@ -21,10 +22,14 @@ struct State {
     std::vector<Listener> unloading;
     std::vector<Listener> loaded;
 
-    // Components between their enable and disable hooks, in update order once sorted. Disabling leaves a hole.
+    // Components between their enable and disable hooks: the first `ordered` in update order, those enabled since
+    // after them. Disabling leaves a hole.
     std::vector<Component*> running;
-    bool unsorted = false;
+    size_t ordered = 0;
     size_t holes = 0;
+    size_t firstHole = SIZE_MAX;
+    // Room for merging the newly enabled into the ordered ones, kept between frames.
+    std::vector<Component*> merging;
     std::vector<Ref<Component>> toStart;
     // The copies of `running` that loops over it walk, one for each loop inside a hook of another, kept between
     // frames to reuse their memory. They hold plain pointers: a component destroyed during a loop keeps its memory
@@ -56,20 +61,40 @@ void Hook(Component& component, void (Component::*hook)()) {
 
 void Scene::Tidy() {
     State& state = TheState();
-    if (state.holes > 0) {
-        std::erase(state.running, nullptr);
-        state.holes = 0;
-        state.unsorted = true;
+    std::vector<Component*>& running = state.running;
+    if (state.holes == 0 && state.ordered == running.size()) {
+        return;
     }
-    if (state.unsorted) {
-        std::stable_sort(state.running.begin(), state.running.end(), [](const Component* a, const Component* b) {
+    // Views of a list come and go every frame of a fling: only the stretch from the first hole or the first place a
+    // newly enabled component goes is moved and renumbered, and only the newly enabled are sorted.
+    size_t from = std::min(state.firstHole, state.ordered);
+    size_t keptOrdered = from;
+    size_t kept = from;
+    for (size_t i = from; i < running.size(); ++i) {
+        if (Component* component = running[i]) {
+            keptOrdered += i < state.ordered ? 1 : 0;
+            running[kept++] = component;
+        }
+    }
+    running.resize(kept);
+    state.holes = 0;
+    state.firstHole = SIZE_MAX;
+    if (keptOrdered < running.size()) {
+        auto before = [](const Component* a, const Component* b) {
             return a->ExecutionOrder() != b->ExecutionOrder() ? a->ExecutionOrder() < b->ExecutionOrder()
                                                               : a->serial < b->serial;
-        });
-        for (size_t i = 0; i < state.running.size(); ++i) {
-            state.running[i]->updateSlot = i;
-        }
-        state.unsorted = false;
+        };
+        const auto middle = running.begin() + static_cast<std::ptrdiff_t>(keptOrdered);
+        std::sort(middle, running.end(), before);
+        const auto start = std::upper_bound(running.begin(), middle, *middle, before);
+        state.merging.clear();
+        std::merge(start, middle, middle, running.end(), std::back_inserter(state.merging), before);
+        std::copy(state.merging.begin(), state.merging.end(), start);
+        from = std::min(from, static_cast<size_t>(start - running.begin()));
+    }
+    state.ordered = running.size();
+    for (size_t i = from; i < running.size(); ++i) {
+        running[i]->updateSlot = i;
     }
 }
 
@@ -144,7 +169,6 @@ void Scene::StartRunning(Component& component) {
     State& state = TheState();
     component.updateSlot = state.running.size();
     state.running.push_back(&component);
-    state.unsorted = true;
     if (!component.started) {
         state.toStart.emplace_back(&component);
     }
@@ -155,6 +179,7 @@ void Scene::StopRunning(Component& component) {
     if (component.updateSlot < state.running.size() && state.running[component.updateSlot] == &component) {
         state.running[component.updateSlot] = nullptr;
         ++state.holes;
+        state.firstHole = std::min(state.firstHole, component.updateSlot);
     }
     component.updateSlot = SIZE_MAX;
 }
@@ -445,7 +470,9 @@ void Scene::Clear() {
     FreeTheDead();
     state.roots.clear();
     state.running.clear();
+    state.ordered = 0;
     state.holes = 0;
+    state.firstHole = SIZE_MAX;
 }
 
 }  // namespace Engine

@@ -86,10 +86,17 @@ const AtlasGlyph& GlyphAtlas::Get(int face, uint32_t glyph, float size, float ou
     float bucket = Bucket(size);
     float bucketOutline = std::max(outline, 0.0f) * bucket / std::max(size, 1.0f);
     Key key{face, glyph, static_cast<int>(bucket), static_cast<int>(std::lround(bucketOutline * 4))};
+    // The map's entries never move, so a pointer to one holds as long as the atlas.
+    Recent& seen = recent[KeyHash{}(key) % RECENT];
+    if (seen.glyph && seen.key == key) {
+        return *seen.glyph;
+    }
     if (auto found = glyphs.find(key); found != glyphs.end()) {
+        seen = {key, &found->second};
         return found->second;
     }
     AtlasGlyph& entry = glyphs[key];
+    seen = {key, &entry};
     entry.bucketSize = bucket;
 
     FT_Face ftFace = font.Face(face).face;

@@ -4,6 +4,7 @@
 #include "engine/render/Texture.h"
 #include "engine/text/Font.h"
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <unordered_map>
@@ -71,10 +72,18 @@ private:
     /// The top left of a free rectangle of `size`, on the last page or a new one.
     Vector2Int Place(Vector2Int size);
 
+    /// A glyph asked for lately, found again without the map: a text laid out anew asks for each of its glyphs.
+    struct Recent {
+        Key key{-1, 0, 0, 0};
+        const AtlasGlyph* glyph = nullptr;
+    };
+    static constexpr size_t RECENT = 256;
+
     Font font;
     int pageSize;
     std::vector<Page> pages;
     std::unordered_map<Key, AtlasGlyph, KeyHash> glyphs;
+    std::array<Recent, RECENT> recent{};
 };
 
 }  // namespace Engine::Text

@@ -76,7 +76,8 @@ bool Graphic::Contains(Vector2 localPoint) const {
 }
 
 void Graphic::OnEnable() {
-    dirty = true;
+    // Whatever changes the geometry marks it dirty, enabled or not, so a view shown again as it was (a list's, say)
+    // keeps what it built.
     MarkLayoutDirty();
 }
 

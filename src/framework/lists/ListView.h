@@ -64,6 +64,7 @@ protected:
     void ScrollStarting(const Cell& cell, float target, float start, float delta) override;
 
 private:
+    Engine::Ref<CellCreator> creator;
     std::shared_ptr<Layout> layout = std::make_shared<Vertical>();
     std::shared_ptr<Order> order = std::make_shared<Ascending>();
 

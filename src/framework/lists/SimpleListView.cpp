@@ -15,9 +15,12 @@ void CellCreator::OnCreate() {
 }
 
 Brackwell::Runtime::Lists::CellPool& SimpleListView::Pool() {
-    auto* creator = GetComponent<CellCreator>();
+    // Asked for several times for every row that enters or leaves the window.
     if (!creator) {
-        throw std::logic_error("a list view needs a CellCreator on its object");
+        creator = GetComponent<CellCreator>();
+        if (!creator) {
+            throw std::logic_error("a list view needs a CellCreator on its object");
+        }
     }
     return creator->Pool();
 }

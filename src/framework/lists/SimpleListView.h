@@ -71,6 +71,7 @@ protected:
     Brackwell::Runtime::Lists::CellPool& Pool() override;
 
 private:
+    Engine::Ref<CellCreator> creator;
     InterfaceWrapper::Runtime::Wrapper<Layout> layout{std::make_shared<Vertical>()};
     InterfaceWrapper::Runtime::Wrapper<Order> order{std::make_shared<Ascending>()};
 

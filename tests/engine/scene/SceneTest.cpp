@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace Engine {
 namespace {
 
@@ -130,6 +132,50 @@ TEST_F(SceneTest, DisablingAComponentStopsItsUpdatesOnly) {
     Frame();
     probe.SetEnabled(true);
     EXPECT_EQ(journal, (Journal{"a.create", "a.enable", "a.start", "a.update", "a.disable", "a.enable"}));
+}
+
+TEST_F(SceneTest, UpdatesKeepCreationOrderWhileObjectsComeAndGo) {
+    std::map<char, Object*> objects;
+    auto make = [&](char name) {
+        objects[name] = &Scene::Create(std::string(1, name));
+        objects[name]->AddComponent<Probe>();
+    };
+    for (char name : std::string("abcdef")) {
+        make(name);
+    }
+    Frame();
+    // Before each frame: the objects switched off, then those switched on (again), and those made.
+    struct Round {
+        std::string off;
+        std::string on;
+        std::string made;
+        std::string updated;
+    };
+    const std::vector<Round> rounds{
+        {"bd", "", "", "acef"},      {"", "d", "", "acdef"},     {"a", "b", "", "bcdef"},  {"f", "af", "g", "abcdefg"},
+        {"ceg", "ge", "", "abdefg"}, {"", "c", "h", "abcdefgh"}, {"", "", "", "abcdefgh"},
+    };
+    for (const Round& round : rounds) {
+        SCOPED_TRACE(round.off + "/" + round.on + "/" + round.made);
+        for (char name : round.off) {
+            objects[name]->SetActive(false);
+        }
+        for (char name : round.on) {
+            objects[name]->SetActive(true);
+        }
+        for (char name : round.made) {
+            make(name);
+        }
+        journal.clear();
+        Frame();
+        std::string updated;
+        for (const std::string& entry : journal) {
+            if (entry.ends_with(".update")) {
+                updated += entry.front();
+            }
+        }
+        EXPECT_EQ(updated, round.updated);
+    }
 }
 
 TEST_F(SceneTest, ReparentingKeepsTheWorldPoseWhenAsked) {

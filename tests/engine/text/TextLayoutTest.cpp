@@ -1,6 +1,9 @@
 #include "engine/text/TextLayout.h"
 
+#include "engine/text/FontFace.h"
+
 #include <gtest/gtest.h>
+#include <hb.h>
 
 using namespace Engine;
 using namespace Engine::Text;
@@ -209,6 +212,77 @@ TEST(Shaper, ChoosesTheFirstFaceThatHasEachCharacter) {
     EXPECT_EQ(clusters, (std::vector<uint32_t>{0, 1, 2, 3, 5, 7, 8, 11}));
 }
 
+/// What HarfBuzz makes of `text` shaped in one piece with the first face.
+std::vector<ShapedGlyph> WholeRun(std::string_view text) {
+    const Detail::FontFace& face = Shared().font.Face(0);
+    hb_buffer_t* buffer = hb_buffer_create();
+    hb_buffer_add_utf8(buffer, text.data(), static_cast<int>(text.size()), 0, static_cast<int>(text.size()));
+    hb_buffer_guess_segment_properties(buffer);
+    hb_shape(face.shaping, buffer, nullptr, 0);
+    unsigned count = 0;
+    hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);
+    hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, &count);
+    std::vector<ShapedGlyph> glyphs;
+    const float em = 1 / face.unitsPerEm;
+    for (unsigned index = 0; index < count; ++index) {
+        glyphs.push_back({0, infos[index].codepoint, infos[index].cluster,
+                          Vector2{positions[index].x_offset, positions[index].y_offset} * em,
+                          static_cast<float>(positions[index].x_advance) * em});
+    }
+    hb_buffer_destroy(buffer);
+    return glyphs;
+}
+
+TEST(Shaper, ShapesWordsFromItsTableExactlyAsTheWholeText) {
+    // Kerned pairs, ligatures, punctuation, runs of spaces, accents (precomposed and combining, one after a space),
+    // words too long for the table, and words that share a slot's worth of text with others.
+    const std::vector<std::string> texts{
+        "Row 1234 says a little more, over two lines or three, as a chat message might",
+        "Row 99",
+        "AV Wa To Yo LT",
+        "fi fl office affluent",
+        "  leading and trailing  ",
+        "a-b (c) 12:30 x2 #7!",
+        "\u00dcn\u00efc\u00f6d\u00e9 w\u00f6rds e\u0301t\u00e9 a \u0301 b",
+        "Pneumonoultramicroscopicsilicovolcanoconiosis is long",
+        "Row 1234",
+    };
+    Shaper cold(Shared().font);
+    Shaper warm(Shared().font);
+    for (const std::string& text : texts) {
+        warm.Shape(text);
+    }
+    auto same = [](const std::vector<ShapedGlyph>& got, const std::vector<ShapedGlyph>& want) {
+        ASSERT_EQ(got.size(), want.size());
+        for (size_t index = 0; index < got.size(); ++index) {
+            SCOPED_TRACE(index);
+            EXPECT_EQ(got[index].face, want[index].face);
+            EXPECT_EQ(got[index].glyph, want[index].glyph);
+            EXPECT_EQ(got[index].cluster, want[index].cluster);
+            EXPECT_EQ(got[index].advance, want[index].advance);
+            EXPECT_EQ(got[index].offset, want[index].offset);
+        }
+    };
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        const std::vector<ShapedGlyph> whole = WholeRun(text);
+        same(cold.Shape(text), whole);
+        same(warm.Shape(text), whole);
+    }
+}
+
+TEST(Shaper, ShapesOnlyTheWordsItHasNotSeen) {
+    Shaper shaper(Shared().font);
+    shaper.Shape("alpha beta gamma");
+    const uint64_t first = shaper.Shapings();
+    // Three words and the one space between them.
+    EXPECT_EQ(first, 4u);
+    shaper.Shape("gamma alpha  beta");
+    EXPECT_EQ(shaper.Shapings(), first + 1) << "only the double space is new";
+    shaper.Shape("gamma delta");
+    EXPECT_EQ(shaper.Shapings(), first + 2);
+}
+
 TEST(Shaper, ShowsBrokenUtf8AsReplacementCharacters) {
     std::string broken = "a\xC3(\xF0\x9F\x98";
     std::vector<char32_t> decoded;
@@ -262,4 +336,31 @@ TEST(GlyphAtlas, OpensANewPageWhenFullAndKeepsWhatItHandedOut) {
     const AtlasGlyph& again = atlas.Get(0, glyphs[0].glyph, 38, 3 * 38 / 40.0f);
     EXPECT_EQ(&again, &first);
     EXPECT_EQ(atlas.PageCount(), pages);
+}
+
+TEST(GlyphAtlas, FindsEachGlyphAgainWhateverWasAskedForSince) {
+    Fixture& fixture = Shared();
+    GlyphAtlas atlas(fixture.font);
+    const std::vector<ShapedGlyph> glyphs =
+        Shaper(fixture.font).Shape("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789");
+    // More glyphs, sizes and outlines than the atlas keeps at hand, asked for again in the other order.
+    struct Asked {
+        uint32_t glyph;
+        float size;
+        float outline;
+        const AtlasGlyph* placed;
+    };
+    std::vector<Asked> asked;
+    for (float size : {20.0f, 40.0f, 64.0f}) {
+        for (float outline : {0.0f, 2.0f}) {
+            for (const ShapedGlyph& glyph : glyphs) {
+                asked.push_back({glyph.glyph, size, outline, &atlas.Get(0, glyph.glyph, size, outline)});
+            }
+        }
+    }
+    for (auto at = asked.rbegin(); at != asked.rend(); ++at) {
+        const AtlasGlyph& again = atlas.Get(0, at->glyph, at->size, at->outline);
+        EXPECT_EQ(&again, at->placed) << at->glyph << " at " << at->size << " outlined " << at->outline;
+        EXPECT_EQ(again.bucketSize, GlyphAtlas::Bucket(at->size));
+    }
 }

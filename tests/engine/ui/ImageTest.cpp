@@ -145,6 +145,16 @@ TEST_F(ImageTest, GeometryIsBuiltOnlyWhenItChanges) {
     image.SetColor(Color::Hex(0xF5515F));
     EXPECT_EQ(image.Geometry().at(0).vertices[0].color, Color::Hex(0xF5515F));
     EXPECT_EQ(image.builds, 3);
+    // A view that a list switches off and shows again as it was keeps its geometry; one changed meanwhile does not.
+    rect.GetObject().SetActive(false);
+    rect.GetObject().SetActive(true);
+    image.Geometry();
+    EXPECT_EQ(image.builds, 3);
+    rect.GetObject().SetActive(false);
+    image.SetColor(Color::Hex(0x27306B));
+    rect.GetObject().SetActive(true);
+    EXPECT_EQ(image.Geometry().at(0).vertices[0].color, Color::Hex(0x27306B));
+    EXPECT_EQ(image.builds, 4);
 }
 
 TEST_F(ImageTest, PicturesReadAheadNeedTheirFilesNoMore) {
