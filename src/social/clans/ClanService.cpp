@@ -69,8 +69,8 @@ void ClanService::Get(int clanID, TeamReply onDataReceived) {
     // clan: the own clan's for 0, and for another code that clan, or none when there is no such clan.
     waits.Once<Signals::ReceiveTeamInfoSignal>(
         *this, [clanID, onDataReceived](const Signals::ReceiveTeamInfoSignal& signal) {
-            const bool answers = clanID == 0 ? signal.IsMyTeam
-                                             : (signal.TeamInfo ? signal.TeamInfo->code == clanID : !signal.IsMyTeam);
+            const bool answers =
+                clanID == 0 ? signal.IsMyTeam : (signal.TeamInfo ? signal.TeamInfo->code == clanID : !signal.IsMyTeam);
             if (answers) {
                 onDataReceived(signal.TeamInfo);
             }
