@@ -131,6 +131,7 @@ void Object::SetParent(Object* newParent, bool keepWorldPose) {
     const Quaternion rotation = transform->Rotation();
     const Vector3 scale = transform->LossyScale();
 
+    Object* formerParent = parent;
     std::unique_ptr<Object> self = Detach();
     if (newParent) {
         newParent->Adopt(std::move(self), newParent->children.size());
@@ -138,6 +139,7 @@ void Object::SetParent(Object* newParent, bool keepWorldPose) {
         Scene::AddRoot(std::move(self), SIZE_MAX);
     }
     transform->Moved();
+    transform->Rehung(formerParent);
     if (keepWorldPose) {
         transform->SetPosition(position);
         transform->SetRotation(rotation);
@@ -178,9 +180,15 @@ void Object::SetSiblingIndex(int index) {
         Scene::MoveRoot(*this, index);
         return;
     }
+    // Where it would land, the count of the others being the last place: an object already there stays put.
+    const auto last = static_cast<int>(parent->children.size()) - 1;
+    if (SiblingIndex() == std::clamp(index, 0, last)) {
+        return;
+    }
     Object* owner = parent;
     std::unique_ptr<Object> self = Detach();
     owner->Adopt(std::move(self), static_cast<size_t>(std::max(index, 0)));
+    transform->Rehung(owner);
 }
 
 bool Object::IsChildOf(const Object& ancestor) const {

@@ -53,6 +53,10 @@ protected:
     /// Drops what a kind of transform keeps beside the world matrix, which depends only on it and on its ancestors;
     /// returns whether it kept anything.
     virtual bool Forget() { return false; }
+    /// Called once the object has moved under another parent, or to another place among the same parent's children:
+    /// `formerParent` is the parent it had (null for a scene root), the same as its parent now when only its place
+    /// changed.
+    virtual void Rehung(Object* /*formerParent*/) {}
 
 private:
     friend class Object;

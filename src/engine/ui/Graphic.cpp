@@ -78,11 +78,11 @@ bool Graphic::Contains(Vector2 localPoint) const {
 void Graphic::OnEnable() {
     // Whatever changes the geometry marks it dirty, enabled or not, so a view shown again as it was (a list's, say)
     // keeps what it built.
-    MarkLayoutDirty();
+    MarkLayoutDirty(GetObject());
 }
 
 void Graphic::OnDisable() {
-    MarkLayoutDirty();
+    MarkLayoutDirty(GetObject());
 }
 
 }  // namespace Engine::UI

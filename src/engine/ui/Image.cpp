@@ -21,13 +21,13 @@ Vector2 UvAt(Vector2 point, Engine::Rect rect) {
 void Image::SetSprite(std::string_view key) {
     sprite = {std::string(key), key.empty() ? nullptr : Sprite::Get(key)};
     SetDirty();
-    MarkLayoutDirty();
+    MarkLayoutDirty(GetObject());
 }
 
 void Image::SetSprite(std::shared_ptr<Sprite> picture) {
     sprite = {std::string(), std::move(picture)};
     SetDirty();
-    MarkLayoutDirty();
+    MarkLayoutDirty(GetObject());
 }
 
 void Image::SetSwappedSprite(std::shared_ptr<Sprite> swapped) {

@@ -37,14 +37,14 @@ void Label::SetText(std::string text) {
     if (this->text != text) {
         this->text = std::move(text);
         SetDirty();
-        MarkLayoutDirty();
+        MarkLayoutDirty(GetObject());
     }
 }
 
 void Label::SetFontSize(float size) {
     fontSize = size;
     SetDirty();
-    MarkLayoutDirty();
+    MarkLayoutDirty(GetObject());
 }
 
 void Label::SetOutline(Color color, float width) {
@@ -67,7 +67,7 @@ void Label::SetAutoSize(float minSize, float maxSize) {
         this->minSize = minSize;
         this->maxSize = maxSize;
         SetDirty();
-        MarkLayoutDirty();
+        MarkLayoutDirty(GetObject());
     }
 }
 

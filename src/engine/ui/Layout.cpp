@@ -10,12 +10,24 @@
 namespace Engine::UI {
 namespace {
 
-bool dirty = true;
-// Layouts move rects, which would mark the layout dirty again.
+// The objects whose layouts are out of date: each is the top of what one change can move, and the layouts at and
+// under it are rebuilt. Seen by instance id, which no later object takes, so a root destroyed before the rebuild
+// cannot pass for a new object.
+// Both lists keep their room from one frame to the next, so marking allocates nothing; they stay short, as a root
+// under one already listed is left out.
+std::vector<Ref<Object>> roots;
+std::vector<int> rootIds;
+// Layouts move rects, which would mark them out of date again.
 bool rebuilding = false;
 
 RectTransform* RectOf(Object& object) {
     return object.GetTransform().As<RectTransform>();
+}
+
+bool Arranges(const Object& object) {
+    bool arranges = false;
+    object.ForEachComponent<LayoutGroup>([&](const LayoutGroup& group) { arranges = arranges || group.Enabled(); });
+    return arranges;
 }
 
 // What the object's own fitters and groups do along `axis`.
@@ -42,28 +54,22 @@ void Rebuild(Object& object, int axis) {
     }
 }
 
-// The fitters and groups between their enable and disable hooks: only their objects have anything to rebuild.
-std::vector<const Component*>& Layouts() {
-    static std::vector<const Component*> enabled;
-    return enabled;
-}
-
-void Track(const Component& layout) {
-    Layouts().push_back(&layout);
-    MarkLayoutDirty();
-}
-
-void Untrack(const Component& layout) {
-    std::erase(Layouts(), &layout);
-    MarkLayoutDirty();
-}
-
 void RebuildUnder(Object& root) {
     const bool wasRebuilding = std::exchange(rebuilding, true);
     // Every width first, so heights that wrap text see their final widths.
     Rebuild(root, 0);
     Rebuild(root, 1);
     rebuilding = wasRebuilding;
+}
+
+// Whether `object` or one above it is already to be rebuilt.
+bool Covered(const Object& object) {
+    for (const Object* at = &object; at; at = at->Parent()) {
+        if (std::find(rootIds.begin(), rootIds.end(), at->InstanceId()) != rootIds.end()) {
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -94,39 +100,53 @@ bool IgnoresLayout(const RectTransform& rect) {
     return element && element->Enabled() && element->IgnoreLayout();
 }
 
-void MarkLayoutDirty() {
-    if (!rebuilding) {
-        dirty = true;
+void MarkLayoutDirty(Object& object) {
+    if (rebuilding) {
+        return;
+    }
+    // Layouts pass over what is inactive, so a change there matters only to a group that arranged it.
+    if (!object.ActiveInHierarchy()) {
+        if (Object* parent = object.Parent()) {
+            MarkChildrenDirty(*parent);
+        }
+        return;
+    }
+    // A group sizes and places its children from what they ask, so a change climbs as long as a group arranges it.
+    Object* root = &object;
+    while (root->Parent() && Arranges(*root->Parent())) {
+        root = root->Parent();
+    }
+    if ((roots.empty() || roots.back() != root) && !Covered(*root)) {
+        roots.emplace_back(root);
+        rootIds.push_back(root->InstanceId());
+    }
+}
+
+void MarkChildrenDirty(Object& parent) {
+    if (!rebuilding && parent.ActiveInHierarchy() && Arranges(parent)) {
+        MarkLayoutDirty(parent);
     }
 }
 
 bool LayoutDirty() {
-    return dirty;
+    return !roots.empty();
 }
 
 void RebuildLayouts() {
-    if (!dirty) {
-        return;
-    }
-    // The same as rebuilding under every root, without walking the objects that hold no layout.
-    static std::vector<Object*> objects;
-    objects.clear();
-    for (const Component* layout : Layouts()) {
-        objects.push_back(&layout->GetObject());
-    }
-    Scene::SortInSceneOrder(objects);
-    objects.erase(std::unique(objects.begin(), objects.end()), objects.end());
-    const bool wasRebuilding = std::exchange(rebuilding, true);
-    // Every width first, so heights that wrap text see their final widths.
-    for (const int axis : {0, 1}) {
-        for (Object* object : objects) {
-            if (!object->Destroyed() && object->ActiveInHierarchy()) {
-                Arrange(*object, axis);
-            }
+    // Rebuilding marks nothing, so the list holds still meanwhile; a root under another is rebuilt with it.
+    for (size_t i = 0; i < roots.size(); ++i) {
+        Object* root = roots[i].Get();
+        if (!root || !root->ActiveInHierarchy()) {
+            continue;
+        }
+        // Only another root above it covers it.
+        const bool under = root->Parent() && Covered(*root->Parent());
+        if (!under) {
+            RebuildUnder(*root);
         }
     }
-    rebuilding = wasRebuilding;
-    dirty = false;
+    roots.clear();
+    rootIds.clear();
 }
 
 void RebuildNow(RectTransform& rect) {
@@ -150,11 +170,11 @@ void LayoutGroup::Children(std::vector<RectTransform*>& children) const {
 }
 
 void LayoutGroup::OnEnable() {
-    Track(*this);
+    MarkLayoutDirty(GetObject());
 }
 
 void LayoutGroup::OnDisable() {
-    Untrack(*this);
+    MarkLayoutDirty(GetObject());
 }
 
 RectTransform& LayoutGroup::Rect() const {
@@ -163,23 +183,23 @@ RectTransform& LayoutGroup::Rect() const {
 
 void LayoutGroup::SetPadding(Edges edges) {
     padding = edges;
-    MarkLayoutDirty();
+    MarkLayoutDirty(GetObject());
 }
 
 void LayoutGroup::SetChildAlignment(Alignment alignment) {
     childAlignment = alignment;
-    MarkLayoutDirty();
+    MarkLayoutDirty(GetObject());
 }
 
 void LinearLayout::SetSpacing(float gap) {
     spacing = gap;
-    MarkLayoutDirty();
+    MarkLayoutDirty(GetObject());
 }
 
 void LinearLayout::SetControl(int axis, bool control, bool expand) {
     (axis == 0 ? controlWidth : controlHeight) = control;
     (axis == 0 ? expandWidth : expandHeight) = expand;
-    MarkLayoutDirty();
+    MarkLayoutDirty(GetObject());
 }
 
 LayoutSize LinearLayout::ChildSize(RectTransform& child, int axis) const {
@@ -332,9 +352,17 @@ void GridLayout::Arrange(int axis) {
     }
 }
 
+void LayoutElement::OnEnable() {
+    MarkLayoutDirty(GetObject());
+}
+
+void LayoutElement::OnDisable() {
+    MarkLayoutDirty(GetObject());
+}
+
 void LayoutElement::SetMinSize(int axis, float size) {
     (axis == 0 ? minWidth : minHeight) = size;
-    MarkLayoutDirty();
+    MarkLayoutDirty(GetObject());
 }
 
 LayoutSize LayoutElement::Apply(int axis, LayoutSize own) const {
@@ -346,11 +374,11 @@ LayoutSize LayoutElement::Apply(int axis, LayoutSize own) const {
 }
 
 void ContentSizeFitter::OnEnable() {
-    Track(*this);
+    MarkLayoutDirty(GetObject());
 }
 
 void ContentSizeFitter::OnDisable() {
-    Untrack(*this);
+    MarkLayoutDirty(GetObject());
 }
 
 void ContentSizeFitter::Apply(int axis) {

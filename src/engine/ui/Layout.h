@@ -42,11 +42,16 @@ LayoutSize LayoutSizeOf(RectTransform& rect, int axis);
 /// Whether layouts skip `rect`: inactive, or its `LayoutElement` says to ignore it.
 bool IgnoresLayout(const RectTransform& rect);
 
-/// Something changed that layouts depend on; they are rebuilt in the late phase of this frame.
-void MarkLayoutDirty();
+/// Something changed at `object` that layouts depend on: its rect, what it asks of layouts, its components, its
+/// children or its place among its siblings. In the late phase of this frame the layouts it can affect are rebuilt:
+/// those at and under the highest of it and its ancestors that the groups above arrange one into another. Layouts
+/// elsewhere are left as they are.
+void MarkLayoutDirty(Object& object);
+/// Children of `parent` came, went or changed places: only the groups that arrange them are out of date.
+void MarkChildrenDirty(Object& parent);
 /// Whether a rebuild is pending.
 bool LayoutDirty();
-/// Rebuilds every layout under the roots that need it, if any changed.
+/// Rebuilds the layouts that changes since the last rebuild can affect.
 void RebuildLayouts();
 /// Rebuilds the layouts at and under `rect` at once, so code may read sizes in the same frame.
 void RebuildNow(RectTransform& rect);
@@ -175,8 +180,8 @@ public:
     LayoutSize Apply(int axis, LayoutSize own) const;
 
 protected:
-    void OnEnable() override { MarkLayoutDirty(); }
-    void OnDisable() override { MarkLayoutDirty(); }
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     bool ignoreLayout = false;

@@ -207,9 +207,24 @@ bool RectTransform::Forget() {
     return std::exchange(rectKept, false);
 }
 
+void RectTransform::Rehung(Object* formerParent) {
+    Object* parent = GetObject().Parent();
+    if (formerParent && formerParent != parent) {
+        MarkChildrenDirty(*formerParent);
+    }
+    if (parent == formerParent) {
+        if (parent) {
+            MarkChildrenDirty(*parent);
+        }
+    } else {
+        // Under another rect it may have another size, and what it asks now matters to its new parent's layout.
+        MarkLayoutDirty(GetObject());
+    }
+}
+
 void RectTransform::Changed() {
     Moved();
-    MarkLayoutDirty();
+    MarkLayoutDirty(GetObject());
 }
 
 Vector3 WorldCenter(const Transform& transform) {

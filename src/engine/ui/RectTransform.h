@@ -80,6 +80,7 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     bool Forget() override;
+    void Rehung(Object* formerParent) override;
 
 private:
     void Changed();

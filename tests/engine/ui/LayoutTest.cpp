@@ -7,6 +7,18 @@
 namespace Engine::UI {
 namespace {
 
+/// A column that counts how often it is arranged.
+class CountedColumn : public VerticalLayout {
+public:
+    void Arrange(int axis) override {
+        ++arranged;
+        VerticalLayout::Arrange(axis);
+    }
+    int arranged = 0;
+
+    DESCRIBE(CountedColumn, (VerticalLayout), ())
+};
+
 class LayoutTest : public UIFixture {
 protected:
     /// Where a child lies, from its parent's lower left.
@@ -157,6 +169,69 @@ TEST_F(LayoutTest, LabelsAskForTheirTextAndWrapToTheirWidth) {
     RebuildNow(rect);
     EXPECT_EQ(rect.Size().x, 200);
     EXPECT_GT(rect.Size().y, oneLine.y * 1.8f);
+}
+
+TEST_F(LayoutTest, AChangeRebuildsTheLayoutsItCanMoveAndLeavesTheOthersAlone) {
+    static const bool registered = (Types::Component<CountedColumn>("CountedColumn"), true);
+    ASSERT_TRUE(registered);
+    Canvas& canvas = MakeCanvas();
+    // Two panels side by side, each a column fitted to its content. The left one holds a row of a label and a
+    // nested column deep inside it.
+    auto panel = [&](std::string name, float x) -> CountedColumn& {
+        RectTransform& rect = MakeRect(std::move(name), canvas.GetObject(), {x, 1000}, {400, 100});
+        rect.SetPivot({0.5f, 1});
+        CountedColumn& column = Configure<CountedColumn>(rect.GetObject(), R"({"spacing": 10,
+            "controlWidth": true, "expandWidth": true})");
+        Configure<ContentSizeFitter>(rect.GetObject(), R"({"verticalFit": "PreferredSize"})");
+        return column;
+    };
+    CountedColumn& left = panel("Left", 250);
+    CountedColumn& right = panel("Right", 750);
+    RectTransform& row = MakeRect("Row", left.GetObject(), {0, 0}, {10, 10});
+    Configure<HorizontalLayout>(row.GetObject(), R"({"controlWidth": true, "controlHeight": true,
+        "expandWidth": true})");
+    RectTransform& inner = MakeRect("Inner", row.GetObject(), {0, 0}, {10, 10});
+    CountedColumn& nested = Configure<CountedColumn>(inner.GetObject(), R"({"controlWidth": true,
+        "expandWidth": true})");
+    Label& label = Configure<Label>(MakeRect("Text", inner.GetObject(), {0, 0}, {10, 10}).GetObject(),
+                                    R"({"text": "Coins", "wrap": true})");
+    RectTransform& first = Child(right.GetObject(), "First", 100, 60);
+    RectTransform& second = Child(right.GetObject(), "Second", 100, 40);
+    RebuildLayouts();
+    auto& leftRect = RectTransform::Of(left);
+    const float shortHeight = leftRect.Size().y;
+    ASSERT_GT(shortHeight, 30);
+    EXPECT_FALSE(LayoutDirty());
+
+    // Nothing changed: nothing is arranged.
+    left.arranged = right.arranged = nested.arranged = 0;
+    RebuildLayouts();
+    EXPECT_EQ(left.arranged + right.arranged + nested.arranged, 0);
+
+    // Text deep in the left panel wraps over more lines: the panel grows to hold it, and the right one is untouched.
+    label.SetText("Collect the coins that fall from the sky, then spend them in the shop on the way home");
+    EXPECT_TRUE(LayoutDirty());
+    RebuildLayouts();
+    EXPECT_GT(leftRect.Size().y, shortHeight * 2);
+    EXPECT_GT(nested.arranged, 0);
+    EXPECT_GT(left.arranged, 0);
+    EXPECT_EQ(right.arranged, 0);
+
+    // Changing places among siblings, moving to another parent, and leaving: each re-lays out the groups concerned.
+    const float top = InParent(first).max.y;
+    second.GetObject().SetAsFirstSibling();
+    RebuildLayouts();
+    EXPECT_NEAR(InParent(second).max.y, top, 0.01f);
+    EXPECT_NEAR(InParent(first).max.y, top - 40 - 10, 0.01f);
+    left.arranged = right.arranged = 0;
+    second.GetObject().SetParent(&left.GetObject(), false);
+    RebuildLayouts();
+    EXPECT_GT(left.arranged, 0);
+    EXPECT_NEAR(RectTransform::Of(right).Size().y, 60, 0.01f);
+    EXPECT_NEAR(InParent(first).max.y, 60, 0.01f);
+    first.GetObject().SetActive(false);
+    RebuildLayouts();
+    EXPECT_NEAR(RectTransform::Of(right).Size().y, 0, 0.01f);
 }
 
 }  // namespace
