@@ -309,11 +309,19 @@ struct CanvasVertex {
     VertexKind kind;
 };
 
+uint8_t ToByte(float value) {
+    return static_cast<uint8_t>(std::lround(Clamp01(value) * 255));
+}
+
 void ToBytes(Color color, uint8_t (&bytes)[4]) {
     for (int channel = 0; channel < 4; ++channel) {
-        float value = channel == 0 ? color.r : channel == 1 ? color.g : channel == 2 ? color.b : color.a;
-        bytes[channel] = static_cast<uint8_t>(std::lround(Clamp01(value) * 255));
+        bytes[channel] = ToByte(channel == 0 ? color.r : channel == 1 ? color.g : channel == 2 ? color.b : color.a);
     }
+}
+
+/// Reaches the shader with no alpha.
+bool Transparent(Color color) {
+    return ToByte(color.a) == 0;
 }
 
 /// Plain colour without an effect, which draws with a program of its own.
@@ -745,6 +753,17 @@ struct Renderer::State {
         if (pass != Pass::Canvas) {
             throw std::logic_error("2D drawing needs BeginCanvas first");
         }
+        for (size_t index = 0; index < indexCount; ++index) {
+            if (indices(index) >= vertices.size()) {
+                throw std::out_of_range("a 2D index points past its vertices");
+            }
+        }
+        // Whatever the brush, no program draws where the vertex colour is transparent, so a run transparent at every
+        // corner (an invisible area that takes taps, say) is left out: it costs no fill and splits no call.
+        if (std::all_of(vertices.begin(), vertices.end(),
+                        [](const Vertex2D& vertex) { return Transparent(vertex.color); })) {
+            return;
+        }
         if (batches.empty() || !batches.back().Takes(brush)) {
             batches.push_back({.clip = brush.clip, .plain = IsPlain(brush), .firstIndex = canvasIndexData.size()});
         }
@@ -766,11 +785,7 @@ struct Renderer::State {
             batch.bounds.max = glm::max(batch.bounds.max, vertex.position);
         }
         for (size_t index = 0; index < indexCount; ++index) {
-            uint32_t local = indices(index);
-            if (local >= vertices.size()) {
-                throw std::out_of_range("a 2D index points past its vertices");
-            }
-            canvasIndexData.push_back(base + local);
+            canvasIndexData.push_back(base + indices(index));
         }
         batch.indexCount += indexCount;
     }

@@ -323,6 +323,39 @@ TEST_F(RendererTest, PlainColourAndTextAloneDrawAsTheyWouldAmongPictures) {
     EXPECT_FALSE(Near(alone.Pixel(128, 192), Lerp(BACKGROUND, RED, 0.5f), 0.05f)) << "the text is drawn";
 }
 
+TEST_F(RendererTest, ARunTransparentAtEveryCornerIsLeftOutAndSplitsNoCall) {
+    RenderTarget target(SIZE);
+    Renderer renderer;
+    const Texture picture(Image({4, 4}, RED), {.mipmaps = false});
+    const std::vector<uint8_t> full(4 * 4 * 2, 255);
+    const Texture glyphs({4, 4}, full, {.format = TextureFormat::Coverage, .mipmaps = false});
+    target.Bind();
+    renderer.Begin(SIZE, BACKGROUND);
+    renderer.BeginCanvas(Vector2(SIZE));
+    renderer.DrawQuads({.texture = picture}, Rectangle({{0, 0}, {64, 64}}, WHITE));
+    renderer.DrawQuads({}, Rectangle({{0, 0}, {256, 256}}, WHITE.WithAlpha(0)));
+    renderer.DrawQuads({.texture = glyphs, .effect = Effect::Text}, Rectangle({{0, 0}, {256, 256}}, TRANSPARENT));
+    renderer.DrawQuads({.texture = picture, .effect = Effect::Grey}, Rectangle({{0, 0}, {256, 256}}, TRANSPARENT));
+    renderer.DrawQuads({.texture = picture}, Rectangle({{64, 0}, {128, 64}}, WHITE));
+    // One corner that shows keeps the whole run.
+    std::vector<Vertex2D> fading = Rectangle({{128, 0}, {192, 64}}, TRANSPARENT);
+    fading[2].color = WHITE;
+    renderer.DrawQuads({.texture = picture}, fading);
+    renderer.End();
+    EXPECT_EQ(renderer.LastFrame().drawCalls, 1);
+    EXPECT_EQ(renderer.LastFrame().triangles, 6U);
+    const Image image = target.ReadPixels();
+    EXPECT_TRUE(Near(image.Pixel(96, 32), RED));
+    EXPECT_TRUE(Near(image.Pixel(160, 200), BACKGROUND));
+
+    renderer.Begin(SIZE, BACKGROUND);
+    renderer.BeginCanvas(Vector2(SIZE));
+    const std::vector<Vertex2D> hidden = Rectangle({{0, 0}, {64, 64}}, TRANSPARENT);
+    const std::vector<uint32_t> pastTheEnd{0, 1, 4};
+    EXPECT_THROW(renderer.DrawTriangles({}, hidden, pastTheEnd), std::out_of_range);
+    renderer.End();
+}
+
 TEST_F(RendererTest, StripsDrawEveryTriangle) {
     RenderTarget target(SIZE);
     Renderer renderer;
