@@ -23,7 +23,10 @@ std::variant<Options, int> Options::Parse(int argc, char** argv) {
     app.add_option("--size", size, "Window size in pixels, as 540x960");
     app.add_option("--clock", options.clock, "Start of the virtual wall clock, as 2026-03-02T12:00:00Z (driver)");
     app.add_flag("--real-time", options.realTime, "Let the driver run at real speed");
-    app.add_flag("--no-draw", options.noDraw, "Let the driver draw only the frames it takes shots of");
+    // The last of the two wins, so that a script's own options can undo a runner's default.
+    app.add_flag("--no-draw,!--draw-every-frame", options.noDraw,
+                 "Let the driver draw only the frames it takes shots of (or every frame, the default)")
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     app.add_option("script", script, "Driver script (default: standard input)")->check(CLI::ExistingFile);
     try {
         app.parse(argc, argv);

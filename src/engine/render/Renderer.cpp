@@ -110,6 +110,9 @@ void main() {
 }
 )";
 
+// The canvas draws with one of three programs, the cheapest that a batch's contents allow: a software rasteriser runs
+// every branch of a shader for every pixel, so plain colour and text alone skip the picture and glyph reads they do
+// not need. Each computes what the whole program would for the same pixel.
 constexpr const char* CANVAS_FRAGMENT = R"(#version 300 es
 precision mediump float;
 in vec2 vUv;
@@ -156,6 +159,33 @@ void main() {
         texel.rgb = min(texel.rgb + vec3(0.55 * Band()) * texel.a, vec3(texel.a));
     }
     fragColor = texel;
+}
+)";
+
+/// Plain colour without an effect.
+constexpr const char* PLAIN_FRAGMENT = R"(#version 300 es
+precision mediump float;
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+    fragColor = vec4(vColor.rgb * vColor.a, vColor.a);
+}
+)";
+
+/// Text without a shine.
+constexpr const char* TEXT_FRAGMENT = R"(#version 300 es
+precision mediump float;
+in vec2 vUv;
+in vec4 vColor;
+in vec4 vOutline;
+uniform sampler2D uGlyphs;
+out vec4 fragColor;
+void main() {
+    vec4 color = vec4(vColor.rgb * vColor.a, vColor.a);
+    vec2 coverage = textureLod(uGlyphs, vUv, 0.0).rg;
+    vec4 face = color * coverage.r;
+    vec4 outline = vec4(vOutline.rgb * vOutline.a, vOutline.a) * vColor.a * coverage.g;
+    fragColor = face + outline * (1.0 - face.a);
 }
 )";
 
@@ -279,16 +309,30 @@ struct CanvasVertex {
     VertexKind kind;
 };
 
+uint8_t ToByte(float value) {
+    return static_cast<uint8_t>(std::lround(Clamp01(value) * 255));
+}
+
 void ToBytes(Color color, uint8_t (&bytes)[4]) {
     for (int channel = 0; channel < 4; ++channel) {
-        float value = channel == 0 ? color.r : channel == 1 ? color.g : channel == 2 ? color.b : color.a;
-        bytes[channel] = static_cast<uint8_t>(std::lround(Clamp01(value) * 255));
+        bytes[channel] = ToByte(channel == 0 ? color.r : channel == 1 ? color.g : channel == 2 ? color.b : color.a);
     }
 }
 
+/// Reaches the shader with no alpha.
+bool Transparent(Color color) {
+    return ToByte(color.a) == 0;
+}
+
+/// Plain colour without an effect, which draws with a program of its own.
+bool IsPlain(const Brush& brush) {
+    return !brush.texture.Valid() && brush.effect == Effect::None;
+}
+
 /// Draws in a row that one call can take. Text is drawn from its own texture unit and ignores the effect, so it
-/// joins pictures and plain colours; those share the effect, and pictures the texture. A shine spans the bounds of
-/// what it is drawn over, so it takes a call of its own, and so does a text with a shine across it.
+/// joins pictures and coloured effects; those share the effect, and pictures the texture. Plain colour without an
+/// effect keeps to calls of its own, which need no texture. A shine spans the bounds of what it is drawn over, so it
+/// takes a call of its own, and so does a text with a shine across it.
 struct CanvasBatch {
     /// The pictures' texture, and the glyph page; either may be unset while nothing in the batch needs it.
     Texture picture;
@@ -302,13 +346,15 @@ struct CanvasBatch {
     /// A text's own call, with the shine across it.
     bool shiningText = false;
     std::optional<Rect> clip;
+    /// Holds plain colour without an effect alone.
+    bool plain = false;
     size_t firstIndex = 0;
     size_t indexCount = 0;
     Rect bounds{Vector2{std::numeric_limits<float>::max()}, Vector2{std::numeric_limits<float>::lowest()}};
 
     bool Takes(const Brush& brush) const {
-        if (brush.clip != clip || brush.effect == Effect::Shine || (painted && effect == Effect::Shine) ||
-            shiningText) {
+        if (brush.clip != clip || IsPlain(brush) != plain || brush.effect == Effect::Shine ||
+            (painted && effect == Effect::Shine) || shiningText) {
             return false;
         }
         if (brush.effect == Effect::Text) {
@@ -388,6 +434,8 @@ struct Renderer::State {
 
     Program meshProgram{MESH_VERTEX, MESH_FRAGMENT};
     Program canvasProgram{CANVAS_VERTEX, CANVAS_FRAGMENT};
+    Program plainProgram{CANVAS_VERTEX, PLAIN_FRAGMENT};
+    Program textProgram{CANVAS_VERTEX, TEXT_FRAGMENT};
     GLuint instanceBuffer = 0;
     GLuint canvasArray = 0;
     GLuint canvasVertices = 0;
@@ -705,8 +753,19 @@ struct Renderer::State {
         if (pass != Pass::Canvas) {
             throw std::logic_error("2D drawing needs BeginCanvas first");
         }
+        for (size_t index = 0; index < indexCount; ++index) {
+            if (indices(index) >= vertices.size()) {
+                throw std::out_of_range("a 2D index points past its vertices");
+            }
+        }
+        // Whatever the brush, no program draws where the vertex colour is transparent, so a run transparent at every
+        // corner (an invisible area that takes taps, say) is left out: it costs no fill and splits no call.
+        if (std::all_of(vertices.begin(), vertices.end(),
+                        [](const Vertex2D& vertex) { return Transparent(vertex.color); })) {
+            return;
+        }
         if (batches.empty() || !batches.back().Takes(brush)) {
-            batches.push_back({.clip = brush.clip, .firstIndex = canvasIndexData.size()});
+            batches.push_back({.clip = brush.clip, .plain = IsPlain(brush), .firstIndex = canvasIndexData.size()});
         }
         CanvasBatch& batch = batches.back();
         batch.Add(brush);
@@ -726,11 +785,7 @@ struct Renderer::State {
             batch.bounds.max = glm::max(batch.bounds.max, vertex.position);
         }
         for (size_t index = 0; index < indexCount; ++index) {
-            uint32_t local = indices(index);
-            if (local >= vertices.size()) {
-                throw std::out_of_range("a 2D index points past its vertices");
-            }
-            canvasIndexData.push_back(base + local);
+            canvasIndexData.push_back(base + indices(index));
         }
         batch.indexCount += indexCount;
     }
@@ -746,13 +801,15 @@ struct Renderer::State {
                      canvasVertexData.data(), GL_STREAM_DRAW);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(canvasIndexData.size() * sizeof(uint32_t)),
                      canvasIndexData.data(), GL_STREAM_DRAW);
-        Program& program = canvasProgram;
-        glUseProgram(program.name);
         // Canvas pixels from the top left map onto the whole target.
-        Matrix projection = glm::orthoLH_NO(0.0f, canvasSize.x, canvasSize.y, 0.0f, -1.0f, 1.0f);
-        glUniformMatrix4fv(program["uCanvas"], 1, GL_FALSE, glm::value_ptr(projection));
-        glUniform1i(program["uTexture"], 0);
-        glUniform1i(program["uGlyphs"], 1);
+        const Matrix projection = glm::orthoLH_NO(0.0f, canvasSize.x, canvasSize.y, 0.0f, -1.0f, 1.0f);
+        for (Program* program : {&canvasProgram, &plainProgram, &textProgram}) {
+            glUseProgram(program->name);
+            glUniformMatrix4fv((*program)["uCanvas"], 1, GL_FALSE, glm::value_ptr(projection));
+            glUniform1i((*program)["uTexture"], 0);
+            glUniform1i((*program)["uGlyphs"], 1);
+        }
+        const Program* used = &textProgram;
         glEnable(GL_BLEND);
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         Vector2 scale = Vector2(targetSize) / canvasSize;
@@ -768,16 +825,27 @@ struct Renderer::State {
             } else {
                 glDisable(GL_SCISSOR_TEST);
             }
-            glActiveTexture(GL_TEXTURE1);
-            (batch.glyphs.Valid() ? batch.glyphs : white).Bind();
-            glActiveTexture(GL_TEXTURE0);
-            (batch.picture.Valid() ? batch.picture : white).Bind();
-            glUniform1i(program["uEffect"], static_cast<int>(batch.effect));
-            glUniform4f(program["uTint"], batch.tint.r, batch.tint.g, batch.tint.b, batch.tint.a);
-            glUniform1f(program["uShine"], batch.shine);
-            glUniform1f(program["uShineWidth"], std::max(batch.shineWidth, 0.001f));
-            Vector2 size = batch.bounds.Size();
-            glUniform4f(program["uBounds"], batch.bounds.min.x, batch.bounds.min.y, size.x, size.y);
+            Program& program = batch.plain                                                    ? plainProgram
+                               : batch.glyphs.Valid() && !batch.painted && !batch.shiningText ? textProgram
+                                                                                              : canvasProgram;
+            if (&program != used) {
+                glUseProgram(program.name);
+                used = &program;
+            }
+            if (!batch.plain) {
+                glActiveTexture(GL_TEXTURE1);
+                (batch.glyphs.Valid() ? batch.glyphs : white).Bind();
+            }
+            if (&program == &canvasProgram) {
+                glActiveTexture(GL_TEXTURE0);
+                (batch.picture.Valid() ? batch.picture : white).Bind();
+                glUniform1i(program["uEffect"], static_cast<int>(batch.effect));
+                glUniform4f(program["uTint"], batch.tint.r, batch.tint.g, batch.tint.b, batch.tint.a);
+                glUniform1f(program["uShine"], batch.shine);
+                glUniform1f(program["uShineWidth"], std::max(batch.shineWidth, 0.001f));
+                Vector2 size = batch.bounds.Size();
+                glUniform4f(program["uBounds"], batch.bounds.min.x, batch.bounds.min.y, size.x, size.y);
+            }
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
                            reinterpret_cast<void*>(batch.firstIndex * sizeof(uint32_t)));
             ++stats.drawCalls;

@@ -23,8 +23,8 @@
 /// Each scene pass starts with a clear depth buffer. Within it, opaque meshes are drawn nearest first, one call per
 /// (mesh, material), then the shadows, then transparent meshes farthest first. Canvas draws keep their order, and
 /// draws in a row share one call while they agree on the clip, on the effect (text aside, which has none) and on
-/// their textures: text may fall between pictures of one texture, and untextured colour between either. A shine
-/// takes a call of its own.
+/// their textures: text may fall between pictures of one texture, and untextured colour with an effect between
+/// either. Plain colour without an effect keeps to calls of its own, and a shine takes a call of its own.
 namespace Engine::Render {
 
 struct Camera {

@@ -211,7 +211,7 @@ TEST_F(RendererTest, AShineSweepsAcrossTextFacesInACallOfItsOwnAsWideAsAsked) {
     EXPECT_GT(Luminance(wide.Pixel(196, 128)), Luminance(gold) + 0.02f);
 }
 
-TEST_F(RendererTest, TextAndPlainColourShareACallWithPicturesOfOneTextureAndKeepTheirOrder) {
+TEST_F(RendererTest, TextSharesACallWithPicturesOfOneTexturePlainColourTakesItsOwnAndAllKeepTheirOrder) {
     RenderTarget target(SIZE);
     Renderer renderer;
     const Texture picture(Image({4, 4}, RED), {.mipmaps = false});
@@ -230,7 +230,7 @@ TEST_F(RendererTest, TextAndPlainColourShareACallWithPicturesOfOneTextureAndKeep
     renderer.DrawQuads({}, Rectangle({{128, 0}, {256, 64}}, blue));
     renderer.DrawQuads({.texture = picture}, Rectangle({{192, 0}, {256, 128}}, WHITE));
     renderer.End();
-    EXPECT_EQ(renderer.LastFrame().drawCalls, 1);
+    EXPECT_EQ(renderer.LastFrame().drawCalls, 3) << "the picture and the text, the plain colour, the picture";
     const Image image = target.ReadPixels();
     EXPECT_TRUE(Near(image.Pixel(32, 32), RED));
     EXPECT_TRUE(Near(image.Pixel(96, 32), green));
@@ -247,6 +247,7 @@ TEST_F(RendererTest, TextAndPlainColourShareACallWithPicturesOfOneTextureAndKeep
     const std::vector<Case> cases{
         {"another texture", {.texture = other}, false},
         {"another effect", {.texture = picture, .effect = Effect::Grey}, false},
+        {"plain colour", {}, false},
         {"plain colour of another effect", {.effect = Effect::Grey}, false},
         {"another clip", {.texture = picture, .clip = clip}, false},
         {"a shine", {.texture = picture, .effect = Effect::Shine}, false},
@@ -274,6 +275,85 @@ TEST_F(RendererTest, TextAndPlainColourShareACallWithPicturesOfOneTextureAndKeep
     renderer.End();
     EXPECT_EQ(renderer.LastFrame().drawCalls, 3);
     EXPECT_TRUE(Near(target.ReadPixels().Pixel(96, 32), green)) << "the text between grey pictures stays green";
+}
+
+TEST_F(RendererTest, PlainColourAndTextAloneDrawAsTheyWouldAmongPictures) {
+    RenderTarget target(SIZE);
+    Renderer renderer;
+    const Texture picture(Image({4, 4}, RED), {.mipmaps = false});
+    // Coverage that varies across the glyph page, face in red and outline in green.
+    std::vector<uint8_t> coverage(8 * 8 * 2);
+    for (size_t texel = 0; texel < 64; ++texel) {
+        coverage[texel * 2] = static_cast<uint8_t>(texel * 4);
+        coverage[texel * 2 + 1] = static_cast<uint8_t>(255 - texel * 3);
+    }
+    const Texture glyphs({8, 8}, coverage, {.format = TextureFormat::Coverage, .mipmaps = false});
+    const Color veil = Color::Hex(0x141848).WithAlpha(0.9f);
+    const Color gold = Color::Hex(0xFFD84A).WithAlpha(0.8f);
+    const Brush text{.texture = glyphs, .effect = Effect::Text, .outline = Color::Hex(0x5CD150).WithAlpha(0.7f)};
+    // With `amongPictures` a picture in the corner joins the text's call, and the colour goes through an effect
+    // that changes nothing, so both take the whole program.
+    const auto draw = [&](bool amongPictures) {
+        target.Bind();
+        renderer.Begin(SIZE, BACKGROUND);
+        renderer.BeginCanvas(Vector2(SIZE));
+        renderer.DrawQuads({.texture = picture}, Rectangle({{0, 0}, {256, 256}}, WHITE.WithAlpha(0.5f)));
+        const Brush colour = amongPictures ? Brush{.effect = Effect::Tint, .tint = TRANSPARENT} : Brush{};
+        renderer.DrawQuads(colour, Rectangle({{0, 0}, {256, 128}}, veil));
+        if (amongPictures) {
+            renderer.DrawQuads({.texture = picture}, Rectangle({{0, 250}, {6, 256}}, WHITE));
+        }
+        renderer.DrawQuads(text, Rectangle({{8, 136}, {248, 248}}, gold));
+        renderer.End();
+        return target.ReadPixels();
+    };
+    const Image alone = draw(false);
+    EXPECT_EQ(renderer.LastFrame().drawCalls, 3);
+    const Image among = draw(true);
+    EXPECT_EQ(renderer.LastFrame().drawCalls, 3);
+    int differing = 0;
+    // All but the strip with the corner's picture.
+    for (int y = 0; y < SIZE.y; ++y) {
+        for (int x = 8; x < SIZE.x; ++x) {
+            differing += alone.Pixel(x, y) != among.Pixel(x, y) ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_TRUE(Near(alone.Pixel(128, 64), Lerp(Lerp(BACKGROUND, RED, 0.5f), Color::Hex(0x141848), 0.9f), 0.02f));
+    EXPECT_FALSE(Near(alone.Pixel(128, 192), Lerp(BACKGROUND, RED, 0.5f), 0.05f)) << "the text is drawn";
+}
+
+TEST_F(RendererTest, ARunTransparentAtEveryCornerIsLeftOutAndSplitsNoCall) {
+    RenderTarget target(SIZE);
+    Renderer renderer;
+    const Texture picture(Image({4, 4}, RED), {.mipmaps = false});
+    const std::vector<uint8_t> full(4 * 4 * 2, 255);
+    const Texture glyphs({4, 4}, full, {.format = TextureFormat::Coverage, .mipmaps = false});
+    target.Bind();
+    renderer.Begin(SIZE, BACKGROUND);
+    renderer.BeginCanvas(Vector2(SIZE));
+    renderer.DrawQuads({.texture = picture}, Rectangle({{0, 0}, {64, 64}}, WHITE));
+    renderer.DrawQuads({}, Rectangle({{0, 0}, {256, 256}}, WHITE.WithAlpha(0)));
+    renderer.DrawQuads({.texture = glyphs, .effect = Effect::Text}, Rectangle({{0, 0}, {256, 256}}, TRANSPARENT));
+    renderer.DrawQuads({.texture = picture, .effect = Effect::Grey}, Rectangle({{0, 0}, {256, 256}}, TRANSPARENT));
+    renderer.DrawQuads({.texture = picture}, Rectangle({{64, 0}, {128, 64}}, WHITE));
+    // One corner that shows keeps the whole run.
+    std::vector<Vertex2D> fading = Rectangle({{128, 0}, {192, 64}}, TRANSPARENT);
+    fading[2].color = WHITE;
+    renderer.DrawQuads({.texture = picture}, fading);
+    renderer.End();
+    EXPECT_EQ(renderer.LastFrame().drawCalls, 1);
+    EXPECT_EQ(renderer.LastFrame().triangles, 6U);
+    const Image image = target.ReadPixels();
+    EXPECT_TRUE(Near(image.Pixel(96, 32), RED));
+    EXPECT_TRUE(Near(image.Pixel(160, 200), BACKGROUND));
+
+    renderer.Begin(SIZE, BACKGROUND);
+    renderer.BeginCanvas(Vector2(SIZE));
+    const std::vector<Vertex2D> hidden = Rectangle({{0, 0}, {64, 64}}, TRANSPARENT);
+    const std::vector<uint32_t> pastTheEnd{0, 1, 4};
+    EXPECT_THROW(renderer.DrawTriangles({}, hidden, pastTheEnd), std::out_of_range);
+    renderer.End();
 }
 
 TEST_F(RendererTest, StripsDrawEveryTriangle) {
