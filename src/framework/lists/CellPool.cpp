@@ -45,20 +45,25 @@ void CellPool::Build(const std::vector<Engine::UI::RectTransform*>& templates, E
     goCellPool = &pool;
 }
 
-ICellView& CellPool::Get(const ICellData& data) {
+ICellView& CellPool::Get(const ICellData& data, Engine::Object* parent) {
     const std::string kind = data.ViewKind();
     auto& idle = cellPools.at(kind);
+    Engine::Object* shownUnder = parent ? parent : goCellPool.Get();
     while (!idle.empty()) {
         ICellView* view = idle.front().Get();
         idle.pop_front();
         // A view that other code destroyed while it waited is passed over.
         if (view) {
-            ComponentOf(*view).GetObject().SetActive(true);
+            Engine::Object& object = ComponentOf(*view).GetObject();
+            if (object.Parent() != shownUnder) {
+                object.SetParent(shownUnder, false);
+            }
+            object.SetActive(true);
             return *view;
         }
     }
     const Template& source = cells.at(kind);
-    Engine::Object& copy = Engine::Templates::Clone(source.rect->GetObject(), goCellPool.Get());
+    Engine::Object& copy = Engine::Templates::Clone(source.rect->GetObject(), shownUnder);
     copy.SetActive(true);
     auto* view = copy.GetComponent<ICellView>();
     if (!view) {
@@ -90,8 +95,11 @@ float CellPool::Measure(ICellData& data, int axis, float cross) {
 void CellPool::Release(ICellData& data, ICellView& view) {
     data.Released(view);
     Engine::Object& object = ComponentOf(view).GetObject();
-    object.SetParent(goCellPool.Get(), false);
+    // Switched off first, so that nothing under it hears of the move.
     object.SetActive(false);
+    if (object.Parent() != goCellPool.Get()) {
+        object.SetParent(goCellPool.Get(), false);
+    }
     // Under the view's own kind: the row may have changed its kind while it was shown.
     cellPools.at(view.ViewKind()).emplace_back(&view);
 }

@@ -23,9 +23,9 @@ public:
     /// templates of the same `ViewKind` are an error.
     void Build(const std::vector<Engine::UI::RectTransform*>& templates, Engine::Object& owner);
 
-    /// A view of the kind `data` names, switched on, still under the pool object. An unknown kind throws
-    /// std::out_of_range.
-    ICellView& Get(const ICellData& data);
+    /// A view of the kind `data` names, moved under `parent` (the pool object when null) and then switched on, so
+    /// that it wakes up where it is shown. An unknown kind throws std::out_of_range.
+    ICellView& Get(const ICellData& data, Engine::Object* parent = nullptr);
     /// The template's layout element's minimum width and height.
     Engine::Vector2 CellSize(const ICellData& data) const;
     /// Whether the rows of this kind take their length along `axis` (0: width, 1: height) from their content: their

@@ -373,10 +373,9 @@ void RecyclingListView<CellT>::Active(int begin, int end) {
         if (cell.view) {
             continue;
         }
-        ICellView& view = Pool().Get(*cell.data);
+        ICellView& view = Pool().Get(*cell.data, &tContent->GetObject());
         cell.view = &view;
         cell.data->Craw(&view);
-        ComponentOf(view).GetObject().SetParent(&tContent->GetObject(), false);
     }
 }
 
@@ -600,10 +599,9 @@ void RecyclingListView<CellT>::UpdatePin(float point) {
     }
     pinAtStart = row.point < point;
     if (!pinView) {
-        ICellView& view = Pool().Get(*row.data);
+        ICellView& view = Pool().Get(*row.data, &GetObject());
         row.data->Craw(&view);
         pinView = &view;
-        ComponentOf(view).GetObject().SetParent(&GetObject(), false);
     }
     Engine::Object& object = ComponentOf(*pinView).GetObject();
     object.SetAsLastSibling();
