@@ -769,6 +769,13 @@ void Driver::Execute(const std::vector<std::string>& words) {
     } else if (command == "until-pictures") {
         Require(words, 1, "until-pictures");
         UntilPictures();
+    } else if (command == "until-stored") {
+        // The record's writes go to the device on a worker, so a `kill` just after a change could come before its
+        // write: a script that means the change to outlive the kill waits for it first.
+        Require(words, 1, "until-stored");
+        if (!UserDataManager::Instance().Flush()) {
+            throw Failure("the player record's writes did not finish");
+        }
     } else if (command == "tap" && words.size() == 3) {
         Tap(Number(words[1]), Number(words[2]));
     } else if (command == "tap") {
