@@ -459,7 +459,7 @@ struct ListFigures {
 };
 
 /// Flings a long list of mixed rows from its start to its end, one stretch of it a frame, and compares the frames'
-/// own work with that of the same list at rest.
+/// own work with that of the same list at rest between them.
 ListFigures LongList(Game& game) {
     static bool registered = false;
     if (!registered) {
@@ -480,9 +480,6 @@ ListFigures LongList(Game& game) {
     }
     ListFigures figures;
     std::vector<double> rest;
-    for (int frame = 0; frame < IDLE_FRAMES; ++frame) {
-        rest.push_back(MeasureFrame(game).cpu);
-    }
     std::vector<double> flung;
     const float end = list.ScrollableSize();
     for (int frame = 1; frame <= LIST_FLING_FRAMES; ++frame) {
@@ -491,6 +488,9 @@ ListFigures LongList(Game& game) {
         list.SetPosition(end * static_cast<float>(frame) / LIST_FLING_FRAMES);
         const double moving = Seconds(Clock::now() - start);
         flung.push_back(MeasureFrame(game).cpu + moving);
+        // Each move is followed by a frame of the list holding still, so that both kinds of frame meet the machine in
+        // the same state: measured in a stretch of their own, the frames at rest moved by a third between runs.
+        rest.push_back(MeasureFrame(game).cpu);
         figures.cellsAlive = std::max(figures.cellsAlive, list.ViewsAlive());
         figures.rowsOnScreen = std::max(figures.rowsOnScreen, list.Bottom() - list.Top() + 1);
     }

@@ -5,6 +5,7 @@
 #include "platform/Log.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace Engine {
 namespace {
@@ -127,9 +128,16 @@ void Object::SetParent(Object* newParent, bool keepWorldPose) {
             throw std::logic_error("an object cannot become a child of itself or of its descendants");
         }
     }
-    const Vector3 position = transform->Position();
-    const Quaternion rotation = transform->Rotation();
-    const Vector3 scale = transform->LossyScale();
+    // The world pose costs a walk up the parents: it is worked out only when it is to be kept.
+    struct Pose {
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale;
+    };
+    std::optional<Pose> pose;
+    if (keepWorldPose) {
+        pose = Pose{transform->Position(), transform->Rotation(), transform->LossyScale()};
+    }
 
     Object* formerParent = parent;
     std::unique_ptr<Object> self = Detach();
@@ -140,11 +148,12 @@ void Object::SetParent(Object* newParent, bool keepWorldPose) {
     }
     transform->Moved();
     transform->Rehung(formerParent);
-    if (keepWorldPose) {
-        transform->SetPosition(position);
-        transform->SetRotation(rotation);
+    if (pose) {
+        transform->SetPosition(pose->position);
+        transform->SetRotation(pose->rotation);
         const Vector3 parentScale = parent ? parent->transform->LossyScale() : Vector3(1);
-        transform->SetLocalScale(scale / glm::max(glm::abs(parentScale), Vector3(1e-6f)) * glm::sign(parentScale));
+        transform->SetLocalScale(pose->scale / glm::max(glm::abs(parentScale), Vector3(1e-6f)) *
+                                 glm::sign(parentScale));
     }
     RefreshActive(false);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/render/Renderer.h"
 
+#include <functional>
 #include <map>
 
 namespace Engine::Text {
@@ -81,6 +82,8 @@ struct TextLayout::Prepared {
 };
 
 struct TextLayout::Kept {
+    /// Told apart by the text's hash first: texts of one length, such as a list's numbered rows, share their starts.
+    size_t hash = 0;
     std::string text;
     Color color;
     bool colorTags = false;
@@ -97,8 +100,10 @@ TextLayout::TextLayout(Font font, GlyphAtlas& atlas) : font(font), shaper(font),
 TextLayout::~TextLayout() = default;
 
 const TextLayout::Prepared& TextLayout::Prepare(std::string_view text, const TextStyle& style) const {
+    const size_t hash = std::hash<std::string_view>{}(text);
     for (const Kept& entry : kept) {
-        if (entry.colorTags == style.colorTags && entry.color == style.color && entry.text == text) {
+        if (entry.hash == hash && entry.colorTags == style.colorTags && entry.color == style.color &&
+            entry.text == text) {
             return entry.prepared;
         }
     }
@@ -109,6 +114,7 @@ const TextLayout::Prepared& TextLayout::Prepare(std::string_view text, const Tex
     Kept& entry = kept[nextKept];
     nextKept = (nextKept + 1) % KEPT_TEXTS;
     // Assigning keeps the string's room.
+    entry.hash = hash;
     entry.text.assign(text);
     entry.color = style.color;
     entry.colorTags = style.colorTags;

@@ -239,7 +239,7 @@ template <class CellT>
 void RecyclingListView<CellT>::UpdateWindowLength() {
     // The window follows its rect, which a resized screen may change.
     Layout& layout = TheLayout();
-    const auto& viewport = dynamic_cast<const Engine::UI::RectTransform&>(GetTransform());
+    const auto& viewport = Engine::UI::RectTransform::Of(*this);
     layout.SetListViewSize(std::max(layout.GetAxis(viewport.Size()), layout.GetAxis(size)));
 }
 
@@ -250,7 +250,7 @@ void RecyclingListView<CellT>::KeepClearOfCovered() {
         return;
     }
     const float before = raised;
-    raised = CoveredBottom::KeepClear(dynamic_cast<Engine::UI::RectTransform&>(GetTransform()), raised);
+    raised = CoveredBottom::KeepClear(Engine::UI::RectTransform::Of(*this), raised);
     if (raised != before && !cells.empty()) {
         UpdateWindowLength();
         SetPosition(Position());
@@ -283,7 +283,7 @@ float RecyclingListView<CellT>::RowLength(int index) {
     Layout& layout = TheLayout();
     const int axis = layout.Mul() > 0 ? 1 : 0;
     if (pool.Measured(row, axis)) {
-        const auto& viewport = dynamic_cast<const Engine::UI::RectTransform&>(GetTransform());
+        const auto& viewport = Engine::UI::RectTransform::Of(*this);
         const float across = axis == 1 ? viewport.Size().x - padding.left - padding.right
                                        : viewport.Size().y - padding.top - padding.bottom;
         return pool.Measure(row, axis, across);

@@ -13,12 +13,16 @@ namespace InterfaceWrapper::Runtime {
 class INode {
 public:
     virtual ~INode() = default;
+    /// What the node holds, of whichever kind; null for the other kind.
+    virtual Engine::Tracked* HeldObject() const { return nullptr; }
+    virtual Engine::Record* HeldRecord() const { return nullptr; }
 };
 
 /// An engine object, by reference: it reads as empty once destroyed.
 class EngineNode final : public INode {
 public:
     Engine::Tracked* Value() const { return engineObject.Get(); }
+    Engine::Tracked* HeldObject() const override { return Value(); }
     void SetValue(Engine::Tracked* value) { engineObject = Engine::Ref<Engine::Tracked>(value); }
 
 private:
@@ -29,6 +33,7 @@ private:
 class SystemNode final : public INode {
 public:
     const std::shared_ptr<Engine::Record>& Value() const { return systemObject; }
+    Engine::Record* HeldRecord() const override { return systemObject.get(); }
     void SetValue(std::shared_ptr<Engine::Record> value) { systemObject = std::move(value); }
 
 private:
@@ -58,35 +63,35 @@ public:
     /// Null when empty or when its engine object has been destroyed. Throws std::bad_cast when the node holds
     /// something that is no `T`.
     T* Value() const {
-        if (auto* engine = dynamic_cast<const EngineNode*>(node.get())) {
-            return Cast(engine->Value());
+        if (!node) {
+            return nullptr;
         }
-        if (auto* system = dynamic_cast<const SystemNode*>(node.get())) {
-            return Cast(system->Value().get());
+        if (Engine::Tracked* engine = node->HeldObject()) {
+            return Cast(engine);
         }
-        return nullptr;
+        return Cast(node->HeldRecord());
     }
     operator T*() const { return Value(); }
     T* operator->() const { return Value(); }
 
-    void SetValue(std::nullptr_t) { node.reset(); }
+    void SetValue(std::nullptr_t) { Take(nullptr); }
     template <class U>
         requires std::derived_from<U, Engine::Tracked> && std::convertible_to<U*, T*>
     void SetValue(U& engineObject) {
         auto made = std::make_shared<EngineNode>();
         made->SetValue(&engineObject);
-        node = std::move(made);
+        Take(std::move(made));
     }
     template <class U>
         requires std::derived_from<U, Engine::Record> && std::convertible_to<U*, T*>
     void SetValue(std::shared_ptr<U> record) {
         if (!record) {
-            node.reset();
+            Take(nullptr);
             return;
         }
         auto made = std::make_shared<SystemNode>();
         made->SetValue(std::move(record));
-        node = std::move(made);
+        Take(std::move(made));
     }
 
     /// Null while empty.
@@ -120,18 +125,35 @@ private:
     template <class U>
     friend void JsonRead(const Engine::Json::value& json, Wrapper<U>& wrapper, Engine::Json::Reader& reader);
 
+    /// A new node forgets the last cast: its value may lie where the last one did.
+    void Take(std::shared_ptr<INode> made) {
+        node = std::move(made);
+        castFrom = nullptr;
+        castTo = nullptr;
+    }
+
+    /// The held value as a `T`. Lists read their wrapped parts many times a frame, so the last cast is kept for the
+    /// value it was made from: a node's value changes only by being destroyed, which reads as null before this.
     template <class Held>
-    static T* Cast(Held* held) {
+    T* Cast(Held* held) const {
         if (!held) {
             return nullptr;
         }
-        if (T* value = dynamic_cast<T*>(held)) {
-            return value;
+        if (held == castFrom) {
+            return castTo;
         }
-        throw std::bad_cast();
+        T* value = dynamic_cast<T*>(held);
+        if (!value) {
+            throw std::bad_cast();
+        }
+        castFrom = held;
+        castTo = value;
+        return value;
     }
 
     std::shared_ptr<INode> node;
+    mutable const void* castFrom = nullptr;
+    mutable T* castTo = nullptr;
 };
 
 template <class T>
@@ -148,7 +170,7 @@ Engine::Json::value JsonWrite(const Wrapper<T>& wrapper, Engine::Json::Writer& w
 template <class T>
 void JsonRead(const Engine::Json::value& json, Wrapper<T>& wrapper, Engine::Json::Reader& reader) {
     if (json.is_null()) {
-        wrapper.node.reset();
+        wrapper.Take(nullptr);
     } else if (json.is_object()) {
         wrapper = Wrapper<T>::OfRecord(Brackwell::Runtime::Held::ReadPlain<T>(json, reader, true));
     } else {

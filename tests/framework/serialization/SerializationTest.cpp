@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <map>
+#include <new>
 
 namespace Sorrel::Serialization {
 namespace {
@@ -82,6 +86,33 @@ TEST_F(SerializationTest, AWrapperMakesANodeOfTheValuesKindOnEachWrite) {
     wrapper.SetValue(coins);
     EXPECT_NE(wrapper.Node(), firstNode);
     EXPECT_EQ(static_cast<IReward*>(wrapper), coins.get());
+}
+
+TEST_F(SerializationTest, AWrapperGivenANewValueWhereItsLastOneLayReadsTheNewOne) {
+    // A reward whose interface lies further into it than a `Coins`'s does.
+    struct Padding {
+        std::int64_t spare[4] = {};
+    };
+    struct Gems : Engine::Record, Padding, IReward {
+        int Amount() const override { return 7; }
+    };
+    alignas(std::max_align_t) std::byte room[std::max(sizeof(Coins), sizeof(Gems))];
+    auto inRoom = [](auto* made) {
+        using Made = std::remove_pointer_t<decltype(made)>;
+        return std::shared_ptr<Made>(made, [](Made* gone) { gone->~Made(); });
+    };
+    Wrapper<IReward> wrapper;
+    auto coins = inRoom(new (room) Coins());
+    coins->amount = 3;
+    wrapper.SetValue(coins);
+    EXPECT_EQ(wrapper->Amount(), 3);
+    wrapper.SetValue(nullptr);
+    coins.reset();
+
+    const auto gems = inRoom(new (room) Gems());
+    wrapper.SetValue(gems);
+    EXPECT_EQ(wrapper.Value(), static_cast<IReward*>(gems.get()));
+    EXPECT_EQ(wrapper->Amount(), 7);
 }
 
 TEST_F(SerializationTest, AWrappedComponentReadsAsEmptyOnceDestroyed) {
