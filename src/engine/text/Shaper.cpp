@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 namespace Engine::Text {
 
@@ -50,6 +51,40 @@ bool WordEdge(char32_t before, char32_t after) {
     return (before == U' ' && LetterOrDigit(after)) || (after == U' ' && LetterOrDigit(before));
 }
 
+bool AsciiDigit(char32_t codepoint) {
+    return codepoint >= U'0' && codepoint <= U'9';
+}
+
+/// Shapers apply a face's fraction features only to the digits around this slash.
+constexpr char32_t FRACTION_SLASH = 0x2044;
+constexpr std::array<hb_tag_t, 3> FRACTION_FEATURES{HB_TAG('f', 'r', 'a', 'c'), HB_TAG('n', 'u', 'm', 'r'),
+                                                    HB_TAG('d', 'n', 'o', 'm')};
+
+/// The lookups of `table` that the fraction features use, under any script and language.
+void FractionLookups(hb_face_t* face, hb_tag_t table, hb_set_t* lookups) {
+    const unsigned features = hb_ot_layout_table_get_feature_tags(face, table, 0, nullptr, nullptr);
+    for (unsigned feature = 0; feature < features; ++feature) {
+        hb_tag_t tag = 0;
+        unsigned one = 1;
+        hb_ot_layout_table_get_feature_tags(face, table, feature, &one, &tag);
+        if (std::find(FRACTION_FEATURES.begin(), FRACTION_FEATURES.end(), tag) == FRACTION_FEATURES.end()) {
+            continue;
+        }
+        std::array<unsigned, 64> indices{};
+        for (unsigned start = 0;;) {
+            unsigned count = indices.size();
+            hb_ot_layout_feature_get_lookups(face, table, feature, start, &count, indices.data());
+            for (unsigned index = 0; index < count; ++index) {
+                hb_set_add(lookups, indices[index]);
+            }
+            if (count < indices.size()) {
+                break;
+            }
+            start += count;
+        }
+    }
+}
+
 bool HasTable(hb_face_t* face, hb_tag_t tag) {
     hb_blob_t* blob = hb_face_reference_table(face, tag);
     const bool present = hb_blob_get_length(blob) > 0;
@@ -71,6 +106,9 @@ struct Shaper::Plan {
     /// Whether none of the plan's lookups (nor a kerning or shaping table that lookups do not describe) involves the
     /// space, so that words shaped apart come out as they would together.
     bool spaceAlone = false;
+    /// The same for the ASCII digits, leaving out the fraction features, which apply only around a fraction slash:
+    /// a number away from one shapes digit by digit as it does whole.
+    bool digitsAlone = false;
 };
 
 /// A word kept with its glyphs, whose clusters count from the word's first byte. Fixed in size, so that a word
@@ -136,9 +174,7 @@ int Shaper::FaceOf(char32_t codepoint) const {
     return known;
 }
 
-size_t Shaper::PlanFor(int face) const {
-    hb_segment_properties_t properties;
-    hb_buffer_get_segment_properties(buffer.get(), &properties);
+size_t Shaper::PlanFor(int face, const hb_segment_properties_t& properties) const {
     for (size_t index = 0; index < plans.size(); ++index) {
         if (plans[index].face == face && hb_segment_properties_equal(&plans[index].properties, &properties)) {
             return index;
@@ -151,33 +187,87 @@ size_t Shaper::PlanFor(int face) const {
     made.properties = properties;
     made.plan.reset(hb_shape_plan_create_cached(shapingFace, &properties, nullptr, 0, nullptr));
     hb_codepoint_t space = 0;
-    bool alone = hb_font_get_nominal_glyph(shaping, U' ', &space);
+    bool tablesAlone = true;
     for (hb_tag_t other : {HB_TAG('k', 'e', 'r', 'n'), HB_TAG('k', 'e', 'r', 'x'), HB_TAG('m', 'o', 'r', 'x'),
                            HB_TAG('m', 'o', 'r', 't')}) {
-        alone = alone && !HasTable(shapingFace, other);
+        tablesAlone = tablesAlone && !HasTable(shapingFace, other);
+    }
+    bool spaceAlone = tablesAlone && hb_font_get_nominal_glyph(shaping, U' ', &space);
+    hb_set_t* digits = hb_set_create();
+    bool digitsAlone = tablesAlone;
+    for (char32_t digit = U'0'; digitsAlone && digit <= U'9'; ++digit) {
+        hb_codepoint_t glyph = 0;
+        digitsAlone = hb_font_get_nominal_glyph(shaping, digit, &glyph);
+        hb_set_add(digits, glyph);
     }
     hb_set_t* lookups = hb_set_create();
+    hb_set_t* fractions = hb_set_create();
     std::array<hb_set_t*, 4> glyphs{hb_set_create(), hb_set_create(), hb_set_create(), hb_set_create()};
     for (hb_tag_t table : {HB_OT_TAG_GSUB, HB_OT_TAG_GPOS}) {
         hb_set_clear(lookups);
-        if (alone) {
+        hb_set_clear(fractions);
+        if (tablesAlone) {
             hb_ot_shape_plan_collect_lookups(made.plan.get(), table, lookups);
+            FractionLookups(shapingFace, table, fractions);
         }
-        for (hb_codepoint_t lookup = HB_SET_VALUE_INVALID; alone && hb_set_next(lookups, &lookup);) {
+        for (hb_codepoint_t lookup = HB_SET_VALUE_INVALID;
+             (spaceAlone || digitsAlone) && hb_set_next(lookups, &lookup);) {
             for (hb_set_t* set : glyphs) {
                 hb_set_clear(set);
             }
             hb_ot_layout_lookup_collect_glyphs(shapingFace, table, lookup, glyphs[0], glyphs[1], glyphs[2], glyphs[3]);
-            alone = std::none_of(glyphs.begin(), glyphs.end(), [&](hb_set_t* set) { return hb_set_has(set, space); });
+            spaceAlone = spaceAlone && std::none_of(glyphs.begin(), glyphs.end(),
+                                                    [&](hb_set_t* set) { return hb_set_has(set, space); });
+            if (digitsAlone && !hb_set_has(fractions, lookup)) {
+                digitsAlone = std::none_of(glyphs.begin(), glyphs.end(), [&](hb_set_t* set) {
+                    hb_set_intersect(set, digits);
+                    return !hb_set_is_empty(set);
+                });
+            }
         }
     }
     for (hb_set_t* set : glyphs) {
         hb_set_destroy(set);
     }
+    hb_set_destroy(fractions);
     hb_set_destroy(lookups);
-    made.spaceAlone = alone;
+    hb_set_destroy(digits);
+    made.spaceAlone = spaceAlone;
+    made.digitsAlone = digitsAlone;
     return plans.size() - 1;
 }
+
+namespace {
+
+/// The script, direction and language of `codepoints`, as HarfBuzz guesses them for a buffer of them: the script of
+/// the first one that has a script of its own, that script's direction, and the language of the locale.
+hb_segment_properties_t GuessProperties(std::span<const char32_t> codepoints) {
+    hb_segment_properties_t properties{};
+    properties.script = HB_SCRIPT_INVALID;
+    hb_unicode_funcs_t* unicode = hb_unicode_funcs_get_default();
+    for (const char32_t codepoint : codepoints) {
+        if (codepoint < 0x80) {
+            if ((codepoint | 0x20) >= U'a' && (codepoint | 0x20) <= U'z') {
+                properties.script = HB_SCRIPT_LATIN;
+                break;
+            }
+            continue;  // the rest of ASCII is common to every script
+        }
+        const hb_script_t script = hb_unicode_script(unicode, codepoint);
+        if (script != HB_SCRIPT_COMMON && script != HB_SCRIPT_INHERITED && script != HB_SCRIPT_UNKNOWN) {
+            properties.script = script;
+            break;
+        }
+    }
+    properties.direction = hb_script_get_horizontal_direction(properties.script);
+    if (properties.direction == HB_DIRECTION_INVALID) {
+        properties.direction = HB_DIRECTION_LTR;
+    }
+    properties.language = hb_language_get_default();
+    return properties;
+}
+
+}  // namespace
 
 void Shaper::Fill(size_t first, size_t end, uint32_t base) const {
     // Clearing keeps the buffer's room.
@@ -210,9 +300,14 @@ void Shaper::ShapeByWords(size_t first, size_t end, size_t plan, std::vector<Sha
         words.resize(2 * WORD_PAIRS);
     }
     const hb_segment_properties_t& properties = plans[plan].properties;
+    const bool byDigit =
+        plans[plan].digitsAlone && std::find(codepoints.begin() + static_cast<std::ptrdiff_t>(first),
+                                             codepoints.begin() + static_cast<std::ptrdiff_t>(end),
+                                             FRACTION_SLASH) == codepoints.begin() + static_cast<std::ptrdiff_t>(end);
     for (size_t word = first; word < end;) {
         size_t next = word + 1;
-        while (next < end && !WordEdge(codepoints[next - 1], codepoints[next])) {
+        while (next < end && !WordEdge(codepoints[next - 1], codepoints[next]) &&
+               !(byDigit && AsciiDigit(codepoints[next - 1]) && AsciiDigit(codepoints[next]))) {
             ++next;
         }
         const uint32_t base = clusters[word];
@@ -291,12 +386,12 @@ void Shaper::Shape(std::string_view text, std::vector<ShapedGlyph>& glyphs) cons
     for (size_t run = 0; run < runs.size(); ++run) {
         auto [first, face] = runs[run];
         size_t end = run + 1 < runs.size() ? runs[run + 1].first : codepoints.size();
-        Fill(first, end, 0);
-        hb_buffer_guess_segment_properties(buffer.get());
-        const size_t plan = PlanFor(face);
+        const size_t plan = PlanFor(face, GuessProperties(std::span(codepoints).subspan(first, end - first)));
         if (plans[plan].properties.direction == HB_DIRECTION_LTR && plans[plan].spaceAlone) {
             ShapeByWords(first, end, plan, glyphs);
         } else {
+            Fill(first, end, 0);
+            hb_buffer_set_segment_properties(buffer.get(), &plans[plan].properties);
             ShapeFilled(plan, 0, glyphs);
         }
     }

@@ -11,6 +11,7 @@
 #include <vector>
 
 struct hb_buffer_t;
+struct hb_segment_properties_t;
 
 namespace Engine::Text {
 
@@ -31,7 +32,9 @@ struct ShapedGlyph {
 /// of short words with their glyphs and shapes only the pieces it does not find. It cuts a run into words and the
 /// spaces between them only where that cannot change the glyphs: left to right, between a space and a letter or
 /// digit, and where none of the substitutions and positionings that the face applies to the run involves the space.
-/// The table never grows, so shaping allocates nothing once warm.
+/// Numbers are cut digit by digit where none of them involves a digit either (and no fraction slash calls the
+/// fraction features), so that a list's ranks and scores come from the table too. The table never grows, so shaping
+/// allocates nothing once warm.
 class Shaper {
 public:
     explicit Shaper(Font font);
@@ -61,8 +64,8 @@ private:
 
     /// `font.FaceFor(codepoint)`, kept for ASCII.
     int FaceOf(char32_t codepoint) const;
-    /// The index in `plans` of how `face` shapes a run of the buffer's segment properties, made on first use.
-    size_t PlanFor(int face) const;
+    /// The index in `plans` of how `face` shapes a run of `properties`, made on first use.
+    size_t PlanFor(int face, const hb_segment_properties_t& properties) const;
     /// Puts code points [first, end) in the buffer, their clusters less `base`.
     void Fill(size_t first, size_t end, uint32_t base) const;
     /// Shapes what the buffer holds by plan `plan` and appends the glyphs, their clusters plus `base`.

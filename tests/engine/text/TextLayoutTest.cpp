@@ -235,10 +235,12 @@ std::vector<ShapedGlyph> WholeRun(std::string_view text) {
 
 TEST(Shaper, ShapesWordsFromItsTableExactlyAsTheWholeText) {
     // Kerned pairs, ligatures, punctuation, runs of spaces, accents (precomposed and combining, one after a space),
-    // words too long for the table, and words that share a slot's worth of text with others.
+    // words too long for the table, words that share a slot's worth of text with others, and numbers, with and
+    // without a fraction slash (whose fraction features reach the digits around it) and a digit's combining mark.
     const std::vector<std::string> texts{
         "Row 1234 says a little more, over two lines or three, as a chat message might",
         "Row 99",
+        "12\u204434 and 1\u20442, 3/4, 2026-12-31, 1\u0301 0987654321",
         "AV Wa To Yo LT",
         "fi fl office affluent",
         "  leading and trailing  ",
@@ -281,6 +283,18 @@ TEST(Shaper, ShapesOnlyTheWordsItHasNotSeen) {
     EXPECT_EQ(shaper.Shapings(), first + 1) << "only the double space is new";
     shaper.Shape("gamma delta");
     EXPECT_EQ(shaper.Shapings(), first + 2);
+}
+
+TEST(Shaper, ShapesNumbersFromTheDigitsItHasSeen) {
+    Shaper shaper(Shared().font);
+    shaper.Shape("Row 1234");
+    const uint64_t first = shaper.Shapings();
+    // "Row", the space and each digit.
+    EXPECT_EQ(first, 6u);
+    shaper.Shape("Row 4321 and 3412");
+    EXPECT_EQ(shaper.Shapings(), first + 1) << "only \"and\" is new";
+    shaper.Shape("1\u20442");
+    EXPECT_EQ(shaper.Shapings(), first + 2) << "a fraction is shaped whole";
 }
 
 TEST(Shaper, ShowsBrokenUtf8AsReplacementCharacters) {
