@@ -41,6 +41,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -88,9 +89,11 @@ constexpr int LAYERS = 3;
 // The cascade level's middle tile, which it leaves empty, and the box whose stack starts the cascade there.
 constexpr int CASCADE_TILE = 30;
 constexpr int CASCADE_BOX = 0;
-// The long list: its rows, and the frames of one fling from its start to its end.
+// The long list: its rows, and how fast a fling carries it from its start to its end, in canvas pixels a second.
+// That is about the fastest fling a phone passes on to a list (8,000 density-independent pixels a second, on a phone
+// about 410 of them wide): ten screens a second, about two of the bench's rows a frame.
 constexpr int LIST_ROWS = 10'000;
-constexpr int LIST_FLING_FRAMES = 600;
+constexpr float LIST_FLING_SPEED = 21'000;
 
 double Seconds(Clock::duration duration) {
     return std::chrono::duration<double>(duration).count();
@@ -454,12 +457,13 @@ struct ListFigures {
     double frameRatio = 0;
     double restCpuMs = 0;
     double flungCpuMs = 0;
+    int flungFrames = 0;
     size_t cellsAlive = 0;
     int rowsOnScreen = 0;
 };
 
-/// Flings a long list of mixed rows from its start to its end, one stretch of it a frame, and compares the frames'
-/// own work with that of the same list at rest between them.
+/// Flings a long list of mixed rows from its start to its end at a fast fling's speed, and compares the frames' own
+/// work with that of the same list at rest between them.
 ListFigures LongList(Game& game) {
     static bool registered = false;
     if (!registered) {
@@ -482,10 +486,11 @@ ListFigures LongList(Game& game) {
     std::vector<double> rest;
     std::vector<double> flung;
     const float end = list.ScrollableSize();
-    for (int frame = 1; frame <= LIST_FLING_FRAMES; ++frame) {
+    const int flingFrames = static_cast<int>(std::ceil(end / (LIST_FLING_SPEED * Driver::FRAME_SECONDS)));
+    for (int frame = 1; frame <= flingFrames; ++frame) {
         // Moving the list is the fling's work in this frame too.
         const auto start = Clock::now();
-        list.SetPosition(end * static_cast<float>(frame) / LIST_FLING_FRAMES);
+        list.SetPosition(end * static_cast<float>(frame) / static_cast<float>(flingFrames));
         const double moving = Seconds(Clock::now() - start);
         flung.push_back(MeasureFrame(game).cpu + moving);
         // Each move is followed by a frame of the list holding still, so that both kinds of frame meet the machine in
@@ -497,6 +502,7 @@ ListFigures LongList(Game& game) {
     if (list.Bottom() != LIST_ROWS - 1) {
         throw std::runtime_error("the fling did not reach the list's end");
     }
+    figures.flungFrames = flingFrames;
     figures.restCpuMs = Median(rest) * 1000;
     figures.flungCpuMs = Median(flung) * 1000;
     figures.frameRatio = Median(flung) / Median(rest);
@@ -609,6 +615,7 @@ int Whole(const char* cascadeLevel, bool children) {
     measured["frameFloorMs"] = frameFloor * 1000;
     measured["listRestCpuMs"] = longList.restCpuMs;
     measured["listFlungCpuMs"] = longList.flungCpuMs;
+    measured["listFlungFrames"] = longList.flungFrames;
     measured["cascadeFrameMs"] = Median(cascadeWhole) * 1000;
     measured["cascadeCpuMs"] = Median(cascadeCpu) * 1000;
     measured["cascadeFrames"] = cascadeWhole.size();
