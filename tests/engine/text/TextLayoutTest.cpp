@@ -273,28 +273,30 @@ TEST(Shaper, ShapesWordsFromItsTableExactlyAsTheWholeText) {
     }
 }
 
-TEST(Shaper, ShapesOnlyTheWordsItHasNotSeen) {
-    Shaper shaper(Shared().font);
-    shaper.Shape("alpha beta gamma");
-    const uint64_t first = shaper.Shapings();
-    // Three words and the one space between them.
-    EXPECT_EQ(first, 4u);
-    shaper.Shape("gamma alpha  beta");
-    EXPECT_EQ(shaper.Shapings(), first + 1) << "only the double space is new";
-    shaper.Shape("gamma delta");
-    EXPECT_EQ(shaper.Shapings(), first + 2);
-}
-
-TEST(Shaper, ShapesNumbersFromTheDigitsItHasSeen) {
-    Shaper shaper(Shared().font);
-    shaper.Shape("Row 1234");
-    const uint64_t first = shaper.Shapings();
-    // "Row", the space and each digit.
-    EXPECT_EQ(first, 6u);
-    shaper.Shape("Row 4321 and 3412");
-    EXPECT_EQ(shaper.Shapings(), first + 1) << "only \"and\" is new";
-    shaper.Shape("1\u20442");
-    EXPECT_EQ(shaper.Shapings(), first + 2) << "a fraction is shaped whole";
+TEST(Shaper, ShapesOnlyThePiecesItHasNotSeen) {
+    // Each text in turn, with the pieces that go to HarfBuzz for it: words and the spaces between them, and the
+    // digits of numbers.
+    struct Step {
+        const char* text;
+        uint64_t shaped;
+        const char* why;
+    };
+    const std::vector<std::vector<Step>> sequences{
+        {{"alpha beta gamma", 4, "three words and the one space between them"},
+         {"gamma alpha  beta", 1, "only the double space is new"},
+         {"gamma delta", 1, "only delta is new"}},
+        {{"Row 1234", 6, "Row, the space and each digit"},
+         {"Row 4321 and 3412", 1, "only and is new"},
+         {"1\u20442", 1, "a fraction is shaped whole"}},
+    };
+    for (const std::vector<Step>& sequence : sequences) {
+        Shaper shaper(Shared().font);
+        for (const Step& step : sequence) {
+            const uint64_t before = shaper.Shapings();
+            shaper.Shape(step.text);
+            EXPECT_EQ(shaper.Shapings() - before, step.shaped) << step.text << ": " << step.why;
+        }
+    }
 }
 
 TEST(Shaper, ShowsBrokenUtf8AsReplacementCharacters) {
