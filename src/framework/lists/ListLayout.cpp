@@ -3,11 +3,12 @@
 #include "engine/scene/Object.h"
 #include "engine/ui/ScrollView.h"
 
+#include <algorithm>
+
 namespace Brackwell::Runtime::Lists {
 namespace {
 
 using Engine::Vector2;
-using Engine::UI::LayoutGroup;
 
 bool Descends(const Order* order) {
     return dynamic_cast<const Descending*>(order) != nullptr;
@@ -25,20 +26,24 @@ void Layout::Awake(Engine::UI::RectTransform& rect, Engine::UI::Edges edges, Eng
     Awake();
 }
 
+void Layout::Place(Engine::UI::RectTransform& row, float point, float size) const {
+    const int axis = Axis();
+    const int across = 1 - axis;
+    // Insets run from the left and from the top; a descending list starts at the right or at the bottom.
+    const float inset = Descends(order) ? contentSize - point - size : point;
+    const float before = across == 0 ? padding.left : padding.top;
+    const float after = across == 0 ? padding.right : padding.bottom;
+    row.SetInsetAndSize(across, before, std::max(0.0f, content->Size()[across] - before - after));
+    row.SetInsetAndSize(axis, inset, size);
+}
+
 void Vertical::Awake() {
-    auto& stack = content->GetObject().AddComponent<Engine::UI::VerticalLayout>();
-    stack.SetPadding(padding);
-    stack.SetSpacing(spacing);
-    stack.SetControl(0, true, true);
-    stack.SetControl(1, true, false);
     if (Descends(order)) {
-        stack.SetChildAlignment(LayoutGroup::Alignment::Bottom);
         content->SetAnchors({0, 0}, {1, 0});
         content->SetPivot({0.5f, 0});
         firstPadding = padding.bottom;
         lastPadding = padding.top;
     } else {
-        stack.SetChildAlignment(LayoutGroup::Alignment::Top);
         content->SetAnchors({0, 1}, {1, 1});
         content->SetPivot({0.5f, 1});
         firstPadding = padding.top;
@@ -67,19 +72,12 @@ void Vertical::Set(Engine::UI::ScrollView& scrollView) const {
 }
 
 void Horizontal::Awake() {
-    auto& stack = content->GetObject().AddComponent<Engine::UI::HorizontalLayout>();
-    stack.SetPadding(padding);
-    stack.SetSpacing(spacing);
-    stack.SetControl(0, true, false);
-    stack.SetControl(1, true, true);
     if (Descends(order)) {
-        stack.SetChildAlignment(LayoutGroup::Alignment::Right);
         content->SetAnchors({1, 0}, {1, 1});
         content->SetPivot({1, 0.5f});
         firstPadding = padding.right;
         lastPadding = padding.left;
     } else {
-        stack.SetChildAlignment(LayoutGroup::Alignment::Left);
         content->SetAnchors({0, 0}, {0, 1});
         content->SetPivot({0, 0.5f});
         firstPadding = padding.left;

@@ -13,7 +13,7 @@ namespace Brackwell::Runtime::Lists {
 
 class Order;
 
-/// The axis a list runs along. It sets up the content's stack and anchors, and turns positions and sizes along the
+/// The axis a list runs along. It sets up the content's anchors, places rows, and turns positions and sizes along the
 /// axis into vectors and back. `Awake` runs once, when the list view is made.
 class Layout : public Engine::Record {
 public:
@@ -25,6 +25,10 @@ public:
     /// Where along the content the window starts, for the scroll view's normalized position.
     virtual float CalculatePoint(Engine::Vector2 normalized) const = 0;
     virtual void SetElement(Engine::UI::LayoutElement& element, float size) const = 0;
+    /// Places a row `size` long at `point` along the axis from the content's start, across the content within the
+    /// padding. The list places its rows itself: it knows where each lies, and a stack would ask every row in the
+    /// window for its size and place them all again whenever one enters.
+    void Place(Engine::UI::RectTransform& row, float point, float size) const;
     /// Sets the content's length along the axis.
     virtual void SetContent(float size) { contentSize = size; }
     /// Lets the scroll view move along this axis only.
@@ -42,6 +46,8 @@ public:
 
 protected:
     virtual void Awake() = 0;
+    /// 1 for a list that runs down, 0 for one that runs right.
+    virtual int Axis() const = 0;
 
     Engine::UI::Edges padding;
     Engine::Rect viewport;
@@ -68,6 +74,7 @@ public:
 
 protected:
     void Awake() override;
+    int Axis() const override { return 1; }
 
     DESCRIBE(Vertical, (Layout), ())
 };
@@ -85,6 +92,7 @@ public:
 
 protected:
     void Awake() override;
+    int Axis() const override { return 0; }
 
     DESCRIBE(Horizontal, (Layout), ())
 };

@@ -32,9 +32,9 @@ enum class Align { Start, Center, End };
 
 /// The game's one recycling list: a long list in a scroll view where only the rows inside the window own a view.
 /// Rows before and after the window are stood in for by a header and a footer spacer as long as the rows they
-/// replace, so that the content's stack sees the full length. Every list of the game is this one under the name
-/// its feature gives it: `CellT` is the face's row record (a `Row`), and the face says where its layout, order and
-/// pool of views are.
+/// replace, and the list places the window's rows where the full list has them. Every list of the game is this one
+/// under the name its feature gives it: `CellT` is the face's row record (a `Row`), and the face says where its
+/// layout, order and pool of views are.
 ///
 /// Rows may be of several templates, and each row is as long as its template's layout element says, or, where that
 /// sets no minimum along the axis, as long as its view asks once filled (its wrapped text, say); a row may be 0
@@ -137,7 +137,7 @@ protected:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
-    void OnUpdate() override { KeepClearOfCovered(); }
+    void OnUpdate() override;
 
     /// Follows the scroll view's position: rows that enter the window get views, rows that leave give theirs back.
     void OnValueChanged(Engine::Vector2 normalized);
@@ -158,6 +158,8 @@ private:
     void Follow(float point);
     void Active(int begin, int end);
     void DeActive(int begin, int end);
+    /// Puts the views of the window's rows in their places, as wide as the content is across.
+    void PlaceRows();
     int CellAt(int lo, int hi, float x) const;
     void CorrectSibling();
     void CorrectHeader();
@@ -187,6 +189,8 @@ private:
     float contentLength = 0;
     /// How far the bottom edge stands above the template's place, to keep clear of `CoveredBottom`.
     float raised = 0;
+    /// The content's size when the rows were last placed: across it, they follow its size.
+    Engine::Vector2 placedIn{-1, -1};
     int pinned = -1;
     Engine::Ref<ICellView> pinView;
     bool pinAtStart = true;
@@ -233,6 +237,25 @@ void RecyclingListView<CellT>::OnDisable() {
     // An empty window, so that the next scroll or refresh fills every row in sight, the first one included.
     top = 0;
     bottom = -1;
+}
+
+template <class CellT>
+void RecyclingListView<CellT>::OnUpdate() {
+    KeepClearOfCovered();
+    if (tContent->Size() != placedIn) {
+        PlaceRows();
+    }
+}
+
+template <class CellT>
+void RecyclingListView<CellT>::PlaceRows() {
+    placedIn = tContent->Size();
+    Layout& layout = TheLayout();
+    for (int i = top; i <= bottom; ++i) {
+        if (ICellView* view = cells[i].view.Get()) {
+            layout.Place(Engine::UI::RectTransform::Of(ComponentOf(*view)), cells[i].point, cells[i].size);
+        }
+    }
 }
 
 template <class CellT>
@@ -349,6 +372,7 @@ void RecyclingListView<CellT>::Initialize() {
     Active(top, bottom);
     CorrectSibling();
     CorrectHeaderAndFooterWithContentSize(contentLength);
+    PlaceRows();
     UpdatePin(0);
 }
 
@@ -474,6 +498,7 @@ void RecyclingListView<CellT>::Follow(float point) {
     CorrectSibling();
     CorrectHeader();
     CorrectFooter();
+    PlaceRows();
     // The pinned view stays over the rows that just entered.
     if (ICellView* view = pinView.Get()) {
         ComponentOf(*view).GetObject().SetAsLastSibling();

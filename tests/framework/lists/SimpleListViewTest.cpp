@@ -93,6 +93,24 @@ TEST_F(SimpleListViewTest, LaysRowsOutWithPaddingAndSpacingAndShowsOnlyTheWindow
     EXPECT_EQ(Views(), 2);
 }
 
+TEST_F(SimpleListViewTest, RowsSpanTheContentAcrossAndFollowItsWidth) {
+    SimpleListView& list = List({.window = 250, .row = 100, .spacing = 10}, 5);
+    auto& view = dynamic_cast<Engine::UI::RectTransform&>(object->GetTransform());
+    auto expectAcross = [&](float width) {
+        for (int row = list.Top(); row <= list.Bottom(); ++row) {
+            const auto& rect = RectOf(list.Cells()[row]);
+            EXPECT_FLOAT_EQ(rect.Size().x, width) << "row " << row;
+            EXPECT_NEAR(rect.WorldCorners()[0].x, list.Content().WorldCorners()[0].x, 0.01f) << "row " << row;
+        }
+    };
+    expectAcross(800);
+    // A narrower window narrows the content, and the rows follow it on the next frame.
+    view.SetSizeDelta({500, view.SizeDelta().y});
+    Frames(1);
+    EXPECT_FLOAT_EQ(list.Content().Size().x, 500);
+    expectAcross(500);
+}
+
 TEST_F(SimpleListViewTest, ASingleRowSpansFromZeroToHalfASpacingPastItsEnd) {
     SimpleListView& list = List({.window = 150, .row = 100, .spacing = 10, .first = 20, .last = 30}, 1);
     ASSERT_EQ(list.Cells().size(), 1u);
